@@ -491,7 +491,7 @@ void FoodManager::Forget(const Food* food) {
         food->foodInstance->sceneFood = {};
 }
 
-bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType plate) {
+bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType plate, bool byPlayer) {
     auto instance = food.foodInstance;
     if (!instance || !tray || !tray->TakesFood()) return false;
     if (draggers) draggers->ReleaseFood(food);
@@ -506,7 +506,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType p
     food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, plate, true, ownPlate);
+    tray->AddFood(instance, plate, true, ownPlate, byPlayer);
     return true;
 }
 
@@ -515,7 +515,7 @@ void FoodManager::MoveFoodToTray() {
     const auto foods = sceneFoods; // the list shrinks as foods go
     // A food a finger holds goes on with the finger.
     for (auto it = foods.rbegin(); it != foods.rend(); ++it)
-        if (*it && !(*it)->dragger) MoveSceneFoodToTray(**it);
+        if (*it && !(*it)->dragger) MoveSceneFoodToTray(**it, true, TrayPlateType::Temporal, true);
 }
 
 void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately) {
@@ -1445,7 +1445,7 @@ bool FoodDraggerController::OnTouchEnd(SceneFoodDragger&, Food& food, const STTo
     if (food.CheckDoubleTap() && tray && !trayWasOpen) tray->Open(true, false);
     if (!trayWasOpen) return false;
     food.ResetTapCount();
-    return manager->MoveSceneFoodToTray(food);
+    return manager->MoveSceneFoodToTray(food, true, TrayPlateType::Temporal, true);
 }
 
 bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const STTouch& touch) {
@@ -1487,7 +1487,7 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime += dt;
         if (d.overTrayTime > kTrayHoverTime || trayOpen) {
             tray->Open(true, false);
-            if (manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal)) return true;
+            if (manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal, true)) return true;
         }
         return false;
     }
@@ -1548,7 +1548,10 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
         // A food on the tray is held there, on the tray, until it leaves it.
         if (manager->tray)
             if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position); onTray && !onTray->dragged)
-                if (GrabTrayFood(*onTray, touch)) touch->Used = true;
+                if (GrabTrayFood(*onTray, touch)) {
+                    manager->tray->_lastTouchTime = FrameTimes::Current().time;
+                    touch->Used = true;
+                }
     }
 }
 

@@ -193,7 +193,10 @@ public:
     // One table food to the tray; false when the tray cannot take it (it stays).
     // `ownPlate` false: onto a temporary plate even when it left another plate not long ago.
     // `plate`: the kind of plate it goes onto (a food a finger puts there, a normal one).
-    bool MoveSceneFoodToTray(Food& food, bool ownPlate = true, TrayPlateType plate = TrayPlateType::Temporal);
+    // `byPlayer`: the player put it in (let go over the tray, tapped, swept), so it is a drop (in
+    // trash mode it goes into the can); else the game puts it aside.
+    bool MoveSceneFoodToTray(Food& food, bool ownPlate = true, TrayPlateType plate = TrayPlateType::Temporal,
+                             bool byPlayer = false);
     void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
     Food* GetLastInteractedFood() const;
     // A table food for a food on the tray, at the tray food mapped onto the current station's

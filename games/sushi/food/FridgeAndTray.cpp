@@ -4,6 +4,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayTrashCan.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/kit/Utils.h"
 
@@ -121,6 +122,7 @@ void TrayManager::Unsetup() {
     showCondimentsTray = nullptr;
     throwIntoTrayButton = nullptr;
     trayButton = nullptr;
+    stationTransitioning = nullptr;
     _flapTouch.reset();
     _swipeTouch.reset();
     MasterBehaviour::Unsetup();
@@ -190,11 +192,56 @@ void TrayManager::ShowTrayButton(bool show) {
 }
 
 void TrayManager::SetTrashModeActive(bool active) {
-    if (throwIntoTrayButton && active != _trashModeActive) {
-        if (active) throwIntoTrayButton->SetTrashCan();
-        else throwIntoTrayButton->SetTray();
+    if (active != _trashModeActive) {
+        if (throwIntoTrayButton) active ? throwIntoTrayButton->SetTrashCan() : throwIntoTrayButton->SetTray();
+        // The can slides aside in trash mode and back after it, the throw button with it.
+        _trashModeCurve = active ? &activateTrashCanModeOffsetCurve : &deactivateTrashCanModeOffsetCurve;
+        _trashModeOffsetStart = _trashModeOffset;
+        _trashModeOffsetTarget = active ? 0.0f : kTrashModeNormalOffset;
+        _trashModeTime = 0.0f;
     }
     _trashModeActive = active;
+}
+
+void TrayManager::UpdateTrashModeOffset(float dt) {
+    // The can is placed by the offset as it stood before this frame's step.
+    if (trayTrashCan) {
+        const auto t = trayTrashCan->transform();
+        if (!_trashCanRestKept) {
+            _trashCanRestKept = true;
+            _trashCanRest = t->localPosition();
+            if (trayTrashCan->graphics) _trashCanContentsRest = trayTrashCan->graphics->localPosition();
+        }
+        // At rest in normal mode; trash mode slides it in from the view's edge.
+        const float shift = kTrashModeNormalOffset - _trashModeOffset;
+        Vector3 p = t->localPosition();
+        p.x = _trashCanRest.x + shift;
+        t->SetLocalPosition(p);
+        // Its insides lag by half, so the can seems to lean into the slide.
+        if (trayTrashCan->graphics)
+            trayTrashCan->graphics->SetLocalPosition(_trashCanContentsRest + Vector3(-0.5f * shift, 0.0f, 0.0f));
+    }
+    if (_trashModeTime >= 0.0f && _trashModeCurve) {
+        _trashModeTime += dt;
+        const float length = _trashModeCurve->length();
+        const float v = length <= 0.0f ? 1.0f : _trashModeCurve->Evaluate(std::min(_trashModeTime, length));
+        _trashModeOffset = _trashModeOffsetStart + (_trashModeOffsetTarget - _trashModeOffsetStart) * v;
+        if (_trashModeTime >= length) {
+            _trashModeTime = -1.0f;
+            _trashModeOffset = _trashModeOffsetTarget;
+        }
+    }
+    // The throw-into-tray button keeps beside the can's slide.
+    if (throwIntoTrayButton) {
+        const auto t = throwIntoTrayButton->transform();
+        if (!_throwButtonRestKept) {
+            _throwButtonRestKept = true;
+            _throwButtonRestX = t->localPosition().x;
+        }
+        Vector3 p = t->localPosition();
+        p.x = _throwButtonRestX + (kTrashModeNormalOffset - _trashModeOffset);
+        t->SetLocalPosition(p);
+    }
 }
 
 Ref<engine::Camera> TrayManager::GetTrayCamera(int) const { return trayCamera; }
@@ -229,6 +276,8 @@ TrayPlate* TrayManager::GetClosestPlate(Vector3 position, float minDist, const F
         const Vector3 p = plate->GetTargetPosition();
         float score = (p.x - position.x) * (p.x - position.x) + (p.y - position.y) * (p.y - position.y);
         if (plate->plateType != TrayPlateType::TrashCan) {
+            // A plate the can hides is a poor place to put a food.
+            if (trayTrashCan && trayTrashCan->IsOverPlate(*plate)) score *= 10.0f;
             if (plate->IsEmpty()) {
                 if (prioritizeEmptyPlate) score *= 0.01f;
             } else if (blueprint && plate->HasFoodWithBlueprint(blueprint)) {
@@ -243,10 +292,23 @@ TrayPlate* TrayManager::GetClosestPlate(Vector3 position, float minDist, const F
     return best;
 }
 
-void TrayManager::DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump) {
+void TrayManager::DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump, bool byPlayer) {
+    if (byPlayer && _trashModeActive && trayTrashCan) {
+        if (!isOpen) Open(true, false);
+        DropFoodInTrash(food);
+        return;
+    }
     if (!plate) return;
     if (food.trayPlate && food.trayPlate != plate && food.foodInstance) food.trayPlate->RemoveFood(*food.foodInstance);
     plate->AddTrayFood(food, jump);
+    if (!byPlayer) return;
+    if (!isOpen) Open(true, false);
+    OpenPlatesTray();
+}
+
+bool TrayManager::DropFoodInTrash(TrayFood& food) {
+    if (!trayTrashCan || !food.foodInstance) return false;
+    return trayTrashCan->Swallow(food);
 }
 
 bool TrayManager::DropFoodOnNearestPlate(TrayFood& food, const STTouch& touch, bool prioritizeSameBlueprint,
@@ -264,6 +326,7 @@ bool TrayManager::DropFoodOnNearestPlate(TrayFood& food, const STTouch& touch, b
 
 bool TrayManager::TapFood(TrayFood& food, const STTouch& touch) {
     if (_trashModeActive) {
+        if (DropFoodInTrash(food)) return true;
         const Vector3 at = food.transform()->localPosition();
         if (TrayPlate* can = GetClosestPlate(at, std::numeric_limits<float>::max(), nullptr, false,
                                              TrayPlateMask(TrayPlateType::TrashCan))) {
@@ -293,7 +356,7 @@ Vector3 TrayManager::SpotWorldPosition(int spot) const {
 }
 
 bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate,
-                          bool ownPlate) {
+                          bool ownPlate, bool byPlayer) {
     if (!instance || !instance->blueprint || !trayPlatesGroup) return false;
     // With the food manager the tray takes every food and the manager shrinks one away when it
     // holds too many; alone it takes no more than it holds.
@@ -337,7 +400,12 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     trayFood->spot = plate->plateIndex;
     instance->transform = go->transform();
     instance->trayFood = trayFood;
-    DropFoodOnTrayPlate(*trayFood, plate, animate);
+    if (byPlayer && _trashModeActive && trayTrashCan) {
+        // Trash mode: whatever plate it was meant for, it flies from where it was into the can.
+        DropFoodOnTrayPlate(*trayFood, plate, animate, true);
+        return true;
+    }
+    DropFoodOnTrayPlate(*trayFood, plate, animate, byPlayer);
     if (!animate) plate->UpdateTrayPlate(0.0f);
     // A food put on a plate out of view scrolls the row to bring it in (not under a finger).
     if (!_draggingTouch && plate->plateType != TrayPlateType::TrashCan) {
@@ -452,8 +520,30 @@ void TrayManager::UpdateBounds() {
     _bounds = {lo, hi};
 }
 
+void TrayManager::EndScrollTouchIfReleased() {
+    if (!_draggingTouch || !_draggingTouch->Ended()) return;
+    auto touch = _draggingTouch;
+    _draggingTouch.reset();
+    if (touch->State == STTouchState::Release) OnScrollTouchEnd(*touch);
+}
+
+void TrayManager::OnScrollTouchEnd(const STTouch& touch) {
+    Vector2 at;
+    if (touch.Tapped()) at = touch.Position;
+    else if (touch.VerticallySlided() && touch.StartPosition.y < touch.Position.y) at = touch.StartPosition;
+    else return;
+    if (TrayFood* food = ScreenPosToTrayFood(at)) TapFood(*food, touch);
+}
+
 void TrayManager::OnTouch(const STTouchList& touches) {
-    if (_draggingTouch && _draggingTouch->Ended()) _draggingTouch.reset();
+    EndScrollTouchIfReleased();
+    // Trash mode lasts while the fingers only tap (or scroll the plates): any other touch ends it.
+    if (_trashModeActive)
+        for (const auto& touch : touches)
+            if (touch && touch != _draggingTouch && !touch->Ended() && !touch->Tapped()) {
+                SetTrashModeActive(false);
+                break;
+            }
     // A tap on the flap swaps the rows.
     if (_flapTouch && _flapTouch->Ended()) {
         auto touch = _flapTouch;
@@ -490,8 +580,9 @@ void TrayManager::OnTouch(const STTouchList& touches) {
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != STTouchState::Press || _draggingTouch) continue;
         if (!IsScreenPositionOverTray(touch->Position)) continue;
-        // A press on a food is the food draggers' to take; anywhere else on the tray it scrolls.
-        if (TrayFoodAt(touch->Position)) continue;
+        // A press on a food is the food draggers' to take (in trash mode the tray's, a tap throws
+        // the food away); anywhere else on the tray it scrolls.
+        if (!_trashModeActive && TrayFoodAt(touch->Position)) continue;
         _draggingTouch = touch;
         _waitingToDecide = true;
         Vector3 p;
@@ -511,6 +602,7 @@ bool TrayManager::HandScrollTouchToFood() {
         if (!food || !foodManager || !foodManager->draggers) return false;
         auto scene = foodManager->PassTrayFoodToScene(*food, true, false, true, false);
         if (!scene) return false;
+        _lastTouchTime = FrameTimes::Current().time;
         foodManager->draggers->Grab(*scene, touch)->fromTray = true;
         _draggingTouch.reset();
         _scrollTarget = _scroll;
@@ -534,7 +626,7 @@ void TrayManager::UpdateScroll(float dt) {
     if (!trayPlatesGroup || _plates.empty()) return;
     UpdateBounds();
     const float margin = 0.15f * viewWidth;
-    if (_draggingTouch && _draggingTouch->Ended()) _draggingTouch.reset();
+    EndScrollTouchIfReleased();
     if (!_draggingTouch) {
         const float sdt = FrameTimes::Current().clampedSmoothDeltaTime;
         _scrollTarget += sdt * _releaseSpeed;
@@ -589,6 +681,50 @@ void TrayManager::UpdateScroll(float dt) {
     trayPlatesGroup->SetLocalPosition({-_scroll, g.y, g.z});
 }
 
+void TrayManager::UpdateSideDrag(float dt) {
+    // A food held against a side of the open tray scrolls the plates that way (not while a finger
+    // scrolls them itself).
+    if (_draggingTouch || !isOpen || !foodManager || !foodManager->draggers || !trayCamera || dt <= 0.0f) return;
+    const float width = static_cast<float>(std::max(engine::Screen::width(), 1));
+    const float height = static_cast<float>(std::max(engine::Screen::height(), 1));
+    // The fingers holding foods: table foods carried over the tray and tray foods held on it.
+    std::vector<STTouchRef> held;
+    for (const auto& dragger : foodManager->draggers->draggers())
+        if (auto touch = dragger && !dragger->IsAvailable() ? dragger->GetTouch() : nullptr) held.push_back(touch);
+    for (const auto& dragger : foodManager->draggers->trayDraggers())
+        if (dragger && !dragger->isAvailable && dragger->touch) held.push_back(dragger->touch);
+    for (const auto& touch : held) {
+        if (!touch || touch->Ended()) continue;
+        if (!IsScreenPositionOverTray(touch->Position)) {
+            _isInSideDraggingTime = 0.0f;
+            continue;
+        }
+        _isInSideDraggingTime += dt;
+        const bool notMovingDown = touch->PrevPosition.y - touch->Position.y < height * 0.0005f;
+        if (!notMovingDown || std::abs(touch->StartPosition.x - touch->Position.x) <= width * 0.01f ||
+            _isInSideDraggingTime <= 0.2f)
+            continue;
+        // The tray's strip on screen; its sides are as wide as half the strip's distance from the
+        // view's edge (the can and the tray's button lie beyond its ends).
+        const float a = trayCamera->WorldToScreenPoint(trans()->TransformPoint({-touchHalfWidth, 0.0f, 0.0f})).x;
+        const float b = trayCamera->WorldToScreenPoint(trans()->TransformPoint({touchHalfWidth, 0.0f, 0.0f})).x;
+        if (!(a > 0.0f) || !(b > a)) return;
+        const float x = touch->Position.x;
+        const float m = a + (b - a) * 0.5f;
+        const float h = std::abs(a - m) - a * 0.5f - std::abs(x - m);
+        if (h < 0.0f) {
+            float side = std::min(-h, a);
+            if (x < m) side = -side;
+            _draggingDueToFoodOnSides +=
+                (side / width * 30.0f - _draggingDueToFoodOnSides) * std::clamp(dt * 20.0f, 0.0f, 1.0f);
+            _scrollTarget += dt * _draggingDueToFoodOnSides;
+            _focusLeftMostUsedPlate = false;
+            return;
+        }
+        _draggingDueToFoodOnSides = 0.0f;
+    }
+}
+
 void TrayManager::Tick() {
     const float dt = FrameTimes::Current().clampedDeltaTime;
     if (_animTime >= 0.0f && _animating) {
@@ -616,6 +752,7 @@ void TrayManager::Tick() {
         }
     }
     UpdateScroll(dt);
+    UpdateSideDrag(dt);
     // A food held over the open tray lights the ring of the plate it would land on.
     TrayPlate* hoverPlate = nullptr;
     TrayFood* hoverFood = nullptr;
@@ -652,6 +789,28 @@ void TrayManager::Tick() {
         const bool hovered = hoverPlate && plate == hoverPlate;
         plate->HoveringFood(hovered ? hoverFood : nullptr, hovered ? hoverTouch : nullptr);
         plate->UpdateTrayPlate(dt);
+    }
+}
+
+void TrayManager::LateTick() {
+    MasterBehaviour::LateTick();
+    UpdateTrashModeOffset(FrameTimes::Current().clampedDeltaTime);
+    UpdateThrowButton();
+}
+
+void TrayManager::UpdateThrowButton() {
+    ThrowIntoTrayButton* button = throwIntoTrayButton;
+    if (!button) return;
+    const bool tableHasFood = foodManager && !foodManager->sceneFoods.empty();
+    const bool transitioning = stationTransitioning && stationTransitioning();
+    if (button->IsShown() && !tableHasFood) {
+        if (isOpen && !transitioning && audio) audio->MagicButtonDisappear();
+        button->Hide(true);
+    } else if (!button->IsShown() && tableHasFood && !transitioning &&
+               FrameTimes::Current().time - _lastTouchTime > kThrowButtonWait) {
+        // A food just taken out of the tray is on its way somewhere: the button waits a second.
+        button->Show(true);
+        if (audio) audio->MagicButtonAppear();
     }
 }
 

@@ -6,6 +6,8 @@
 // best plate (back where it was, else onto its like, else an empty plate; a food put away for a
 // while onto a temporary plate), and gives foods back to the food manager, which
 // makes table foods of them. A row of fewer than two plates is refused: the tray then takes none.
+// In trash mode (a press on the trash can) what the player puts in goes into the can and the can
+// slides in from the view's edge; the throw-into-tray button comes while the table holds food.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -134,8 +136,11 @@ public:
     // when `animate`. False when the tray is full or has no plates (its table food, if any, stays).
     // A food coming back goes onto the plate it left, when that plate is empty or holds its like
     // (unless `ownPlate` is false: a food parked for a while takes a temporary plate).
-    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate,
-                 bool ownPlate = true);
+    // A food the player puts in (`byPlayer`: let go over the tray, tapped in, swept in) is dropped:
+    // in trash mode it goes into the can instead; a drop opens a shut tray and brings the plates'
+    // row back.
+    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate, bool ownPlate = true,
+                 bool byPlayer = false);
     // Takes the food off its plate (its picture goes).
     void RemoveFood(const FoodInstance& instance);
     int FreeSpots() const;
@@ -159,17 +164,31 @@ public:
     // empty plate (x0.01) bring a plate nearer, the trash can covering it takes it away (x10).
     TrayPlate* GetClosestPlate(engine::Vector3 position, float minDist, const FoodBlueprint* blueprint,
                                bool prioritizeEmptyPlate, int plateTypeFilter) const;
-    void DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump);
+    // Puts the food on the plate; a drop (`byPlayer`) goes into the trash can in trash mode, opens
+    // a shut tray and brings the plates' row back.
+    void DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump, bool byPlayer = false);
     // Onto the plate of the filter nearest the finger (see GetClosestPlate); false, the food left
     // as it is, when no plate of the filter takes it.
     bool DropFoodOnNearestPlate(TrayFood& food, const GamesKit::Zuduze::STTouch& touch, bool prioritizeSameBlueprint,
                                 bool prioritizeEmptyPlate, int plateTypeFilter);
+    // The can swallows the tray food (it flies in from where it lies); false without a can.
+    bool DropFoodInTrash(TrayFood& food);
     // A tap on a tray food: in trash mode into the trash can; else out onto the station's table
     // (flying to where the station puts its foods); a food the station does not take goes to
     // `receiveTappedFood` (the fridge's boxes), else back onto its plate. True when it left its
     // place on the tray.
     bool TapFood(TrayFood& food, const GamesKit::Zuduze::STTouch& touch);
     std::function<bool(TrayFood&, const GamesKit::Zuduze::STTouch&)> receiveTappedFood;
+    void OpenPlatesTray() {
+        if (!PlatesSelected()) ToggleTrayType();
+    }
+    bool IsTrashModeActive() const { return _trashModeActive; }
+    // The can's sideways offset of trash mode (normal mode's at rest, 0 once it has slid aside).
+    static constexpr float kTrashModeNormalOffset = 0.25f;
+    float GetTrashModeOffset() const { return _trashModeOffset; }
+    engine::AnimationCurve activateTrashCanModeOffsetCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
+    engine::AnimationCurve deactivateTrashCanModeOffsetCurve =
+        engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
     bool IsScreenPositionOverTray(engine::Vector2 screen) const;
     // The point of the plates' space under the screen point (on the plates' plane).
     bool ScreenToPlatesPoint(engine::Vector2 screen, engine::Vector3& out) const;
@@ -186,13 +205,22 @@ public:
     // A scroll touch not yet known to scroll (it may still turn into a drag of a food).
     bool IsScrollUndecided() const { return _draggingTouch && _waitingToDecide; }
 
+    // Whether the stations are between two (the throw-into-tray button waits meanwhile).
+    std::function<bool()> stationTransitioning;
+    // The time a food was last taken out of the tray by a finger: the throw-into-tray button waits
+    // a second after it before it comes back.
+    float _lastTouchTime = -1000.0f;
+    static constexpr float kThrowButtonWait = 1.0f;
+
     void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     void Init() override;
     void Setup() override;
     void Tick() override;
+    void LateTick() override;
     void Unsetup() override;
 
 private:
+    void UpdateThrowButton();
     bool SetupPlates();
     void UpdateScroll(float dt);
     // A scroll touch not yet known to scroll becomes a drag of the food it started on when it
@@ -218,6 +246,20 @@ private:
     GamesKit::Zuduze::STTouchRef _flapTouch;
     GamesKit::Zuduze::STTouchRef _swipeTouch;
     bool _waitingToDecide = false;
+    // A scroll touch let go: a tap taps the food under it, a slide up the food it started under.
+    void EndScrollTouchIfReleased();
+    void OnScrollTouchEnd(const GamesKit::Zuduze::STTouch& touch);
+    void UpdateTrashModeOffset(float dt);
+    void UpdateSideDrag(float dt);
+    float _trashModeOffset = kTrashModeNormalOffset, _trashModeOffsetStart = kTrashModeNormalOffset;
+    float _trashModeOffsetTarget = kTrashModeNormalOffset, _trashModeTime = -1.0f;
+    const engine::AnimationCurve* _trashModeCurve = nullptr;
+    bool _trashCanRestKept = false;
+    engine::Vector3 _trashCanRest{0.0f}, _trashCanContentsRest{0.0f};
+    float _throwButtonRestX = 0.0f;
+    bool _throwButtonRestKept = false;
+    float _draggingDueToFoodOnSides = 0.0f, _isInSideDraggingTime = 0.0f;
+
     float _draggingPrevX = 0.0f;
     bool _subscribed = false;
 };

@@ -142,7 +142,6 @@ void ThrowIntoTrayButton::Unsetup() {
     _subscribed = false;
     _touch.reset();
     tray = nullptr;
-    isShown = nullptr;
     onPress = nullptr;
     buttonAnimation = nullptr;
     trayRenderer.clear();
@@ -169,6 +168,19 @@ void ThrowIntoTrayButton::SetCurve(engine::Color targetColor, const engine::Anim
     _duration = SubTrayCurveLength(curve);
 }
 
+void ThrowIntoTrayButton::Show(bool animate) {
+    const bool was = _visible;
+    _visible = true;
+    if (!was || !animate) _sizeTime = animate ? 0.0f : showCurve.length();
+}
+
+void ThrowIntoTrayButton::Hide(bool animate) {
+    const bool was = _visible;
+    _visible = false;
+    _touch.reset();
+    if (was || !animate) _sizeTime = animate ? 0.0f : hideCurve.length();
+}
+
 bool ThrowIntoTrayButton::Contains(const engine::Ray& ray) const {
     const Vector3 c = trans()->position();
     const float r = touchRadius;
@@ -183,7 +195,7 @@ void ThrowIntoTrayButton::OnTouch(const GamesKit::Zuduze::STTouchList& touches) 
         _touch.reset();
         if (touch->State == STTouchState::Release && !touch->IsOutsideTapMovementThreshold() &&
             Contains(touch->ToRay()) && IsShown() && onPress)
-            onPress();
+            onPress(touch->Position.x);
         return;
     }
     if (!IsShown()) return;
@@ -205,9 +217,16 @@ void ThrowIntoTrayButton::Tick() {
         if (_trayMaterial) _trayMaterial->SetColor("_Color", _color);
         if (_time >= _duration) _time = -1.0f;
     }
-    const bool shown = IsShown();
-    trans()->SetLocalScale(shown ? _shownScale : Vector3(0.0f));
-    for (int i = 0; i < trans()->childCount(); ++i) trans()->GetChild(i)->gameObject()->SetActive(shown);
+    _size = _visible ? 1.0f : 0.0f;
+    if (_sizeTime >= 0.0f) {
+        const auto& curve = _visible ? showCurve : hideCurve;
+        _sizeTime += FrameTimes::Current().clampedDeltaTime;
+        if (_sizeTime >= curve.length()) _sizeTime = -1.0f;
+        else _size = std::max(0.0f, curve.Evaluate(_sizeTime));
+    }
+    trans()->SetLocalScale(_shownScale * _size);
+    const bool seen = _size > 1e-3f;
+    for (int i = 0; i < trans()->childCount(); ++i) trans()->GetChild(i)->gameObject()->SetActive(seen);
 }
 
 } // namespace Maroki

@@ -9,7 +9,8 @@
 // TrayFlap: the tab at the tray's edge that shows which row is chosen (the food or the condiments
 // look) and folds down by 45 degrees in 0.2 s as the tray closes, back as it opens.
 //
-// ThrowIntoTrayButton: a round button beside the tray that sweeps every table food into the tray.
+// ThrowIntoTrayButton: a round button beside the tray that sweeps every table food into the tray;
+// the tray shows it (growing in) while the table holds food and hides it (shrinking away).
 // It turns into a throw-into-trash button in trash mode: its look plays "toTrash" (the tray look
 // plays "toTray") and its colour blends to the mode's along that mode's curve.
 #pragma once
@@ -111,15 +112,26 @@ public:
     engine::AnimationCurve toTrayColorCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
     engine::AnimationCurve toTrashColorCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
     float touchRadius = 0.4f;
-    // Whether it shows (the tray's choice); a tap calls onPress (the table is swept).
-    std::function<bool()> isShown;
-    std::function<void()> onPress;
+    // Coming, it grows from nothing along showCurve; going, it shrinks along hideCurve (its size as
+    // a part of its full size over seconds) and is switched off once gone; a switch midway starts
+    // the other curve at once, one not animated lands at its end on the next tick.
+    engine::AnimationCurve showCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
+    engine::AnimationCurve hideCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.2f, 0.0f);
+    // A tap while it shows calls onPress with the tap's screen x (the tray hides it and sweeps).
+    std::function<void(float screenX)> onPress;
+
+    // The tray shows and hides it.
+    void Show(bool animate);
+    void Hide(bool animate);
+    bool IsShowAnimating() const { return _sizeTime >= 0.0f; }
+    // Its size now as a part of its full size.
+    float size() const { return _size; }
 
     void SetTray();
     void SetTrashCan();
     void SetCurve(engine::Color targetColor, const engine::AnimationCurve& curve);
     engine::Color color() const { return _color; }
-    bool IsShown() const { return !isShown || isShown(); }
+    bool IsShown() const { return _visible; }
     bool Contains(const engine::Ray& ray) const;
     const engine::Ref<engine::Material>& trayMaterial() const { return _trayMaterial; }
 
@@ -135,6 +147,8 @@ private:
     engine::Color _color{0.95f, 0.42f, 0.36f, 1.0f}, _startColor{0, 0, 0, 1}, _targetColor{0, 0, 0, 1};
     bool _trashMode = false;
     engine::Vector3 _shownScale{1.0f};
+    bool _visible = false; // hidden until the tray shows it
+    float _sizeTime = -1.0f, _size = 0.0f;
     GamesKit::Zuduze::STTouchRef _touch;
     bool _subscribed = false;
 };

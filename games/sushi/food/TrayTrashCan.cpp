@@ -5,11 +5,13 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,6 +63,13 @@ void TrayTrashCan::Setup() {
     }
     if (graphics) _graphicsRestScale = graphics->localScale();
     if (insidesPivot) _insidesRest = insidesPivot->localPosition();
+    // The shadow's size as a share of the bin's width and depth (its height kept as it is).
+    if (binShadowPivot && binRenderer) {
+        const Vector3 size = binShadowPivot->localScale();
+        const Vector3 binSize = binRenderer->bounds().size();
+        _shadowScaleConversionFactor = {binSize.x > 1e-6f ? size.x / binSize.x : 0.0f, size.y,
+                                        binSize.z > 1e-6f ? size.z / binSize.z : 0.0f};
+    }
     _randomOffset = std::uniform_real_distribution<float>(0.0f, 1.0f)(_random);
     _bits.clear();
     if (insidesPivot) {
@@ -91,6 +100,8 @@ void TrayTrashCan::Unsetup() {
     _touch.reset();
     _flights.Clear();
     _bits.clear();
+    binShadowPivot = nullptr;
+    binRenderer = nullptr;
     if (trayManager && trayManager->trayTrashCan == this) trayManager->trayTrashCan = nullptr;
     trayManager = nullptr;
     foodManager = nullptr;
@@ -146,14 +157,27 @@ void TrayTrashCan::OnTouch(const GamesKit::Zuduze::STTouchList& touches) {
 }
 
 bool TrayTrashCan::Swallow(Food& food) {
-    auto instance = food.foodInstance;
-    if (!instance) return false;
     auto filter = food.GetComponentInChildren<engine::MeshFilter>();
-    auto mesh = filter ? filter->sharedMesh() : nullptr;
     auto renderer = food.renderer;
-    auto material = renderer ? renderer->sharedMaterial() : nullptr;
     const engine::Matrix4x4 pose =
         renderer ? renderer->transform()->localToWorldMatrix() : food.transform()->localToWorldMatrix();
+    return SwallowPicture(food.foodInstance, filter ? filter->sharedMesh() : nullptr,
+                          renderer ? renderer->sharedMaterial() : nullptr, pose);
+}
+
+bool TrayTrashCan::Swallow(TrayFood& food) {
+    auto renderer = food.renderer;
+    auto filter = renderer ? renderer->GetComponent<engine::MeshFilter>() : nullptr;
+    const engine::Matrix4x4 pose =
+        renderer ? renderer->transform()->localToWorldMatrix() : food.transform()->localToWorldMatrix();
+    return SwallowPicture(food.foodInstance, filter ? filter->sharedMesh() : nullptr,
+                          renderer ? renderer->sharedMaterial() : nullptr, pose);
+}
+
+bool TrayTrashCan::SwallowPicture(const std::shared_ptr<FoodInstance>& food, const engine::Ref<engine::Mesh>& mesh,
+                                  const engine::Ref<engine::Material>& material, const engine::Matrix4x4& pose) {
+    auto instance = food; // the caller's reference may go with the food
+    if (!instance) return false;
     const float now = FrameTimes::Current().time;
     AddFood(*instance);
     const Color color = BitColor(*instance);
@@ -169,6 +193,13 @@ bool TrayTrashCan::Swallow(Food& food) {
     // The food itself goes now: the flight draws its picture.
     if (foodManager) foodManager->DestroyFoodInstance(instance, true);
     return true;
+}
+
+bool TrayTrashCan::IsOverPlate(const TrayPlate& plate) const {
+    if (!trayCamera || !normalModeBackgroundRenderer) return false;
+    const Vector3 s = trayCamera->WorldToScreenPoint(plate.transform()->position());
+    if (!(s.z > 0.0f)) return false;
+    return normalModeBackgroundRenderer->bounds().IntersectRay(trayCamera->ScreenPointToRay({s.x, s.y, 0.0f}));
 }
 
 void TrayTrashCan::AddFood(const FoodInstance& food) {
@@ -322,6 +353,13 @@ void TrayTrashCan::StepLid(float dt) {
     if (graphics) graphics->SetLocalScale(graphicsScale);
 }
 
+void TrayTrashCan::StepShadow() {
+    if (!binShadowPivot || !binRenderer) return;
+    const Vector3 binSize = binRenderer->bounds().size();
+    binShadowPivot->SetLocalScale({binSize.x * _shadowScaleConversionFactor.x, _shadowScaleConversionFactor.y,
+                                   binSize.z * _shadowScaleConversionFactor.z});
+}
+
 void TrayTrashCan::StepBit(InsideBit& bit, float dt) const {
     if (!bit.transform) return;
     if (bit.disappearTime >= 0.0f) {
@@ -390,6 +428,7 @@ void TrayTrashCan::Tick() {
     if (was && !_hovering && _flights.active().empty()) RemoveFood();
     _flights.Tick(times.time, dt);
     StepLid(dt);
+    StepShadow();
     StepBits(dt);
     StepBackground(dt);
 }

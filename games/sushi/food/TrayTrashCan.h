@@ -25,6 +25,8 @@
 
 namespace engine {
 class Camera;
+class Material;
+class Mesh;
 class Renderer;
 class Transform;
 } // namespace engine
@@ -36,6 +38,8 @@ class FoodInstance;
 class FoodManager;
 class TrayAudioController;
 class TrayManager;
+class TrayFood;
+class TrayPlate;
 
 class GAMES_SUSHI_API TrayTrashCan : public MasterBehaviour {
 public:
@@ -66,6 +70,10 @@ public:
     // lid and the wobble, `foodTarget` is where foods fly to, the faces' children are by FaceType,
     // each child of `insidesPivot` one bit of trash (the first at the bottom).
     engine::Ref<engine::Transform> graphics, bin, lid, foodTarget, facesPivot, insidesPivot;
+    // The can's shadow under the bin: it keeps its share of the bin's width and depth as the bin
+    // squashes and wobbles (sized by the bin's look).
+    engine::Ref<engine::Transform> binShadowPivot;
+    engine::Ref<engine::Renderer> binRenderer;
     engine::Ref<engine::Renderer> trashModeBackgroundRenderer, normalModeBackgroundRenderer;
     TrayManager* trayManager = nullptr;
     FoodManager* foodManager = nullptr;
@@ -91,6 +99,11 @@ public:
     // The table food flies into the can and shrinks away; its instance is destroyed at once (its
     // picture lives on in the flight). False when there is nothing to swallow.
     bool Swallow(Food& food);
+    // The same for a tray food (trash mode's drops and taps): it flies in from where it lies.
+    bool Swallow(TrayFood& food);
+    // Whether the can covers the plate as the tray's view shows it (its normal background meets
+    // the view's ray through the plate).
+    bool IsOverPlate(const TrayPlate& plate) const;
     // A food on its way in: the anticipation starts and the throw is heard.
     void AddFood(const FoodInstance& food);
     // A food has landed, its colour entering the pile at the bottom.
@@ -127,6 +140,9 @@ private:
     void StepBit(InsideBit& bit, float dt) const;
     void StartFade(float target);
     bool FoodHovering() const;
+    bool SwallowPicture(const std::shared_ptr<FoodInstance>& instance, const engine::Ref<engine::Mesh>& mesh,
+                        const engine::Ref<engine::Material>& material, const engine::Matrix4x4& pose);
+    void StepShadow();
 
     FaceType _faceType = FaceType::None;
     int _foodCount = 0;
@@ -140,6 +156,7 @@ private:
     engine::Vector3 _lidRestPosition{0.0f}, _binRestScale{1.0f}, _graphicsRestScale{1.0f};
     engine::Quaternion _lidRestRotation{1.0f, 0.0f, 0.0f, 0.0f}, _binRestRotation{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Vector3 _insidesRest{0.0f};
+    engine::Vector3 _shadowScaleConversionFactor{1.0f};
     std::vector<InsideBit> _bits;
     ThrownFoodPool _flights;
     std::mt19937 _random{0x7a5u};

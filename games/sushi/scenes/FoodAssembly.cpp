@@ -906,7 +906,12 @@ TrayTrashCan* AddTrashCan(TrayManager& tray, FoodManager& foods, StationManager&
     can->graphics = graphics->transform();
     auto bin = Child(graphics, "Bin", {0.0f, -0.06f, 0.0f});
     can->bin = bin->transform();
-    part(bin, "BinLook", "TrashCanBin", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f}, {1.0f, 0.95f, 1.0f});
+    can->binRenderer = part(bin, "BinLook", "TrashCanBin", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f},
+                            {1.0f, 0.95f, 1.0f});
+    // A soft shadow at the bin's foot, behind it, that keeps to the bin's width as it squashes.
+    auto shadow =
+        part(graphics, "BinShadow", "", {0.0f, -0.33f, 0.03f}, 0.3f, {0.55f, 0.3f, 0.26f, 1.0f}, {1.0f, 0.22f, 1.0f});
+    can->binShadowPivot = shadow->transform();
     auto insides = Child(graphics, "Insides", {0.0f, 0.17f, -0.01f});
     can->insidesPivot = insides->transform();
     for (int i = 0; i < 5; ++i) {
@@ -1025,6 +1030,8 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     // Leaving through a transition, the foods of such a group are parked as the view arrives;
     // the others are carried to the new station's spawn point. A direct selection (the view slid
     // along the row) parks them where the new station moves foods between stations.
+    // Trash mode ends as the view leaves for another station, before the foods are put aside.
+    stationManager.onStationTransition.Add([tray] { tray->SetTrashModeActive(false); });
     stationManager.onStationTransition.Add([s, fm] {
         Station* st = s->station();
         fm->OnStationTransition(st && st->stationGroup && st->stationGroup->moveFoodToTemporalTrayPlates &&
@@ -1094,11 +1101,14 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     hooks.showTrayButton = [tray](bool show) { tray->ShowTrayButton(show); };
     hooks.tableFoodCount = [fm] { return static_cast<int>(fm->sceneFoods.size()); };
     hooks.moveTableFoodToTray = [fm] { fm->MoveFoodToTray(); };
-    // The throw-into-tray button shows while the tray is open over a table with food, and sweeps it.
-    throwButton->isShown = [tray, fm, s] {
-        return tray->isOpen && !fm->sceneFoods.empty() && s->station() && s->station()->foodCanBeSpawned;
+    // The throw-into-tray button shows while the table holds food (the tray shows and hides it);
+    // a tap hides it with its click and sweeps the table into the tray (into the can in trash mode).
+    tray->stationTransitioning = [s] { return s->IsTransitioning(); };
+    throwButton->onPress = [fm, throwButton, ta = trayAudio.get()](float screenX) {
+        throwButton->Hide(true);
+        ta->MagicButtonClick(screenX);
+        fm->MoveFoodToTray();
     };
-    throwButton->onPress = [fm] { fm->MoveFoodToTray(); };
     tray->trayFlap->onToggleSound = [ta = trayAudio.get()] { ta->SwitchBetweenFoodCondiments(); };
     hooks.applyPhysics = [fm](Station& st) { fm->SetPhysicsConfiguration(StationPhysics(st)); };
     hooks.highlightFridgeFoods = [fridge] {

@@ -49,7 +49,8 @@ protected:
     engine::Vector2 ScreenOfFood(const std::shared_ptr<FoodInstance>& instance) const {
         return Screen(instance->trayFood.Lock()->transform()->position());
     }
-    // The empty normal plate in view farthest across from `from`.
+    // The empty normal plate in view farthest across from `from`, clear of the tray's sides (a
+    // food held there scrolls the plates).
     TrayPlate* FarEmptyPlate(TrayPlate* from) const {
         TrayPlate* best = nullptr;
         float far = 0.0f;
@@ -57,7 +58,7 @@ protected:
         for (TrayPlate* p : tray->plates()) {
             if (p->plateType != TrayPlateType::Normal || !p->IsEmpty()) continue;
             const engine::Vector2 s = Screen(p->transform()->position());
-            if (s.x < 0.1f * width || s.x > 0.9f * width || !tray->IsScreenPositionOverTray(s)) continue;
+            if (s.x < 0.3f * width || s.x > 0.7f * width || !tray->IsScreenPositionOverTray(s)) continue;
             const float d = std::abs(p->GetTargetPosition().x - from->GetTargetPosition().x);
             if (d > far) {
                 far = d;
