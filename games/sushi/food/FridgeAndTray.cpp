@@ -308,6 +308,8 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     trayFood->spot = plate->plateIndex;
     instance->transform = go->transform();
     instance->trayFood = trayFood;
+    // Every food given a place in the tray counts as a use of its kind.
+    if (foodManager && foodManager->onFoodTypeUsed) foodManager->onFoodTypeUsed(instance->type());
     DropFoodOnTrayPlate(*trayFood, plate, animate);
     if (!animate) plate->UpdateTrayPlate(0.0f);
     // A food put on a plate out of view scrolls the row to bring it in (not under a finger).
