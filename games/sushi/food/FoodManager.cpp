@@ -469,7 +469,8 @@ void FoodManager::RestoreFoodFromTrayTemporalPlates(int stationType) {
 }
 
 void FoodManager::ReleaseMemory() {
-    // No collider texture is cached by these foods: nothing to give back.
+    // The outline tracer's picture goes; the next food traced draws a new one.
+    if (_outlines) _outlines->ReleaseMemory();
 }
 
 void FoodManager::SetPhysicsConfiguration(const FoodPhysicsConfiguration& configuration) {

@@ -184,7 +184,9 @@ public:
     // direction in that plane.
     Food* Raycast(const engine::Ray& ray, float distance) const;
 
+    // On low memory: the outline tracer's picture goes (made again by the next trace).
     void ReleaseMemory();
+    const ColliderOutlines* outlines() const { return _outlines.get(); }
     const FoodPhysicsConfiguration& physics() const { return _physics; }
     void SetPhysicsConfiguration(const FoodPhysicsConfiguration& configuration);
     // The station's hook, then every table food, the last first, to the tray.
