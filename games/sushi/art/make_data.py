@@ -338,6 +338,18 @@ def plain_curve(name, group):
 # plate falls onto the pile, bounces twice and settles while the plates below rattle; the pile
 # rides away in 1.2 s, lifted and wobbling.
 COUNTER_CURVES = {
+    # The foods' warmth (0..20): a warm food cools faster the warmer it is, starts to steam just
+    # above warmth 0.5 and puffs more often as it warms, and bubbles oil from warmth 4 on.
+    ('heat', 'heatToDissipationSpeedCurve'): lambda: curve([(0, 0.3), (20, 1.5)], 'linear'),
+    ('heat', 'heatToSteamFrequencyCurve'): lambda: curve([(0, 0), (0.5, 0), (1, 2), (20, 8)], 'linear'),
+    ('heat', 'heatToOilBublesFrequencyCurve'): lambda: curve([(0, 0), (4, 0), (20, 4)], 'linear'),
+    ('heat', 'heatToOilBublesSpeedCurve'): lambda: curve([(0, 0.5), (20, 1.5)], 'linear'),
+    # The fridge drum's turning sound by the angle (degrees) it still has to turn: soft for a
+    # last nudge, full and a little higher for a whole row or more.
+    ('fridgeStation', 'fridgeTumblerLoopVolume'): lambda: curve([(0, 0.15), (4.5, 0.15), (30, 1.0)], 'linear'),
+    ('fridgeStation', 'fridgeTumblerLoopPitch'): lambda: curve([(0, 0.9), (24, 1.3)], 'linear'),
+    # A thrown food's spin: from none to full over its first 0.6 s.
+    ('food', 'fallOffCurve'): lambda: ease(0, 1, 0.6),
     ('conveyorBelt', 'toServingStationCurve'): lambda: ease(0, 1, 2.5),
     ('conveyorBelt', 'toServingStationRotationCurve'): lambda: bump(0, 3, 2.5),
     ('conveyorBelt', 'toPlatingStationCurve'): lambda: ease(0, 1, 2.5),

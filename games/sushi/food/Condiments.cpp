@@ -97,6 +97,7 @@ void CondimentBottle::Unsetup() {
     _touch.reset();
     tray = nullptr;
     sounds = nullptr;
+    onUsed = nullptr;
     MasterBehaviour::Unsetup();
 }
 
@@ -156,6 +157,7 @@ void CondimentBottle::OnTouchStart(STTouch& touch) {
     DoPickUpAnimation();
     _position = _originalPosition;
     _velocity = _lerpedVelocity = Vector3(0.0f);
+    if (onUsed) onUsed(condiment.type);
     if (sounds) sounds->LiftCondiment(condiment.type, touch.Position.x);
     _prevTouchWorldPos = touch.Position;
     _prevTouchWorldDelta = Vector2(0.0f);
@@ -218,7 +220,10 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
         const float at = 0.65f * _shakeAnimationDuration;
         if (old < at && at <= _shakeAnimationTime) {
             ++_shakesEmitted;
-            if (tray) tray->Emit(*this, 1, tray->IsScreenPositionOverTray(touch.Position, -1.0f) ? 0 : -1);
+            // Over the tray the spray is drawn on the bottle's own layer, with the tray's view.
+            if (tray)
+                tray->Emit(*this, 1,
+                           tray->IsScreenPositionOverTray(touch.Position, -1.0f) ? gameObject()->layer() : -1);
             if (sounds) sounds->ShakeCondiment(condiment.type, touch.Position.x);
         }
         if (_shakeAnimationTime >= _shakeAnimationDuration) _shakeAnimationTime = -1.0f;

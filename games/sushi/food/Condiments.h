@@ -75,6 +75,8 @@ public:
     engine::Vector3 pickUpRotation{0.0f, 0.0f, 25.0f};
     CondimentsTray* tray = nullptr;
     TrayAudioController* sounds = nullptr;
+    // Told each time a finger picks it up (the play statistics count the uses of each kind).
+    std::function<void(Condiment::CondimentType)> onUsed;
 
     Condiment::CondimentType type() const { return condiment.type; }
 

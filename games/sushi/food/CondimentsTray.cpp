@@ -4,6 +4,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/Materials.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
 #include "engine/core/Debug.h"
@@ -234,8 +235,9 @@ void CondimentsTray::Show(bool animate) {
 
 void CondimentsTray::Hide(bool animate) {
     showing = false;
+    // It always slides away, however it is asked to go.
+    (void)animate;
     ReleaseTouches();
-    if (!animate) _shown = 0.0f;
 }
 
 void CondimentsTray::ReleaseTouches() {
@@ -298,7 +300,9 @@ Ref<engine::ParticleSystem> CondimentsTray::GetParticleSystem(CondimentBottle& c
         Ref<engine::GameObject> copy =
             p.particleSystemPrefab ? engine::Object::Instantiate(p.particleSystemPrefab) : MakeCondimentSpray();
         copy->transform()->SetParent(transform(), false);
-        made.layer = layer == -1 ? copy->layer() : layer;
+        // A spray for a layer is drawn on it, every part of it.
+        if (layer != -1) SceneObjectExtensions::SetLayerRecursively(*copy, layer);
+        made.layer = copy->layer();
         made.instance = copy->GetComponent<engine::ParticleSystem>();
         if (!made.instance) {
             engine::Debug::LogError("[Condiments] A spray template has no particle system; the built-in spray is used");

@@ -599,12 +599,13 @@ void ShadowManager::LateTick() { UpdateShadows(); }
 // [SECTION] Food sounds ----------------------------------------------------------------------------------
 
 float FoodAudioController::Size(const FoodInstance& instance) {
-    // Its display mesh's bounds, else its round body's (a ball of its radius).
-    engine::Ref<engine::Mesh> mesh = instance.displayMesh;
-    if (!mesh && instance.blueprint) mesh = instance.blueprint->DisplayMesh;
-    if (mesh) {
-        const float s = glm::length(mesh->bounds().extents * 2.0f);
-        if (std::isfinite(s)) return s;
+    // Its combined local bounds; a piece without a look (or let go of its root) goes by its
+    // blueprint's mesh, else by its round body's (a ball of its radius).
+    float s = glm::length(instance.GetCombinedLocalBounds().extents * 2.0f);
+    if (std::isfinite(s) && s > 0.0f) return s;
+    if (instance.blueprint && instance.blueprint->DisplayMesh) {
+        s = glm::length(instance.blueprint->DisplayMesh->bounds().extents * 2.0f);
+        if (std::isfinite(s) && s > 0.0f) return s;
     }
     const float r = instance.blueprint ? instance.blueprint->radius : 0.3f;
     return glm::length(Vector3(2.0f * r));
@@ -613,9 +614,14 @@ float FoodAudioController::Size(const FoodInstance& instance) {
 FoodSoundSettings FoodAudioController::SettingsOf(const FoodInstance& instance) const {
     if (settingsOf) return settingsOf(instance);
     FoodSoundSettings s;
-    if (instance.blueprint) {
-        s.volume = instance.blueprint->soundVolume;
-        s.pitch = instance.blueprint->soundPitch;
+    if (!instance.blueprint) return s;
+    s.volume = instance.blueprint->soundVolume;
+    s.pitch = instance.blueprint->soundPitch;
+    s.layered = instance.blueprint->isLayered;
+    if (const auto& behaviour = instance.blueprint->foodBehaviourSettings) {
+        const FoodConsistency c = behaviour->foodConsistency;
+        s.firm = c == FoodConsistency::Normal || c == FoodConsistency::Hard;
+        s.squishy = c == FoodConsistency::Squishy || c == FoodConsistency::SuperSquishy || c == FoodConsistency::Soft;
     }
     return s;
 }

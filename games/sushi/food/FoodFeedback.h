@@ -301,7 +301,8 @@ public:
     engine::Ref<engine::Camera> camera;
     // Plays one sound (pan -0.4..0.4, volume, pitch, delay in seconds); set by the scene's assembly.
     std::function<void(FoodSound, float pan, float volume, float pitch, float delay)> play;
-    // A food's settings; without it the blueprint's volume and pitch, of a firm make-up.
+    // A food's settings; without it the blueprint's: its volume and pitch, its make-up from its
+    // behaviour settings' consistency (firm without any) and whether it is made of layers.
     std::function<FoodSoundSettings(const FoodInstance&)> settingsOf;
     // The monotonic clock the throttle reads (tests give their own).
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
@@ -328,7 +329,7 @@ public:
     float GetPan(const FoodInstance* instance) const;
     float ScreenPan(engine::Vector3 world) const;
 
-    // The length of the diagonal of the food's bounds.
+    // The length of the diagonal of the food's combined local bounds.
     static float Size(const FoodInstance& instance);
     FoodSoundSettings SettingsOf(const FoodInstance& instance) const;
     // Volume and pitch of a grab of a food of this size.

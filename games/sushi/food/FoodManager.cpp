@@ -124,6 +124,8 @@ bool FoodManager::RaycastFood(const engine::Ray& ray, const Food& food, engine::
     Vector2 direction{ray.direction.x, ray.direction.y};
     if (glm::length(direction) < 1.0e-6f) direction = {0.0f, -1.0f};
     // Cast through everything, keeping the food's own collider: a circle of the radius asked for.
+    // (A fixed circle of 2 would find a small food from far beside it and tell a finger it is on
+    // it; the caller's radius is what it means to reach.)
     const auto hits = radius > 0.0f ? engine::Physics2D::CircleCastAll(origin, radius, direction, 100.0f)
                                     : engine::Physics2D::RaycastAll(origin, direction, 100.0f);
     for (const auto& h : hits)
@@ -467,7 +469,8 @@ void FoodManager::RestoreFoodFromTrayTemporalPlates(int stationType) {
 }
 
 void FoodManager::ReleaseMemory() {
-    // No collider texture is cached by these foods: nothing to give back.
+    // The outline tracer's picture goes; the next food traced draws a new one.
+    if (_outlines) _outlines->ReleaseMemory();
 }
 
 void FoodManager::SetPhysicsConfiguration(const FoodPhysicsConfiguration& configuration) {
@@ -945,8 +948,10 @@ void FoodManager::ThrowPicture(FoodInstance& piece, Vector3 direction) {
                 pose = look->localToWorldMatrix() * piece.objectToRootLocalMatrix;
     }
     if (!mesh || !material) return;
-    _thrownFoods.Get().Throw(mesh, material, pose, direction, engine::Time::deltaTime(), FrameTimes::Current().time,
-                             _random);
+    ThrownFood& thrown = _thrownFoods.Get();
+    thrown.Throw(mesh, material, pose, direction, engine::Time::deltaTime(), FrameTimes::Current().time, _random);
+    // It spins along the game's curve, drawn with the food's own shader values by the main view.
+    thrown.SetLook(curves ? &curves->food.fallOffCurve : nullptr, piece.GetPropertyBlock(), mainCamera);
 }
 
 void FoodManager::ThrowAwayFood(const std::shared_ptr<FoodInstance>& instance, Vector3 direction, bool animate) {
@@ -1055,6 +1060,30 @@ Food* FoodManager::GetLastInteractedFood() const {
         }
     }
     return best;
+}
+
+Food* FoodManager::GetOldestInteractedFood() const {
+    Food* best = nullptr;
+    float bestTime = 0.0f;
+    for (const auto& instance : _instances) {
+        auto food = instance->sceneFood.Lock();
+        if (!food) continue;
+        const float t = std::max(food->GetLastInteractionTime(), food->creationTime);
+        if (!best || t < bestTime) {
+            best = food.get();
+            bestTime = t;
+        }
+    }
+    return best;
+}
+
+engine::Color FoodManager::GetParticleBitColor(const FoodInstance& instance) {
+    const std::vector<engine::Color>* colours = &defaultFoodBitColors;
+    if (instance.blueprint && !instance.blueprint->particleColors.empty())
+        colours = &instance.blueprint->particleColors;
+    if (colours->empty()) return instance.blueprint ? instance.blueprint->color : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::uniform_int_distribution<std::size_t> pick(0, colours->size() - 1);
+    return (*colours)[pick(_random)];
 }
 
 Vector3 FoodManager::ScreenToFoodPlane(Vector2 screen) const {

@@ -185,7 +185,9 @@ public:
     // direction in that plane.
     Food* Raycast(const engine::Ray& ray, float distance) const;
 
+    // On low memory: the outline tracer's picture goes (made again by the next trace).
     void ReleaseMemory();
+    const ColliderOutlines* outlines() const { return _outlines.get(); }
     const FoodPhysicsConfiguration& physics() const { return _physics; }
     void SetPhysicsConfiguration(const FoodPhysicsConfiguration& configuration);
     // The station's hook, then every table food, the last first, to the tray.
@@ -199,6 +201,13 @@ public:
                              bool byPlayer = false);
     void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
     Food* GetLastInteractedFood() const;
+    // The table food left alone the longest: the smallest of the later of its last touch and its
+    // making (the first found on a tie); none without table foods.
+    Food* GetOldestInteractedFood() const;
+    // A colour for a bit of the food (crumbs, the trash can's puff): one of its blueprint's bit
+    // colours at random, else one of defaultFoodBitColors.
+    engine::Color GetParticleBitColor(const FoodInstance& instance);
+    std::vector<engine::Color> defaultFoodBitColors{{0.96f, 0.87f, 0.7f, 1.0f}, {0.85f, 0.72f, 0.52f, 1.0f}};
     // A table food for a food on the tray, at the tray food mapped onto the current station's
     // plane; none (the food stays on the tray) where it may not be made or too soon after the last.
     // On the plating table a food no finger takes (`wasTapInTray` false) becomes a plating food

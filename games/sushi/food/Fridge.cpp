@@ -417,8 +417,20 @@ void Fridge::Tick() {
     const float aim = _touch ? _touchRot : _targetRot;
     const float gap = std::abs(aim - _currentRot);
     if (tumblerLoop) {
-        if (gap > 0.02f) tumblerLoop(std::clamp(gap / 30.0f, 0.15f, 1.0f), 0.9f + std::clamp(gap / 60.0f, 0.0f, 0.4f));
-        else tumblerLoop(0.0f, 1.0f);
+        if (gap > 0.02f) {
+            // Louder and higher the further the drum still has to turn: the game's curves of
+            // that angle, else a built-in ramp.
+            const engine::AnimationCurve* volume = curves ? &curves->fridgeTumblerLoopVolume : nullptr;
+            const engine::AnimationCurve* pitch = curves ? &curves->fridgeTumblerLoopPitch : nullptr;
+            float v = volume && !volume->keys().empty() ? volume->Evaluate(gap) : std::clamp(gap / 30.0f, 0.15f, 1.0f);
+            float p =
+                pitch && !pitch->keys().empty() ? pitch->Evaluate(gap) : 0.9f + std::clamp(gap / 60.0f, 0.0f, 0.4f);
+            if (!std::isfinite(v)) v = 0.0f;
+            if (!std::isfinite(p) || p <= 0.0f) p = 1.0f;
+            tumblerLoop(std::clamp(v, 0.0f, 1.0f), p);
+        } else {
+            tumblerLoop(0.0f, 1.0f);
+        }
     }
     // Past half a row the ring moves on (at most once round per frame).
     for (std::size_t guard = 0; guard < _rows.size() + kRingSize; ++guard) {

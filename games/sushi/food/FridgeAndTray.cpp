@@ -405,6 +405,8 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
         DropFoodOnTrayPlate(*trayFood, plate, animate, true);
         return true;
     }
+    // Every food given a place in the tray counts as a use of its kind.
+    if (foodManager && foodManager->onFoodTypeUsed) foodManager->onFoodTypeUsed(instance->type());
     DropFoodOnTrayPlate(*trayFood, plate, animate, byPlayer);
     if (!animate) plate->UpdateTrayPlate(0.0f);
     // A food put on a plate out of view scrolls the row to bring it in (not under a finger).

@@ -3,10 +3,12 @@
 
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/ParticleEffects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -33,6 +35,20 @@ engine::MinMaxCurve Scaled(engine::MinMaxCurve curve, float k) {
     return curve;
 }
 } // namespace
+
+void HeatManager::Setup() {
+    MasterBehaviour::Setup();
+    FoodManager* foods = foodManager ? foodManager : FoodManager::Instance();
+    if (!foods || !foods->curves) return;
+    const auto& heat = foods->curves->heat;
+    auto take = [](engine::AnimationCurve& to, const engine::AnimationCurve& from) {
+        if (!from.keys().empty()) to = from;
+    };
+    take(heatToDissipationSpeedCurve, heat.heatToDissipationSpeedCurve);
+    take(heatToSteamFrequencyCurve, heat.heatToSteamFrequencyCurve);
+    take(heatToOilBubblesFrequencyCurve, heat.heatToOilBublesFrequencyCurve);
+    take(heatToOilBubblesSpeedCurve, heat.heatToOilBublesSpeedCurve);
+}
 
 void HeatManager::LateSetup() {
     MasterBehaviour::LateSetup();
@@ -96,7 +112,15 @@ void HeatManager::SceneFoodWarmTick(SceneFood& sceneFood, float now, float delta
     if (!_station.createSteam && !_station.createOilBubbles) return;
     Vector3 c = sceneFood.transform()->position();
     Vector3 e{0.1f};
-    if (auto renderer = sceneFood.GetComponent<engine::Renderer>()) {
+    // The look is drawn by its own child's renderer; the food's object itself draws nothing.
+    const engine::Renderer* renderer = nullptr;
+    engine::Ref<engine::Renderer> found;
+    if (const auto* table = dynamic_cast<const Food*>(&sceneFood)) renderer = table->renderer.get();
+    if (!renderer)
+        if (engine::Transform* look = sceneFood.GetRenderTransform())
+            renderer = (found = look->gameObject()->GetComponentInChildren<engine::Renderer>()).get();
+    if (!renderer) renderer = (found = sceneFood.GetComponent<engine::Renderer>()).get();
+    if (renderer) {
         const engine::Bounds b = renderer->bounds();
         c = b.center;
         e = b.extents;

@@ -2,7 +2,8 @@
 // raises it); while the current station lets it, the warmth fades (not at the frying station,
 // where the pan keeps it up), steam puffs rise off warm foods and oil bubbles pop around them, each
 // as often as its curve of the warmth says. Puffs and bubbles start at a random point of the upper
-// half of the food's drawn box. A station with every heat switch off costs no work per food.
+// half of the food's drawn box (its look's renderer's bounds). A station with every heat switch off costs no work per
+// food.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -52,7 +53,8 @@ public:
     engine::Ref<engine::ParticleSystem> oilBubblesParticles;
 
     // Warmth -> warmth lost per second, steam puffs per second, oil bubbles per second and the
-    // bubbles' start-speed multiplier.
+    // bubbles' start-speed multiplier. Set-up takes the game's authored ones (the curve hub's heat
+    // group, through the food manager) where they have keys.
     engine::AnimationCurve heatToDissipationSpeedCurve = engine::AnimationCurve::Linear(0.0f, 0.3f, 20.0f, 1.5f);
     engine::AnimationCurve heatToSteamFrequencyCurve{{{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 2.0f}, {20.0f, 8.0f}}};
     engine::AnimationCurve heatToOilBubblesFrequencyCurve{{{0.0f, 0.0f}, {4.0f, 0.0f}, {20.0f, 4.0f}}};
@@ -68,6 +70,7 @@ public:
     void DebugMakeEverythingMaxHeat();
     void DebugMakeFoodMaxHeat(SceneFood& sceneFood);
 
+    void Setup() override;
     void LateSetup() override;
     void Tick() override;
     void Unsetup() override;

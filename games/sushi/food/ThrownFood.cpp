@@ -4,6 +4,7 @@
 #include "games/sushi/base/Finite.h"
 
 #include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -39,6 +40,17 @@ void ThrownFood::Take(const engine::Ref<engine::Mesh>& mesh, const engine::Ref<e
     if (!IsFinite(_targetScale) || degenerate) _targetScale = Vector3(1.0f);
     _arrived = false;
     _onArrive = nullptr;
+    _fallOffCurve = FallOffCurve();
+    _propertyBlock.reset();
+    _camera = nullptr;
+}
+
+void ThrownFood::SetLook(const engine::AnimationCurve* fallOffCurve, const engine::MaterialPropertyBlock* propertyBlock,
+                         engine::Ref<engine::Camera> camera) {
+    if (fallOffCurve && !fallOffCurve->keys().empty()) _fallOffCurve = *fallOffCurve;
+    if (propertyBlock) _propertyBlock = *propertyBlock;
+    else _propertyBlock.reset();
+    _camera = std::move(camera);
 }
 
 void ThrownFood::Throw(const engine::Ref<engine::Mesh>& mesh, const engine::Ref<engine::Material>& material,
@@ -78,7 +90,7 @@ float ThrownFood::ScaleFactor(float now) const {
 }
 
 engine::Matrix4x4 ThrownFood::Matrix(float now) const {
-    const float s = FallOffCurve().Evaluate(std::max(0.0f, now - _animationStartTime));
+    const float s = _fallOffCurve.Evaluate(std::max(0.0f, now - _animationStartTime));
     const engine::Quaternion spin = glm::angleAxis(glm::radians(s * _rotationAngle), Vector3(0.0f, 0.0f, 1.0f));
     const engine::Matrix4x4 place = glm::translate(engine::Matrix4x4(1.0f), _position) *
                                     glm::mat4_cast(_originalRotation) *
@@ -103,13 +115,19 @@ bool ThrownFood::Update(float now, float dt) {
         _position += _velocity * dt;
     }
     const bool done = _flight ? elapsed >= kShrinkAfter + kShrinkTime && _arrived : _position.y < kEndBelow;
-    if (!done && _mesh && _material) engine::Graphics::DrawMesh(_mesh, Matrix(now), _material, 0);
+    // With the food's shader values it is drawn for its camera alone, sub-mesh 0.
+    if (!done && _mesh && _material) {
+        if (_propertyBlock) engine::Graphics::DrawMesh(_mesh, Matrix(now), _material, 0, _camera, 0, &*_propertyBlock);
+        else engine::Graphics::DrawMesh(_mesh, Matrix(now), _material, 0);
+    }
     return done;
 }
 
 void ThrownFood::Free() {
     _mesh = nullptr;
     _material = nullptr;
+    _propertyBlock.reset();
+    _camera = nullptr;
     _onArrive = nullptr;
 }
 

@@ -8,13 +8,16 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace engine {
+class Camera;
 class Material;
 class Mesh;
 } // namespace engine
@@ -43,6 +46,11 @@ public:
     void FlyInto(const engine::Ref<engine::Mesh>& mesh, const engine::Ref<engine::Material>& material,
                  const engine::Matrix4x4& localToWorld, engine::Vector3 target, float now,
                  std::function<void()> onArrive);
+    // How it is drawn and spins, set after Throw or FlyInto (each starts from the built-in spin,
+    // no block and every camera): the game's spin curve, and the food's shader values (copied: the
+    // food is gone by the next frame) drawn for `camera` alone.
+    void SetLook(const engine::AnimationCurve* fallOffCurve, const engine::MaterialPropertyBlock* propertyBlock,
+                 engine::Ref<engine::Camera> camera);
     // Advances by `dt` and draws the piece; true when it is done.
     bool Update(float now, float dt);
     // Lets go of the mesh and material.
@@ -54,8 +62,11 @@ public:
     float rotationAngle() const { return _rotationAngle; }
     float ScaleFactor(float now) const;
     bool flying() const { return _flight; }
-    // The spin's progress over seconds since the start.
+    // The spin's progress over seconds since the start (the built-in one, and this piece's).
     static const engine::AnimationCurve& FallOffCurve();
+    const engine::AnimationCurve& fallOffCurve() const { return _fallOffCurve; }
+    const engine::MaterialPropertyBlock* propertyBlock() const { return _propertyBlock ? &*_propertyBlock : nullptr; }
+    const engine::Ref<engine::Camera>& camera() const { return _camera; }
 
 private:
     void Take(const engine::Ref<engine::Mesh>& mesh, const engine::Ref<engine::Material>& material,
@@ -72,6 +83,9 @@ private:
     bool _flight = false;
     bool _arrived = false;
     std::function<void()> _onArrive;
+    engine::AnimationCurve _fallOffCurve = FallOffCurve();
+    std::optional<engine::MaterialPropertyBlock> _propertyBlock;
+    engine::Ref<engine::Camera> _camera;
 };
 
 // Free and active pieces: a piece is taken (a free one when there is one), advanced each frame

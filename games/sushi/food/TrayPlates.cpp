@@ -552,14 +552,18 @@ void TrayPlate::ComputeTargets() {
             s.targetOffset = side * curves->sideByDepth.Evaluate(d) * curves->sideByAmount.Evaluate(a);
             s.targetHeight = curves->heightByDepth.Evaluate(d) * curves->heightByAmount.Evaluate(a);
             const float r = curves->turnByDepth.Evaluate(d);
-            s.targetTurn = engine::Quat::Euler(0.0f, 0.0f, side * r);
+            s.targetTurn = engine::Quat::Euler(0.0f, side * r, side * r);
         } else {
             // Side by side rather than piled: a wide food leaves its neighbour less room.
             float h = curves->temporalSideByDepth.Evaluate(d);
             const float hBefore = h;
+            // The food's drawn width; an urchin's spines reach further than its look's box.
             float w = 0.0f;
-            if (food && food->foodInstance && food->foodInstance->blueprint)
+            if (food && food->renderer) w = std::abs(2.0f * food->renderer->bounds().extents.x);
+            else if (food && food->foodInstance && food->foodInstance->blueprint)
                 w = 2.0f * food->foodInstance->blueprint->radius * s.originalScale.x;
+            if (!std::isfinite(w)) w = 0.0f;
+            if (food && food->foodInstance && food->foodInstance->type() == FoodType::URCHIN) w *= 1.5f;
             if (d > 0.0f) {
                 const float f = (w - 0.4f) / 0.2f;
                 if (f >= 0.0f) h *= 1.0f - 0.5f * std::min(f, 1.0f);
@@ -575,7 +579,7 @@ void TrayPlate::ComputeTargets() {
             s.targetOffset = offset;
             s.targetHeight = curves->temporalHeightByDepth.Evaluate(d) * curves->temporalHeightByAmount.Evaluate(a);
             const float r = curves->temporalTurnByDepth.Evaluate(d);
-            s.targetTurn = engine::Quat::Euler(0.0f, side * r, side * r);
+            s.targetTurn = engine::Quat::Euler(side * r, 0.0f, side * r);
         }
         s.targetShadow = strength * curves->shadowByDepth.Evaluate(d);
     }

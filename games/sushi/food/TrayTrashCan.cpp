@@ -32,7 +32,8 @@ float CurveValue(const engine::AnimationCurve& curve, float t) {
 Color BlendColors(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-// The food's colour for its bits of trash: its first bit colour, else its stand-in's.
+// The food's colour for its bits of trash without a food manager to choose one: its first bit
+// colour, else its stand-in's.
 Color BitColor(const FoodInstance& food) {
     if (!food.blueprint) return {0.8f, 0.7f, 0.55f, 1.0f};
     if (!food.blueprint->particleColors.empty()) return food.blueprint->particleColors.front();
@@ -180,8 +181,8 @@ bool TrayTrashCan::SwallowPicture(const std::shared_ptr<FoodInstance>& food, con
     if (!instance) return false;
     const float now = FrameTimes::Current().time;
     AddFood(*instance);
-    const Color color = BitColor(*instance);
     FoodManager* foods = foodManager;
+    const Color color = foods ? foods->GetParticleBitColor(*instance) : BitColor(*instance);
     const Vector3 target = GetTargetPosition();
     _flights.Get().FlyInto(mesh, material, pose, target, now, [this, instance, color, foods, target] {
         OnFoodImpact(color);

@@ -1,6 +1,7 @@
 // The restaurant's food assembly (see the header).
 #include "games/sushi/scenes/FoodAssembly.h"
 
+#include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/CondimentsData.h"
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodBoxManager.h"
@@ -806,6 +807,7 @@ CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationMana
         component->scalePivot = scale->transform();
         component->spout = Child(scale, "Spout", {0.0f, 0.4f, 0.0f})->transform();
         component->sounds = sounds;
+        component->onUsed = [](Condiment::CondimentType type) { Tracking::RegisterCondimentTypeUsage(type); };
         auto collider = bottle->AddComponent<engine::BoxCollider>();
         collider->SetCenter({0.0f, 0.2f, 0.0f});
         collider->SetSize({0.34f, 0.46f, 0.34f});

@@ -4,6 +4,7 @@
 // once, and the drops season the food; let go, it flies back to its place and bounces, and the
 // tray closing sends a held bottle back. A warm food fades on the bench and steams, never below
 // cold; in the pan it keeps warm; a station with every heat switch off steps no food.
+#include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -11,6 +12,7 @@
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/kit/Materials.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -24,10 +26,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -206,6 +210,87 @@ TEST_F(CondimentsSceneTest, AShakesBurstSpraysDownFromUnderTheSpout) {
         }
         FingerUp(over, 2);
     }
+}
+
+// Each lift of a bottle counts a use of its kind; a bottle on another layer of the tray sprays
+// over the tray on that layer, from a system of its own drawn wholly on it, kept for later bursts.
+TEST_F(CondimentsSceneTest, ALiftCountsItsKindAndASprayOverTheTrayIsDrawnOnTheBottlesLayer) {
+    RestAt(StationType::FoodPreparation);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* salt = Bottle(Condiment::CondimentType::Salt);
+    CondimentBottle* soy = Bottle(Condiment::CondimentType::SoySauce);
+    ASSERT_TRUE(salt && soy);
+    // A layer of the tray's own, apart from the shelf's usual one.
+    const int layer = 13;
+    ASSERT_NE(soy->gameObject()->layer(), layer);
+    SceneObjectExtensions::SetLayerRecursively(*salt->gameObject(), layer);
+    auto& uses = Tracking::TrackedCondimentUses;
+    uses.erase(Condiment::CondimentType::Salt);
+    uses.erase(Condiment::CondimentType::SoySauce);
+
+    const Vector2 shelf = ScreenOf(*tray->trayCamera, tray->transform()->position());
+    for (int lift = 0; lift < 2; ++lift) {
+        SCOPED_TRACE(lift == 0 ? "first lift" : "second lift");
+        ASSERT_TRUE(FramesUntil([&] { return !salt->IsReleasing() && !salt->IsBouncing(); }, 3.0));
+        const int before = salt->shakesEmitted();
+        const Vector2 at = ScreenOfBottle(*salt);
+        FingerDown(at);
+        ASSERT_TRUE(salt->HasTouch());
+        ASSERT_TRUE(uses.count(Condiment::CondimentType::Salt)) << "the lift is counted for its kind";
+        FingerSlide(at, shelf, 6, 2);
+        Frames(20);
+        ASSERT_TRUE(condiments->IsScreenPositionOverTray(shelf, -1.0f));
+        FingerSlide(shelf, shelf - Vector2(0.0f, 30.0f), 3, 2);
+        FingerSlide(shelf - Vector2(0.0f, 30.0f), shelf, 3, 2);
+        ASSERT_TRUE(FramesUntil([&] { return salt->shakesEmitted() > before; }, 2.0));
+        FingerUp(shelf, 2);
+    }
+    EXPECT_EQ(uses.count(Condiment::CondimentType::SoySauce), 0u) << "a bottle not lifted is not counted";
+    const auto counted = uses.find(Condiment::CondimentType::Salt);
+    ASSERT_NE(counted, uses.end());
+    EXPECT_EQ(counted->second, 1) << "the second lift adds to the first";
+
+    int onLayer = 0;
+    for (const auto& e : condiments->pool()) {
+        if (e.prefab != salt->particles.particleSystemPrefab || e.layer != layer) continue;
+        ++onLayer;
+        ASSERT_TRUE(e.instance);
+        EXPECT_GT(e.instance->particleCount(), 0) << "the bursts came from it";
+        std::vector<engine::Transform*> open{e.instance->transform().get()};
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            EXPECT_EQ(t->gameObject()->layer(), layer) << t->gameObject()->name();
+            for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i).get());
+        }
+    }
+    EXPECT_EQ(onLayer, 1) << "one system for the template and layer, kept for both bursts";
+    // A spray on the shelf's usual layer is another system.
+    auto usual = condiments->GetParticleSystem(*soy, soy->gameObject()->layer());
+    auto salts = condiments->GetParticleSystem(*salt, layer);
+    ASSERT_TRUE(usual && salts);
+    EXPECT_NE(usual, salts);
+    EXPECT_EQ(usual->gameObject()->layer(), soy->gameObject()->layer());
+}
+
+// Taken away by the flap, the shelf always slides out of view, even when asked to go at once.
+TEST_F(CondimentsSceneTest, TheShelfSlidesAwayEvenWhenAskedToGoAtOnce) {
+    RestAt(StationType::FoodPreparation);
+    tray->Open(false, false);
+    Frames(5);
+    ASSERT_TRUE(FramesUntil([&] { return condiments->shownAmount() >= 1.0f; }, 1.0));
+    CondimentBottle* wasabi = Bottle(Condiment::CondimentType::Wasabi);
+    ASSERT_TRUE(wasabi);
+    FingerDown(ScreenOfBottle(*wasabi));
+    ASSERT_TRUE(wasabi->HasTouch());
+    condiments->Hide(false);
+    EXPECT_FALSE(wasabi->HasTouch()) << "the held bottle is let go";
+    EXPECT_TRUE(wasabi->IsReleasing());
+    Frames(1);
+    EXPECT_GT(condiments->shownAmount(), 0.0f) << "still on its way out";
+    ASSERT_TRUE(FramesUntil([&] { return condiments->shownAmount() <= 0.0f; }, 1.0));
+    FingerUp(ScreenOfBottle(*wasabi), 2);
 }
 
 // Every spray draws with the tray's own copy of its material: the plating table's copies apart,
@@ -414,6 +499,36 @@ TEST_F(CondimentsSceneTest, AWarmFoodFadesAndSteamsOffThePanAndKeepsWarmInIt) {
     Frames(10);
     EXPECT_EQ(heat->foodsTicked(), 0);
     EXPECT_EQ(f.GetFoodAffectance(FoodEffect::Warm), 5.0f);
+}
+
+TEST_F(CondimentsSceneTest, SteamRisesFromAllOverTheUpperHalfOfTheFoodsLook) {
+    auto food = FoodOnTable(StationType::FoodPreparation);
+    ASSERT_TRUE(food && food->foodInstance && food->renderer && heat->heatParticles);
+    ASSERT_NE(food->renderer->gameObject(), food->gameObject()) << "the look is drawn by a child";
+    food->body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    const engine::Bounds look = food->renderer->bounds();
+    ASSERT_GT(look.extents.x, 0.2f);
+    const Vector3 up = manager->station()->physicsPlaneTransform->up();
+    std::vector<Vector3> puffs;
+    for (int frame = 0; frame < 600 && puffs.size() < 24; ++frame) {
+        food->foodInstance->AddFoodEffect(FoodEffect::Warm, 20.0f, 0.0f, 20.0f);
+        const int before = heat->steamPuffs();
+        Frames(1);
+        if (heat->steamPuffs() > before) puffs.push_back(heat->heatParticles->transform()->position());
+    }
+    ASSERT_GE(puffs.size(), 24u) << "a hot food steams often";
+    float widest = 0.0f;
+    for (const Vector3& p : puffs) {
+        const Vector3 d = p - look.center;
+        EXPECT_LE(std::fabs(d.x), look.extents.x + 1e-4f);
+        EXPECT_LE(std::fabs(d.y), look.extents.y + 1e-4f);
+        EXPECT_LE(std::fabs(d.z), look.extents.z + 1e-4f);
+        // The upper half: above the middle along the plane's up.
+        if (up.z > 0.0f) EXPECT_GE(d.z, -1e-4f);
+        else EXPECT_GE(d.y, -1e-4f);
+        widest = std::max(widest, std::fabs(d.x));
+    }
+    EXPECT_GT(widest, 0.5f * look.extents.x) << "puffs spread across the whole look, not a spot at its middle";
 }
 
 TEST_F(CondimentsSceneTest, TheFryingPansFoodWarmsAndSteamsAndDoesNotFadeThere) {

@@ -4,11 +4,15 @@
 // the station is told once; the station's count and area limits send a food to the tray; a table
 // food destroyed from outside takes its instance with it; sliding the view along the row parks the
 // untouched foods and brings them back in their poses; and none of it writes a file.
+#include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/FoodBoxManager.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/HeatManager.h"
+#include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -28,6 +32,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +227,103 @@ TEST_F(FoodManagerSceneTest, SlidingAlongTheRowParksTheUntouchedFoodsAndBringsTh
     ASSERT_TRUE(back) << "back on its table";
     EXPECT_EQ(waiting->originalStation, 0);
     EXPECT_LT(glm::length(Vector2(back->transform()->position() - pose)), 0.6f) << "where it lay";
+}
+
+// Each food given a place in the tray counts as a use of its kind for the play statistics.
+TEST_F(FoodManagerSceneTest, AFoodPutInTheTrayCountsAUseOfItsKind) {
+    RestAt(StationType::FoodPreparation);
+    auto& uses = Tracking::TrackedFoodUses;
+    uses.erase(FoodType::CUCUMBER);
+    uses.erase(FoodType::SHRIMP);
+    auto first = foods->CreateFoodInstance(foods->Blueprint(FoodType::CUCUMBER));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(uses.count(FoodType::CUCUMBER), 0u) << "made, not yet used";
+    ASSERT_TRUE(tray->AddFood(first, TrayPlateType::Normal, false));
+    ASSERT_EQ(uses.count(FoodType::CUCUMBER), 1u) << "counted as it comes on the tray";
+    const int once = uses[FoodType::CUCUMBER];
+    ASSERT_TRUE(
+        tray->AddFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::CUCUMBER)), TrayPlateType::Normal, false));
+    EXPECT_EQ(uses[FoodType::CUCUMBER], once + 1) << "each food on the tray counts";
+    EXPECT_EQ(uses.count(FoodType::SHRIMP), 0u) << "a kind never on the tray is not counted";
+}
+
+// The food left alone the longest is the one whose last touch, or its making when untouched, lies
+// furthest back: a finger on the oldest makes the next one the oldest.
+TEST_F(FoodManagerSceneTest, TheOldestInteractedFoodIsTheOneLeftAloneTheLongest) {
+    RestAt(StationType::FoodPreparation);
+    EXPECT_EQ(foods->GetOldestInteractedFood(), nullptr) << "no table food, none";
+    std::vector<Food*> made;
+    for (float x : {-1.2f, 0.0f, 1.2f}) {
+        made.push_back(Make(FoodType::TUNA, Spawn() + Vector3(x, 0.3f, 0.0f)));
+        ASSERT_TRUE(made.back());
+        Frames(3);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return made[0]->body && glm::length(made[0]->body->velocity()) < 0.01f; }, 5.0));
+    EXPECT_EQ(foods->GetOldestInteractedFood(), made[0]) << "made first, touched never";
+    // Held for a moment and let go: now the first is fresh and the second is the oldest.
+    const Vector2 at = ScreenOf(*camera, made[0]->transform()->position());
+    FingerDown(at);
+    FingerMove(at + Vector2(0.0f, 6.0f), 6);
+    FingerUp(at + Vector2(0.0f, 6.0f), 2);
+    EXPECT_GT(made[0]->GetLastInteractionTime(), made[2]->creationTime) << "the finger held it";
+    EXPECT_EQ(foods->GetOldestInteractedFood(), made[1]);
+}
+
+// A food's bits take its own colours at random, every one of them in turn; a food without any
+// takes the game's default bit colours.
+TEST_F(FoodManagerSceneTest, AFoodsBitsTakeItsOwnColoursAtRandomElseTheDefaultOnes) {
+    auto plain = std::make_shared<FoodBlueprint>(*foods->Blueprint(FoodType::SALMON));
+    plain->particleColors.clear();
+    struct Case {
+        const char* what;
+        std::shared_ptr<const FoodBlueprint> blueprint;
+        std::vector<engine::Color> colours;
+    } cases[] = {{"salmon, with its own", foods->Blueprint(FoodType::SALMON), {}},
+                 {"a food without any", plain, foods->defaultFoodBitColors}};
+    cases[0].colours = cases[0].blueprint->particleColors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(c.colours.size(), 2u);
+        auto instance = foods->CreateFoodInstance(c.blueprint);
+        ASSERT_TRUE(instance);
+        std::vector<int> seen(c.colours.size(), 0);
+        for (int i = 0; i < 200; ++i) {
+            const engine::Color got = foods->GetParticleBitColor(*instance);
+            const auto it = std::find(c.colours.begin(), c.colours.end(), got);
+            ASSERT_NE(it, c.colours.end()) << "one of its colours";
+            ++seen[static_cast<std::size_t>(it - c.colours.begin())];
+        }
+        for (int n : seen) EXPECT_GT(n, 20) << "each colour comes up";
+        foods->DestroyFoodInstance(instance, true);
+    }
+}
+
+// The foods' warmth fades, steams and bubbles along the game's own heat curves.
+TEST_F(FoodManagerSceneTest, TheHeatFollowsTheGamesHeatCurves) {
+    auto* heat = sushi_testing::FindMaster<HeatManager>();
+    ASSERT_TRUE(heat);
+    ASSERT_TRUE(foods->curves);
+    const auto& authored = foods->curves->heat;
+    struct Curve {
+        const char* what;
+        const engine::AnimationCurve& authored;
+        const engine::AnimationCurve& used;
+    } curves[] = {
+        {"fading", authored.heatToDissipationSpeedCurve, heat->heatToDissipationSpeedCurve},
+        {"steam", authored.heatToSteamFrequencyCurve, heat->heatToSteamFrequencyCurve},
+        {"bubbles", authored.heatToOilBublesFrequencyCurve, heat->heatToOilBubblesFrequencyCurve},
+        {"bubble speed", authored.heatToOilBublesSpeedCurve, heat->heatToOilBubblesSpeedCurve},
+    };
+    for (const Curve& c : curves) {
+        ASSERT_FALSE(c.authored.keys().empty()) << c.what;
+        for (float w : {0.0f, 0.75f, 5.0f, 12.0f, 20.0f})
+            EXPECT_FLOAT_EQ(c.used.Evaluate(w), c.authored.Evaluate(w)) << c.what << " at warmth " << w;
+    }
+    // A cold food neither steams nor bubbles; a hot one does both.
+    EXPECT_EQ(heat->heatToSteamFrequencyCurve.Evaluate(0.0f), 0.0f);
+    EXPECT_EQ(heat->heatToOilBubblesFrequencyCurve.Evaluate(0.0f), 0.0f);
+    EXPECT_GT(heat->heatToSteamFrequencyCurve.Evaluate(20.0f), 1.0f);
+    EXPECT_GT(heat->heatToOilBubblesFrequencyCurve.Evaluate(20.0f), 1.0f);
 }
 
 TEST_F(FoodManagerSceneTest, PlayingWithTheFoodWritesNothing) {

@@ -5,7 +5,9 @@
 // and a food from the tray lands where the station puts its foods, within the view.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/ThrownFood.h"
 #include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,42 @@ TEST_F(FoodRemovalSceneTest, AFoodThrownAwayFliesOffWithItsPiecesAndATrayPieceSh
         Clear();
         tray->Close(false, false);
         Frames(2);
+    }
+}
+
+// A thrown food spins along the game's own spin curve, and one drawn with shader values of its
+// own (here a highlight) flies with a copy of them, drawn by the main view alone.
+TEST_F(FoodRemovalSceneTest, AThrownFoodSpinsByTheGamesCurveAndKeepsItsShaderValues) {
+    ASSERT_TRUE(foods->curves);
+    const engine::AnimationCurve& authored = foods->curves->food.fallOffCurve;
+    ASSERT_FALSE(authored.keys().empty());
+    struct Case {
+        const char* what;
+        bool ownValues;
+    } cases[] = {{"a plain food", false}, {"a food with its own shader values", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto food = OnTable(FoodType::SALMON, {0.0f, 0.5f, 0.0f});
+        ASSERT_TRUE(food);
+        Frames(2);
+        if (c.ownValues) food->SetPlatingPropertyBlock(0.75f, 0.0f, 0.0f);
+        foods->ThrowAwayFood(food, {0.25f, 1.0f, 0.0f}, true);
+        ASSERT_EQ(foods->thrownFoods().active().size(), 1u);
+        const ThrownFood& flight = *foods->thrownFoods().active().front();
+        for (float t : {0.0f, 0.1f, 0.3f, 0.45f, 2.0f})
+            EXPECT_FLOAT_EQ(flight.fallOffCurve().Evaluate(t), authored.Evaluate(t)) << "at " << t << " s";
+        EXPECT_LT(authored.Evaluate(0.0f), 0.05f) << "no spin at the start";
+        EXPECT_GT(authored.Evaluate(2.0f), 0.95f) << "the full spin later";
+        if (c.ownValues) {
+            ASSERT_TRUE(flight.propertyBlock()) << "drawn with the food's values";
+            EXPECT_FLOAT_EQ(flight.propertyBlock()->GetFloat("_StackHighlightAmount"), 0.75f);
+            EXPECT_EQ(flight.camera(), foods->mainCamera) << "by the main view alone";
+        } else {
+            EXPECT_FALSE(flight.propertyBlock()) << "a food with no values of its own draws without";
+        }
+        EXPECT_FALSE(Alive(food)) << "the food itself is gone, its picture flies";
+        ASSERT_TRUE(FramesUntil([&] { return foods->thrownFoods().active().empty(); }, 5.0));
+        Clear();
     }
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -326,6 +327,49 @@ TEST_F(FridgeSceneTest, TheDoorAndTheDrumMoveAlongTheGamesFridgeCurves) {
     EXPECT_TRUE(fridge->IsScrolling());
     Settle();
     EXPECT_FLOAT_EQ(fridge->currentRotation(), fridge->targetRotation());
+}
+
+// As the drum turns, its sound is as loud and as high as the game's curves give for the angle it
+// still has to turn; at rest it falls silent.
+TEST_F(FridgeSceneTest, TheDrumsTurningSoundFollowsTheGamesCurvesOfTheAngleStillToTurn) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(fridge->curves);
+    const auto& volume = fridge->curves->fridgeTumblerLoopVolume;
+    const auto& pitch = fridge->curves->fridgeTumblerLoopPitch;
+    ASSERT_FALSE(volume.keys().empty());
+    ASSERT_FALSE(pitch.keys().empty());
+    struct Heard {
+        float gap, volume, pitch;
+    };
+    std::vector<Heard> heard;
+    auto loop = fridge->tumblerLoop;
+    fridge->tumblerLoop = [&, loop](float v, float p) {
+        heard.push_back({std::abs(fridge->targetRotation() - fridge->currentRotation()), v, p});
+        if (loop) loop(v, p);
+    };
+    fridge->IncreaseRow(1);
+    Frames(1);
+    ASSERT_TRUE(fridge->IsScrolling());
+    Settle();
+    Frames(2);
+    int turning = 0;
+    float loudest = 0.0f, quietest = 1.0f;
+    for (const Heard& h : heard) {
+        if (h.gap <= 0.02f) {
+            EXPECT_EQ(h.volume, 0.0f) << "at rest the loop is let go";
+            continue;
+        }
+        ++turning;
+        EXPECT_NEAR(h.volume, std::clamp(volume.Evaluate(h.gap), 0.0f, 1.0f), 1e-5f) << "at " << h.gap << " degrees";
+        EXPECT_NEAR(h.pitch, pitch.Evaluate(h.gap), 1e-5f) << "at " << h.gap << " degrees";
+        loudest = std::max(loudest, h.volume);
+        quietest = std::min(quietest, h.volume);
+    }
+    EXPECT_GT(turning, 3) << "heard while the drum turns";
+    EXPECT_GT(loudest, quietest) << "it fades as the drum comes to rest";
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().volume, 0.0f);
 }
 
 TEST_F(FridgeSceneTest, TheVeganSettingShowsRowsWithoutFish) {

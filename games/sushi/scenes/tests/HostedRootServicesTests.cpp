@@ -1,12 +1,16 @@
 // The system's low-memory notice in the hosted restaurant: the platform's event (through the real
 // window) and the desktop's direct call both reach the live root once each, the unused assets go
 // and the restaurant plays on under a finger; the leave takes the root's subscription with it, so
-// a notice after the visit reaches nothing, and the next visit subscribes once again. The game's
+// a notice after the visit reaches nothing, and the next visit subscribes once again; the notice
+// gives back the food outline tracer's picture and tracing goes on. The game's
 // layer map reads the content description's names, as the engine's table does in the restaurant.
 #include "games/sushi/scenes/tests/SushiHostedFixture.h"
 
+#include "games/sushi/food/ColliderOutlines.h"
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/LayerMask.h"
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/stations/StationManager.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -17,6 +21,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 namespace Maroki {
 namespace {
@@ -59,6 +66,35 @@ TEST_F(SushiLowMemory, TheNoticeReachesTheLiveRootOnlyAndTheRestaurantPlaysOn) {
         Frames(2);
         EXPECT_FALSE(Game::Instance());
     }
+}
+
+// A food with no outline of its own is traced from its look; the notice gives back the tracer's
+// picture, and the next such food is traced again all the same.
+TEST_F(SushiLowMemory, TheNoticeGivesBackTheOutlineTracersPictureAndTracingGoesOn) {
+    Enter();
+    FoodManager* foods = FoodManager::Instance();
+    ASSERT_TRUE(foods);
+    auto unOutlined = std::make_shared<FoodBlueprint>(*foods->Blueprint(FoodType::CUCUMBER));
+    unOutlined->HullData = nullptr;
+    auto spawn = [&] {
+        auto instance = foods->CreateFoodInstance(unOutlined);
+        EXPECT_TRUE(instance && instance->hullPaths.empty()) << "no outline of its own";
+        auto food = instance ? foods->SpawnSceneFood(instance, Manager()->station()->transform()->position() +
+                                                                   engine::Vector3(0.0f, 1.0f, 0.0f))
+                             : nullptr;
+        return std::make_pair(instance, food);
+    };
+    auto [first, firstFood] = spawn();
+    ASSERT_TRUE(firstFood);
+    EXPECT_FALSE(first->hullPaths.empty()) << "traced from its look";
+    ASSERT_TRUE(foods->outlines() && foods->outlines()->HasTexture()) << "the tracer's picture, kept for the next";
+    RaiseThroughTheWindow();
+    EXPECT_FALSE(foods->outlines()->HasTexture()) << "given back on the notice";
+    auto [second, secondFood] = spawn();
+    ASSERT_TRUE(secondFood);
+    EXPECT_FALSE(second->hullPaths.empty()) << "traced again";
+    EXPECT_TRUE(foods->outlines()->HasTexture());
+    Leave();
 }
 
 TEST_F(SushiLowMemory, TheGamesLayerMapNamesTheLayersTheEngineUsesInTheRestaurant) {

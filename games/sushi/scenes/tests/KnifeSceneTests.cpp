@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -175,26 +177,47 @@ TEST_F(KnifeSceneTest, AQuickSwipeCutsAFoodInTwoAlongTheSwipeAndTheHalvesFlyApar
 }
 
 TEST_F(KnifeSceneTest, TheCutIsHeardAsTheFoodsCutSound) {
+    // The food's make-up chooses the sound: a layered food its layered cut, a squishy, super
+    // squishy or soft one the squishy cut, a normal or hard one the dry cut; one cut sound each.
+    auto layeredTuna = std::make_shared<FoodBlueprint>(*foods->Blueprint(FoodType::TUNA));
+    layeredTuna->isLayered = true;
     struct Case {
         const char* what;
-        FoodType type;
+        std::shared_ptr<const FoodBlueprint> blueprint;
         const char* clip;
     } cases[] = {
-        {"tuna", FoodType::TUNA, "cut(Squishy|Dry|Layered)"},
-        {"cucumber", FoodType::CUCUMBER, "cut(Squishy|Dry|Layered)"},
+        {"tuna, squishy", foods->Blueprint(FoodType::TUNA), "cutSquishy"},
+        {"salmon, squishy", foods->Blueprint(FoodType::SALMON), "cutSquishy"},
+        {"avocado, soft", foods->Blueprint(FoodType::AVOCADO), "cutSquishy"},
+        {"cucumber, hard", foods->Blueprint(FoodType::CUCUMBER), "cutDry"},
+        {"shrimp, normal", foods->Blueprint(FoodType::SHRIMP), "cutDry"},
+        {"a squishy food made of layers", layeredTuna, "cutLayered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.blueprint);
         engine::AudioTrace::Start();
         engine::AudioTrace::ClearRecords();
-        auto whole = OnBoard(c.type);
+        auto whole = foods->CreateFoodInstance(c.blueprint, false);
         ASSERT_TRUE(whole);
+        auto table = manager->station()->transform()->Find("FoodTable");
+        ASSERT_TRUE(table);
+        auto food = foods->SpawnSceneFood(whole, table->position() + Vector3(0.0f, 0.6f, 0.0f));
+        ASSERT_TRUE(food);
+        ASSERT_TRUE(FramesUntil([&] { return Resting(*food); }, 5.0)) << "the food settles on the board";
+        Frames(15);
         const Vector3 centre = At(*whole);
-        EXPECT_FALSE(pipkin_test::Heard(c.clip));
-        Swipe(centre + Vector3(-1.2f, 0.0f, 0.0f), centre + Vector3(1.2f, 0.0f, 0.0f), 16);
+        EXPECT_FALSE(pipkin_test::Heard("cut(Squishy|Dry|Layered)"));
+        Swipe(centre + Vector3(-1.2f, 0.02f, 0.0f), centre + Vector3(1.2f, 0.02f, 0.0f), 16);
         ASSERT_TRUE(knife->slicedFromTouch());
         Frames(2);
         EXPECT_TRUE(pipkin_test::Heard(c.clip)) << "heard: " << pipkin_test::HeardClips();
+        int cutSounds = 0;
+        for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
+            if (r.event == engine::AudioTraceEvent::Start && r.volume > 0.0f &&
+                std::regex_match(r.clip, std::regex("cut(Squishy|Dry|Layered)")))
+                ++cutSounds;
+        EXPECT_EQ(cutSounds, 1) << "heard: " << pipkin_test::HeardClips();
         Clear();
     }
 }

@@ -20,10 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -87,6 +89,62 @@ TEST_F(TrayPlatesTest, FoodsJumpOntoTheirLikeAndStackTopNearest) {
     EXPECT_EQ(first->RemoveTopFood(), tuna2);
     EXPECT_EQ(first->TopFood(), tuna->trayFood.Lock().get());
     EXPECT_EQ(tray->plates().back()->RemoveTopFood(), nullptr) << "the trash can gives nothing back";
+}
+
+// Piled on a plate, each food leans to its side of the pile: on a plate of the row about its up
+// and its view axes, on a temporary plate about its side and view axes.
+TEST_F(TrayPlatesTest, EachFoodOfAPileLeansToItsSideAboutThePlatesAxes) {
+    OpenFully();
+    struct Case {
+        const char* what;
+        TrayPlateType type;
+        bool temporal;
+    } cases[] = {{"a plate of the row", TrayPlateType::Normal, false},
+                 {"a temporary plate", TrayPlateType::Temporal, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Plates showing three: the pile's foods lie far apart in its depth, each leaning its own way.
+        const float usualMax = tray->maxVisibleFoodsPerPlate;
+        for (TrayPlate* p : tray->plates()) p->maxFoodPerPlate = 3.0f;
+        std::vector<std::shared_ptr<FoodInstance>> pile;
+        for (int i = 0; i < 3; ++i) {
+            pile.push_back(Make(FoodType::SALMON));
+            // Laid out at once as it comes.
+            ASSERT_TRUE(tray->AddFood(pile.back(), c.type, false));
+        }
+        TrayPlate* plate = PlateOf(pile.front());
+        ASSERT_TRUE(plate);
+        ASSERT_EQ(plate->maxFoodPerPlate, 3.0f);
+        ASSERT_TRUE(plate && plate->curves);
+        ASSERT_EQ(plate->plateType, c.type);
+        ASSERT_EQ(plate->FoodCount(), 3) << "the like foods pile up";
+        Frames(2);
+        const auto& slots = plate->slots();
+        const float m = std::max(plate->maxFoodPerPlate, 1.0f);
+        int leaning = 0;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const float d = static_cast<float>(slots.size() - 1 - i) / m;
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            const float r = (c.temporal ? plate->curves->temporalTurnByDepth : plate->curves->turnByDepth).Evaluate(d);
+            if (std::abs(r) > 0.3f) ++leaning;
+            const engine::Quaternion expected = c.temporal ? engine::Quat::Euler(side * r, 0.0f, side * r)
+                                                           : engine::Quat::Euler(0.0f, side * r, side * r);
+            // Small leans: told apart by where they carry the food's axes.
+            for (const engine::Vector3 axis : {engine::Vector3(1, 0, 0), engine::Vector3(0, 1, 0)}) {
+                const engine::Vector3 want = expected * axis;
+                const engine::Vector3 aimed = slots[i].targetTurn * axis, reached = slots[i].turn * axis;
+                for (int k = 0; k < 3; ++k) {
+                    EXPECT_NEAR(aimed[k], want[k], 1e-5f) << "food " << i;
+                    // The blend may end a hair short of its aim; a lean about other axes is far off.
+                    EXPECT_NEAR(reached[k], want[k], 1e-2f) << "reached, food " << i;
+                }
+            }
+        }
+        EXPECT_GT(leaning, 0) << "some food of the pile leans";
+        for (TrayPlate* p : tray->plates()) p->maxFoodPerPlate = usualMax;
+        for (const auto& f : pile) foods->DestroyFoodInstance(f, true);
+        Frames(2);
+    }
 }
 
 TEST_F(TrayPlatesTest, PlateScoresPreferTheSameFoodOverAnEmptyPlate) {
