@@ -109,7 +109,7 @@ TEST_F(PotsHosted, PlantsSavedAtLevelsTwoFiveAndTwelveComeBackAsTallColumns) {
     EXPECT_EQ(manager->GetPottedPlantNextGrowingSegment().second, 120.0) << "level 2's 120 s is the shortest";
     EXPECT_EQ(manager->GetNextPottedPlant(), PotPlant(0)) << "the least recently potted";
     // The halo, the meter and its needle have their models; the needle stands at the nearest
-    // pot's progress (a level of 120 s just begun: near 0 degrees).
+    // pot's progress along its level of 120 s.
     for (const auto& go : {PotPlant(0)->halo.haloObject, engine::GameObject::Find("PotMeter"),
                            engine::GameObject::Find("PotMeterNeedle")}) {
         ASSERT_TRUE(go);
@@ -118,8 +118,15 @@ TEST_F(PotsHosted, PlantsSavedAtLevelsTwoFiveAndTwelveComeBackAsTallColumns) {
     EXPECT_FALSE(PotPlant(0)->halo.shown()) << "no seedlings: no glow";
     auto meter = engine::GameObject::Find("PotMeterNeedle")->GetComponent<PottedPlantMeter>();
     ASSERT_TRUE(meter);
+    // The pot's clock is real time: the needle's angle lies between the progress read just
+    // before and just after it is set.
+    const auto before = manager->GetPottedPlantNextGrowingSegment();
     meter->UpdateDial();
-    EXPECT_LT(meter->angle(), 90.0f);
+    const auto after = manager->GetPottedPlantNextGrowingSegment();
+    EXPECT_EQ(after.second, 120.0);
+    EXPECT_GE(meter->angle(), PottedPlantMeter::DialAngle(before.first, before.second) - 1e-3f);
+    EXPECT_LE(meter->angle(), PottedPlantMeter::DialAngle(after.first, after.second) + 1e-3f);
+    EXPECT_LT(meter->angle(), 360.0f) << "the level is still running";
     // The evolution's sounds are in the content.
     AudioHub::general->VisitSounds([](const char* name, const auto& field) {
         if (std::string_view(name).starts_with("evo")) {
