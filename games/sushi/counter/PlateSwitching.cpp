@@ -109,18 +109,22 @@ int PlateSwitching::GetNextIndex(int fromIndex) const {
     return -1;
 }
 
-bool PlateSwitching::SelectMainPlate(int index) {
-    if (index < 0 || index >= static_cast<int>(_plates.size()) || !_plates[static_cast<size_t>(index)]) return false;
-    if (_selected && _selected->gameObject()) _selected->gameObject()->SetActive(false);
-    _selected = _plates[static_cast<size_t>(index)];
-    _selectedIndex = index;
-    _visibleStack.erase(std::remove(_visibleStack.begin(), _visibleStack.end(), _selected), _visibleStack.end());
+void PlateSwitching::SeatSelectedPlate() {
     auto t = _selected->transform();
     t->SetParent(spinningPlateTransform, false);
     t->SetLocalPosition(_selected->turntableOffset);
     t->SetLocalRotation(engine::Quat::identity);
     t->SetLocalScale(_selected->presentationScale);
     _selected->lift = 0.0f;
+}
+
+bool PlateSwitching::SelectMainPlate(int index) {
+    if (index < 0 || index >= static_cast<int>(_plates.size()) || !_plates[static_cast<size_t>(index)]) return false;
+    if (_selected && _selected->gameObject()) _selected->gameObject()->SetActive(false);
+    _selected = _plates[static_cast<size_t>(index)];
+    _selectedIndex = index;
+    _visibleStack.erase(std::remove(_visibleStack.begin(), _visibleStack.end(), _selected), _visibleStack.end());
+    SeatSelectedPlate();
     _selected->gameObject()->SetActive(true);
     return true;
 }
@@ -227,12 +231,7 @@ bool PlateSwitching::SwitchPlate() {
 void PlateSwitching::SwitchPlateEnd() {
     _isSwitchingIn = false;
     if (!_selected) return;
-    auto t = _selected->transform();
-    t->SetParent(spinningPlateTransform, false);
-    t->SetLocalPosition(_selected->turntableOffset);
-    t->SetLocalRotation(engine::Quat::identity);
-    t->SetLocalScale(_selected->presentationScale);
-    _selected->lift = 0.0f;
+    SeatSelectedPlate();
     _pathT = 0.0f;
     if (auto grid = _selected->foodGrid) {
         auto gridTransform = grid->gridTransform ? grid->gridTransform : grid->transform();

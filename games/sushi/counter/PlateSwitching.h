@@ -109,6 +109,8 @@ private:
     // The view camera, or the main one.
     engine::Ref<engine::Camera> Cam() const;
     engine::Ref<PresentationPlate> Make(int index);
+    // The selected plate on the turntable, upright at its offset and presentation scale, not lifted.
+    void SeatSelectedPlate();
     int GetNextIndex(int fromIndex) const;
     engine::Vector3 InPoint(float t) const;
     engine::Vector3 OutPoint(float t) const;

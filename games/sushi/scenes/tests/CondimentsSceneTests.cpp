@@ -87,6 +87,25 @@ protected:
     Vector2 ScreenOfBottle(const CondimentBottle& b) const {
         return ScreenOf(*tray->trayCamera, b.touchCollider->bounds().center);
     }
+    // A little above the food, as a finger carrying a bottle over it holds it.
+    Vector2 OverFood(const Food& food) const {
+        return ScreenOf(*tray->trayCamera, food.transform()->position()) + Vector2(0.0f, 40.0f);
+    }
+    // A finger lifts the bottle and carries it to `over`, where it comes to rest; false when the
+    // press did not take the bottle.
+    bool LiftOver(CondimentBottle& bottle, Vector2 over, int steps) {
+        const Vector2 at = ScreenOfBottle(bottle);
+        FingerDown(at);
+        if (!bottle.HasTouch()) return false;
+        FingerSlide(at, over, steps, 2);
+        Frames(20);
+        return true;
+    }
+    // The held bottle is shaken: down, then up again.
+    void ShakeAt(Vector2 over) {
+        FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
+        FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+    }
     bool Heard(const std::string& name) const {
         for (const auto& h : heard)
             if (h == name) return true;
@@ -132,11 +151,10 @@ TEST_F(CondimentsSceneTest, AShakenBottleSeasonsTheFoodUnderItThenFliesBackAndBo
     FingerDown(at);
     EXPECT_TRUE(soy->HasTouch()) << "the press on the bottle is the tray's";
     EXPECT_TRUE(Heard("LiftCondimentSoy_effect"));
-    const Vector2 over = ScreenOf(*tray->trayCamera, food->transform()->position()) + Vector2(0.0f, 40.0f);
+    const Vector2 over = OverFood(*food);
     FingerSlide(at, over, 10, 2);
     Frames(20);
-    FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
-    FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+    ShakeAt(over);
     ASSERT_TRUE(FramesUntil([&] { return soy->shakesEmitted() > 0; }, 2.0)) << "turning up shakes it";
     EXPECT_FLOAT_EQ(soy->shakeSpeed(), 1.0f) << "a motion shake runs at speed 1";
     EXPECT_TRUE(Heard("ShakeSoy_effect"));
@@ -178,17 +196,10 @@ TEST_F(CondimentsSceneTest, AShakesBurstSpraysDownFromUnderTheSpout) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(FramesUntil([&] { return !salt->IsReleasing(); }, 3.0));
         const int before = salt->shakesEmitted();
-        const Vector2 at = ScreenOfBottle(*salt);
-        FingerDown(at);
-        ASSERT_TRUE(salt->HasTouch());
-        const Vector2 over = c.overScene
-                                 ? ScreenOf(*tray->trayCamera, food->transform()->position()) + Vector2(0.0f, 40.0f)
-                                 : ScreenOf(*tray->trayCamera, tray->transform()->position());
-        FingerSlide(at, over, 6, 2);
-        Frames(20);
+        const Vector2 over = c.overScene ? OverFood(*food) : ScreenOf(*tray->trayCamera, tray->transform()->position());
+        ASSERT_TRUE(LiftOver(*salt, over, 6));
         ASSERT_EQ(condiments->IsScreenPositionOverTray(over, -1.0f), !c.overScene);
-        FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
-        FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+        ShakeAt(over);
         ASSERT_TRUE(FramesUntil([&] { return salt->shakesEmitted() > before; }, 2.0));
         const CondimentsTray::ParticleEntry* entry = nullptr;
         // The spray over the scene takes the first system of the bottle's kind, on any layer.
@@ -241,8 +252,7 @@ TEST_F(CondimentsSceneTest, ALiftCountsItsKindAndASprayOverTheTrayIsDrawnOnTheBo
         FingerSlide(at, shelf, 6, 2);
         Frames(20);
         ASSERT_TRUE(condiments->IsScreenPositionOverTray(shelf, -1.0f));
-        FingerSlide(shelf, shelf - Vector2(0.0f, 30.0f), 3, 2);
-        FingerSlide(shelf - Vector2(0.0f, 30.0f), shelf, 3, 2);
+        ShakeAt(shelf);
         ASSERT_TRUE(FramesUntil([&] { return salt->shakesEmitted() > before; }, 2.0));
         FingerUp(shelf, 2);
     }
@@ -303,12 +313,8 @@ TEST_F(CondimentsSceneTest, SpraysDrawWithTheTraysMaterialCopiesAndAFlippedStati
     Frames(5);
     CondimentBottle* salt = Bottle(Condiment::CondimentType::Salt);
     ASSERT_TRUE(salt);
-    const Vector2 at = ScreenOfBottle(*salt);
-    FingerDown(at);
-    ASSERT_TRUE(salt->HasTouch());
-    const Vector2 over = ScreenOf(*tray->trayCamera, food->transform()->position()) + Vector2(0.0f, 40.0f);
-    FingerSlide(at, over, 6, 2);
-    Frames(20);
+    const Vector2 over = OverFood(*food);
+    ASSERT_TRUE(LiftOver(*salt, over, 6));
 
     // The sprays see the real station with one thing changed.
     const auto realStation = condiments->currentStation;
@@ -436,8 +442,7 @@ TEST_F(CondimentsSceneTest, DropsOnTheTableGoToTheStationOnlyWhenItWantsThem) {
         FingerDown(at);
         FingerSlide(at, over, 8, 2);
         Frames(10);
-        FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
-        FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+        ShakeAt(over);
         ASSERT_TRUE(FramesUntil([&] { return ketchup->shakesEmitted() > shakes; }, 2.0)) << wants;
         Frames(60);
         FingerUp(over, 60);
