@@ -365,6 +365,37 @@ void PlaceFoodSpawner(StationManager& stations, ToolManager& tools, Fridge* frid
     });
 }
 
+namespace {
+
+// The tool of `type` as a `T`: a plain tool the interface made gives way to a `T` on the same
+// holder, keeping its authored trail, particles, select sound and interaction plane.
+template <class T>
+T* ReplaceTool(ToolManager& tools, ToolType type) {
+    for (auto& tool : tools.tools) {
+        if (!tool || tool->type != type) continue;
+        if (auto* placed = dynamic_cast<T*>(tool.get())) return placed;
+        auto holder = tool->gameObject();
+        auto trail = tool->toolTrailTemplate;
+        auto loopParticles = tool->actionLoopParticleSystemTemplate;
+        auto particles = tool->actionParticleSystemTemplate;
+        auto selectSound = tool->toolSelectSound;
+        auto plane = tool->interactionPlane;
+        engine::Object::DestroyImmediate(tool);
+        auto placed = holder->AddComponent<T>();
+        placed->type = type;
+        placed->toolTrailTemplate = trail;
+        placed->actionLoopParticleSystemTemplate = loopParticles;
+        placed->actionParticleSystemTemplate = particles;
+        placed->toolSelectSound = selectSound;
+        placed->interactionPlane = plane;
+        tool = placed;
+        return placed.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
 RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {
     auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool));
     if (roll && curves) roll->SetRollToolCurves(curves->rollTool);
@@ -373,27 +404,7 @@ RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves
 
 SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves, const StationLimitsHub* limits,
                               const AudioHubRestaurant* sounds) {
-    SlicingTool* knife = nullptr;
-    for (auto& tool : tools.tools) {
-        if (!tool || tool->type != ToolType::Slicer) continue;
-        knife = dynamic_cast<SlicingTool*>(tool.get());
-        if (!knife) {
-            auto holder = tool->gameObject();
-            auto trail = tool->toolTrailTemplate;
-            auto particles = tool->actionParticleSystemTemplate;
-            auto selectSound = tool->toolSelectSound;
-            auto plane = tool->interactionPlane;
-            engine::Object::DestroyImmediate(tool);
-            auto placed = holder->AddComponent<SlicingTool>();
-            placed->toolTrailTemplate = trail;
-            placed->actionParticleSystemTemplate = particles;
-            placed->toolSelectSound = selectSound;
-            placed->interactionPlane = plane;
-            tool = placed;
-            knife = placed.get();
-        }
-        break;
-    }
+    SlicingTool* knife = ReplaceTool<SlicingTool>(tools, ToolType::Slicer);
     if (!knife) return nullptr;
     if (curves) {
         knife->cuttingSpeedToStrengthCurve = curves->tools.cuttingSpeedToStrengthCurve;
@@ -424,30 +435,7 @@ SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curve
 }
 
 FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, FryingPan* pan) {
-    FryingTool* frying = nullptr;
-    for (auto& tool : tools.tools) {
-        if (!tool || tool->type != ToolType::FryingTool) continue;
-        frying = dynamic_cast<FryingTool*>(tool.get());
-        if (!frying) {
-            auto holder = tool->gameObject();
-            auto trail = tool->toolTrailTemplate;
-            auto loopParticles = tool->actionLoopParticleSystemTemplate;
-            auto particles = tool->actionParticleSystemTemplate;
-            auto selectSound = tool->toolSelectSound;
-            auto plane = tool->interactionPlane;
-            engine::Object::DestroyImmediate(tool);
-            auto placed = holder->AddComponent<FryingTool>();
-            placed->type = ToolType::FryingTool;
-            placed->toolTrailTemplate = trail;
-            placed->actionLoopParticleSystemTemplate = loopParticles;
-            placed->actionParticleSystemTemplate = particles;
-            placed->toolSelectSound = selectSound;
-            placed->interactionPlane = plane;
-            tool = placed;
-            frying = placed.get();
-        }
-        break;
-    }
+    FryingTool* frying = ReplaceTool<FryingTool>(tools, ToolType::FryingTool);
     if (!frying || !pan) return frying;
     frying->fryingPan = pan;
     frying->SetFireLevel(frying->fireProperty.initialValue);
