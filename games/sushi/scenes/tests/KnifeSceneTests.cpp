@@ -207,17 +207,21 @@ TEST_F(KnifeSceneTest, TheCutIsHeardAsTheFoodsCutSound) {
         ASSERT_TRUE(FramesUntil([&] { return Resting(*food); }, 5.0)) << "the food settles on the board";
         Frames(15);
         const Vector3 centre = At(*whole);
-        EXPECT_FALSE(pipkin_test::Heard("cut(Squishy|Dry|Layered)"));
+        // Sounds started since the trace was cleared (the last case's cut may still fade out).
+        const auto started = [](const std::string& clip) {
+            int n = 0;
+            for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
+                if (r.event == engine::AudioTraceEvent::Start && r.volume > 0.0f &&
+                    std::regex_match(r.clip, std::regex(clip)))
+                    ++n;
+            return n;
+        };
+        EXPECT_EQ(started("cut(Squishy|Dry|Layered)"), 0);
         Swipe(centre + Vector3(-1.2f, 0.02f, 0.0f), centre + Vector3(1.2f, 0.02f, 0.0f), 16);
         ASSERT_TRUE(knife->slicedFromTouch());
         Frames(2);
-        EXPECT_TRUE(pipkin_test::Heard(c.clip)) << "heard: " << pipkin_test::HeardClips();
-        int cutSounds = 0;
-        for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
-            if (r.event == engine::AudioTraceEvent::Start && r.volume > 0.0f &&
-                std::regex_match(r.clip, std::regex("cut(Squishy|Dry|Layered)")))
-                ++cutSounds;
-        EXPECT_EQ(cutSounds, 1) << "heard: " << pipkin_test::HeardClips();
+        EXPECT_EQ(started(c.clip), 1) << "heard: " << pipkin_test::HeardClips();
+        EXPECT_EQ(started("cut(Squishy|Dry|Layered)"), 1) << "heard: " << pipkin_test::HeardClips();
         Clear();
     }
 }
