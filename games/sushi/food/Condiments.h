@@ -14,6 +14,7 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "games/kit/touch/STTouch.h"
@@ -51,11 +52,17 @@ struct CondimentParticles {
     bool splatFood = true;
 };
 
-// Three curves read together (x, y, z) over seconds.
+// Three curves read together (x, y, z) over seconds; with a time curve, the three are read at its
+// value for the seconds instead (the game's authored form: the time curve's length is the motion's).
 struct GAMES_SUSHI_API Vector3Curve {
-    engine::AnimationCurve x, y, z;
-    engine::Vector3 Evaluate(float t) const { return {x.Evaluate(t), y.Evaluate(t), z.Evaluate(t)}; }
+    engine::AnimationCurve time, x, y, z;
+    engine::Vector3 Evaluate(float t) const {
+        const float tau = time.keys().empty() ? t : time.Evaluate(t);
+        return {x.Evaluate(tau), y.Evaluate(tau), z.Evaluate(tau)};
+    }
     float Duration() const;
+    // Takes the authored curve when it has a time curve of some length; else keeps its own.
+    bool Take(const NormalizedVector3AnimationCurve& authored);
 };
 
 class GAMES_SUSHI_API CondimentBottle : public MasterBehaviour {
@@ -75,6 +82,9 @@ public:
     engine::Vector3 pickUpRotation{0.0f, 0.0f, 25.0f};
     CondimentsTray* tray = nullptr;
     TrayAudioController* sounds = nullptr;
+    // The game's condiment motions (lift, shake, fly back, bounce; the food manager's hub's when
+    // left empty); set-up reads each one authored and keeps its built-in one for any that is not.
+    const curve_groups::Condiments* curves = nullptr;
     // Told each time a finger picks it up (the play statistics count the uses of each kind).
     std::function<void(Condiment::CondimentType)> onUsed;
 
@@ -105,6 +115,10 @@ public:
     int shakesEmitted() const { return _shakesEmitted; }
     float shakeSpeed() const { return _shakeAnimationSpeed; }
     float releaseBounceStrength() const { return _releaseBounceStrength; }
+    float pickUpDuration() const { return _pickUpAnimationDuration; }
+    float shakeDuration() const { return _shakeAnimationDuration; }
+    float releaseDuration() const { return _releaseAnimationDuration; }
+    float releaseBounceDuration() const { return _releaseBounceAnimationDuration; }
     engine::Vector3 releaseBounceDirection() const { return _releaseBounceDirection; }
     engine::Vector3 position() const { return _position; }
     engine::Vector3 velocity() const { return _velocity; }
@@ -126,7 +140,8 @@ private:
     engine::Vector3 _releaseAnimationStartPos{0.0f}, _releaseAnimationStartScale{1.0f};
     engine::Quaternion _releaseAnimationStartRot{1, 0, 0, 0};
     Vector3Curve _releaseAnimationCurve;
-    engine::AnimationCurve _releaseHeightAnimationCurve, _releaseScaleCurve;
+    engine::AnimationCurve _releaseHeightAnimationCurve;
+    engine::AnimationCurve _releaseScaleCurveX, _releaseScaleCurveY; // over the fly back's share
     engine::Vector3 _releaseBounceDirection{0.0f};
     float _releaseBounceStrength = 1.0f;
     float _releaseBounceAnimationTime = -1.0f, _releaseBounceAnimationDuration = 0.45f;
@@ -136,7 +151,7 @@ private:
     engine::Vector3 _pickUpAnimationStartScale{1.0f}, _pickUpAnimationStartPos{0.0f};
     engine::Quaternion _pickUpAnimationStartRot{1, 0, 0, 0};
     Vector3Curve _pickUpAnimationCurve;
-    engine::AnimationCurve _pickUpRotationCurve;
+    Vector3Curve _pickUpRotationCurve; // x: the share of the lifted tilt
     bool _isPendingToShake = false, _isPendingToNonMotionShake = false;
     float _shakeAnimationTime = -1.0f, _shakeAnimationSpeed = 1.0f, _shakeAnimationDuration = 0.4f;
     Vector3Curve _shakeAnimationCurve;

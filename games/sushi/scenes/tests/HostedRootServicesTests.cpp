@@ -3,11 +3,14 @@
 // and the restaurant plays on under a finger; the leave takes the root's subscription with it, so
 // a notice after the visit reaches nothing, and the next visit subscribes once again; the notice
 // gives back the food outline tracer's picture and tracing goes on. The game's
-// layer map reads the content description's names, as the engine's table does in the restaurant.
+// layer map reads the content description's names, as the engine's table does in the restaurant,
+// and the tray's condiments stand on their own layer there.
 #include "games/sushi/scenes/tests/SushiHostedFixture.h"
 
 #include "games/sushi/food/ColliderOutlines.h"
+#include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/LayerMask.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/StationManager.h"
@@ -15,7 +18,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Window.h"
 
@@ -24,6 +29,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -114,6 +120,29 @@ TEST_F(SushiLowMemory, TheGamesLayerMapNamesTheLayersTheEngineUsesInTheRestauran
     }
     EXPECT_EQ(LayerMask::LayerToName(40), "") << "beyond the map";
     EXPECT_EQ(LayerMask::GetMask({"Vumo8", "Vumo17", "Nothing", ""}), (1 << 8) | (1 << 17));
+    Leave();
+}
+
+// In the restaurant the tray's condiments shelf, its bottles and every part of them stand on the
+// condiments' own layer of the tray.
+TEST_F(SushiLowMemory, TheTraysCondimentsShelfAndItsBottlesStandOnTheCondimentsLayer) {
+    Enter();
+    const int layer = LayerMask::NameToLayer(TrayManager::kCondimentsLayer);
+    ASSERT_EQ(layer, 13);
+    const auto shelves = engine::Object::FindObjectsOfType<CondimentsTray>();
+    ASSERT_EQ(shelves.size(), 1u);
+    const CondimentsTray& shelf = *shelves.front();
+    ASSERT_FALSE(shelf.condiments().empty());
+    std::vector<engine::Transform*> open{shelf.transform().get()};
+    size_t seen = 0;
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        ++seen;
+        EXPECT_EQ(t->gameObject()->layer(), layer) << t->gameObject()->name();
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i).get());
+    }
+    EXPECT_GT(seen, shelf.condiments().size()) << "the bottles and their parts";
     Leave();
 }
 
