@@ -558,7 +558,19 @@ CONDIMENT_CURVES = {
 }
 
 
+# A table food's shadow coming out of the tray slides from under the tray food to below the food and
+# grows in with a small pop; a shadow that was already there (a cut piece's) just stays whole.
+SHADOW_CURVES = {
+    ('shadows', 'appearOffsetScaleCurve'): lambda: {
+        'x': ease(0, 1, 1.0), 'alternateSignX': False, 'y': pop(0, 1, 1.0, 0.1), 'alternateSignY': False},
+    ('shadows', 'appearFromCutOffsetScaleCurve'): lambda: {
+        'x': ease(0, 1, 1.0), 'alternateSignX': False, 'y': ease(0, 1, 1.0), 'alternateSignY': False},
+}
+
+
 def hub_field(name, kind, group):
+    if (group, name) in SHADOW_CURVES:
+        return SHADOW_CURVES[(group, name)]()
     if (group, name) in GRAPHICS_LERP_CURVES:
         return GRAPHICS_LERP_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:
