@@ -4,10 +4,13 @@
 #include "games/sushi/base/Finite.h"
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/Materials.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -179,7 +182,34 @@ void CondimentBottle::DoPickUpAnimation() {
     _pickUpAnimationStartScale = _originalScale;
 }
 
+int CondimentBottle::GetLayer() const { return gameObject()->layer(); }
+
+void CondimentBottle::OnLayerChange(int targetLayer) {
+    if (targetLayer < 0 || targetLayer == GetLayer()) return;
+    const Vector3 p = transform()->position();
+    Vector3 moved = p;
+    TrayManager* trays = tray ? tray->trayManager : nullptr;
+    const auto from = trays ? trays->GetTrayCamera(GetLayer()) : nullptr;
+    const auto to = trays ? trays->GetTrayCamera(targetLayer) : nullptr;
+    if (from && to) {
+        const Vector3 screen = from->WorldToScreenPoint(p);
+        const Vector3 there = to->ScreenToWorldPoint(screen);
+        if (IsFinite(there)) moved = there;
+    }
+    if (moved != p) {
+        // The poses are kept in the parent's space.
+        const auto parent = moveRotatePivot ? moveRotatePivot->parent() : nullptr;
+        const Vector3 shift = parent ? parent->InverseTransformVector(moved - p) : moved - p;
+        _position += shift;
+        _prevPos += shift;
+        transform()->SetPosition(moved);
+    }
+    SceneObjectExtensions::SetLayerRecursively(*gameObject(), targetLayer);
+}
+
 void CondimentBottle::OnTouchStart(STTouch& touch) {
+    // Held, it is drawn over the tray's rows.
+    OnLayerChange(engine::LayerMask::NameToLayer(TrayManager::kOverlayLayer));
     if (_releaseAnimationTime >= 0.0f || _releaseBounceAnimationTime >= 0.0f) {
         _scalePivotRotation = _scalePivotOriginalRotation;
         if (scalePivot) scalePivot->SetLocalRotation(_scalePivotOriginalRotation);
@@ -292,6 +322,7 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
 }
 
 void CondimentBottle::OnTouchEnd(STTouch* touch) {
+    OnLayerChange(engine::LayerMask::NameToLayer(TrayManager::kCondimentsLayer));
     if (_touch && touch) {
         DoReleaseAnimation();
         if (sounds) sounds->PutBackCondiment(condiment.type, touch->Position.x);

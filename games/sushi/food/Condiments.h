@@ -4,7 +4,9 @@
 // for about two seconds. Each shake sprays one burst of its particles at 65 % of the shake, and
 // every particle that hits a food seasons it (its taste amounts and, for most condiments, a tint of
 // the drops' colour on the food). Let go, the bottle flies back to its place and bounces there,
-// harder the further it came from. The lift, put-back and shake sounds are the tray's.
+// harder the further it came from. The lift, put-back and shake sounds are the tray's. Held, it
+// is drawn on the tray's layer for held objects, over the tray's rows; let go, on the condiments'
+// own layer again. Its motions are the game's authored condiment curves where there are any.
 //
 // CondimentParticles: how a bottle's spray looks and flies. CondimentCollisionDetection: on each
 // pooled spray system, it hands each hit to the food hit, or, for other objects, to the current
@@ -102,6 +104,12 @@ public:
     void Shake();
     void DoPickUpAnimation();
     void DoReleaseAnimation();
+
+    // Onto another of the tray's layers (as held, the one a held object is drawn on; let go, the
+    // condiments' own), keeping its place on the screen as that layer's camera sees it; it and
+    // all its parts take the layer. Nothing for a layer the game does not name (-1).
+    virtual void OnLayerChange(int targetLayer);
+    int GetLayer() const;
 
     virtual void OnTouchStart(GamesKit::Zuduze::STTouch& touch);
     virtual void OnTouchUpdate(GamesKit::Zuduze::STTouch& touch);
