@@ -3,7 +3,8 @@
 // ShadowManager: soft blob shadows. Each shadow is a flat mesh following its owner and lying on a
 // locked plane (the work surface), smaller the higher its owner is above that plane (full size up
 // to 1 unit above it, 55 % at 2, 10 % from 3 on) and faded by a rule over the plane; it grows in
-// when its owner comes into the scene and flies off shrinking when the owner leaves. Shadows are
+// (sliding out from under the tray food when its owner comes out of the tray; whole at once for a
+// food made in the scene) and flies off shrinking when the owner leaves. Shadows are
 // made from one template object (`shadowPrefab`) under the manager and come from a pool: after
 // each frame every active shadow is ticked, the last first, and one without owner goes back to the
 // pool. Nothing is made or allocated per frame once the pool is warm. With stencil shadows the
