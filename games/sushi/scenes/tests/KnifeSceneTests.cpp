@@ -193,6 +193,16 @@ TEST_F(KnifeSceneTest, TheCutIsHeardAsTheFoodsCutSound) {
         {"shrimp, normal", foods->Blueprint(FoodType::SHRIMP), "cutDry"},
         {"a squishy food made of layers", layeredTuna, "cutLayered"},
     };
+    // The cut sounds started (the last case's may still end, heard or not, after the records are
+    // cleared).
+    auto cutSoundsStarted = [] {
+        int n = 0;
+        for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
+            if (r.event == engine::AudioTraceEvent::Start && r.volume > 0.0f &&
+                std::regex_match(r.clip, std::regex("cut(Squishy|Dry|Layered)")))
+                ++n;
+        return n;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.blueprint);
@@ -207,17 +217,12 @@ TEST_F(KnifeSceneTest, TheCutIsHeardAsTheFoodsCutSound) {
         ASSERT_TRUE(FramesUntil([&] { return Resting(*food); }, 5.0)) << "the food settles on the board";
         Frames(15);
         const Vector3 centre = At(*whole);
-        EXPECT_FALSE(pipkin_test::Heard("cut(Squishy|Dry|Layered)"));
+        EXPECT_EQ(cutSoundsStarted(), 0) << "heard: " << pipkin_test::HeardClips();
         Swipe(centre + Vector3(-1.2f, 0.02f, 0.0f), centre + Vector3(1.2f, 0.02f, 0.0f), 16);
         ASSERT_TRUE(knife->slicedFromTouch());
         Frames(2);
         EXPECT_TRUE(pipkin_test::Heard(c.clip)) << "heard: " << pipkin_test::HeardClips();
-        int cutSounds = 0;
-        for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
-            if (r.event == engine::AudioTraceEvent::Start && r.volume > 0.0f &&
-                std::regex_match(r.clip, std::regex("cut(Squishy|Dry|Layered)")))
-                ++cutSounds;
-        EXPECT_EQ(cutSounds, 1) << "heard: " << pipkin_test::HeardClips();
+        EXPECT_EQ(cutSoundsStarted(), 1) << "heard: " << pipkin_test::HeardClips();
         Clear();
     }
 }
