@@ -522,9 +522,59 @@ GRAPHICS_LERP_CURVES = {
 }
 
 
+
+def timed(seconds, *axes):
+    """A normalised three-axis motion of that length from keys in seconds: a straight time curve
+    and each axis over its share of the way."""
+    value = {'timeCurve': curve([(0, 0), (seconds, 1)], 'linear')}
+    for axis, keys in zip('xyz', axes):
+        value[axis] = curve([(t / seconds, v) for t, v in keys])
+    return value
+
+
+# The condiments' motions, authored: the lift raises a bottle 0.12 and grows it a fifth in 0.25 s
+# (its height a little over at first) while it tips to its lifted tilt; the shake tips it over to
+# the shaken pose and back in 0.42 s with a squash and a stretch; let go, it flies home in 0.35 s
+# (turned back a little sooner) with a hop of 0.25 and a slight swell, and bounces there for 0.45 s.
+CONDIMENT_CURVES = {
+    ('condiments', 'pickUpCondimentCurve'): lambda: timed(
+        0.25, [(0, 0), (0.25, 0.12)], [(0, 0), (0.25, 1)], [(0, 0), (0.18, 1.1), (0.25, 1)]),
+    ('condiments', 'pickUpCondimentRotCurve'): lambda: timed(
+        0.25, [(0, 0), (0.25, 1)], [(0, 0), (0.25, 0)], [(0, 0), (0.25, 0)]),
+    ('condiments', 'shakeCondimentCurve'): lambda: timed(
+        0.42, [(0, 0), (0.12, 1), (0.3, 1), (0.42, 0)], [(0, 0), (0.2, 0.08), (0.27, -0.05), (0.42, 0)],
+        [(0, 0), (0.2, -0.06), (0.27, 0.08), (0.42, 0)]),
+    ('condiments', 'releaseCondimentCurve'): lambda: timed(
+        0.35, [(0, 0), (0.35, 1)], [(0, 0), (0.3, 1)], [(0, 0), (0.35, 1)]),
+    ('condiments', 'releaseCondimentHeightCurve'): lambda: curve([(0, 0), (0.5, 0.25), (1, 0)]),
+    ('condiments', 'releaseCondimentScaleCurve'): lambda: {
+        'x': curve([(0, 0), (0.5, 0.06), (1, 0.15)]), 'alternateSignX': False,
+        'y': curve([(0, 0), (0.5, 0.06), (1, 0.15)]), 'alternateSignY': False},
+    ('condiments', 'releaseCondimentBounceCurve'): lambda: timed(
+        0.45, [(0, 0), (0.1, 0.05), (0.22, 0), (0.32, 0.015), (0.45, 0)],
+        [(0, 0), (0.08, -0.6), (0.2, 0.4), (0.32, -0.15), (0.45, 0)],
+        [(0, 0), (0.08, 0.6), (0.2, -0.4), (0.32, 0.15), (0.45, 0)]),
+    ('condiments', 'releaseCondimentBounceRotationCurve'): lambda: curve([(0, 0), (0.3, 1), (0.65, -0.5), (1, 0)]),
+}
+
+
+# A table food's shadow coming out of the tray slides from under the tray food to below the food and
+# grows in with a small pop; a shadow that was already there (a cut piece's) just stays whole.
+SHADOW_CURVES = {
+    ('shadows', 'appearOffsetScaleCurve'): lambda: {
+        'x': ease(0, 1, 1.0), 'alternateSignX': False, 'y': pop(0, 1, 1.0, 0.1), 'alternateSignY': False},
+    ('shadows', 'appearFromCutOffsetScaleCurve'): lambda: {
+        'x': ease(0, 1, 1.0), 'alternateSignX': False, 'y': ease(0, 1, 1.0), 'alternateSignY': False},
+}
+
+
 def hub_field(name, kind, group):
+    if (group, name) in SHADOW_CURVES:
+        return SHADOW_CURVES[(group, name)]()
     if (group, name) in GRAPHICS_LERP_CURVES:
         return GRAPHICS_LERP_CURVES[(group, name)]()
+    if (group, name) in CONDIMENT_CURVES:
+        return CONDIMENT_CURVES[(group, name)]()
     if kind == '':
         return plain_curve(name, group)
     if kind in ('V2', 'V3'):

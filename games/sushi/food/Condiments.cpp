@@ -4,9 +4,13 @@
 #include "games/sushi/base/Finite.h"
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/Materials.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -47,7 +51,19 @@ AnimationCurve Smooth(std::vector<Keyframe> keys) {
 
 } // namespace
 
-float Vector3Curve::Duration() const { return std::max({CurveEnd(x), CurveEnd(y), CurveEnd(z)}); }
+float Vector3Curve::Duration() const {
+    return time.keys().empty() ? std::max({CurveEnd(x), CurveEnd(y), CurveEnd(z)}) : CurveEnd(time);
+}
+
+bool Vector3Curve::Take(const NormalizedVector3AnimationCurve& authored) {
+    const float length = CurveEnd(authored.timeCurve);
+    if (authored.timeCurve.keys().size() < 2 || !std::isfinite(length) || length <= 0.0f) return false;
+    time = authored.timeCurve;
+    x = authored.x;
+    y = authored.y;
+    z = authored.z;
+    return true;
+}
 
 // [SECTION] Set-up and the resting pose ----------------------------------------------------------------
 
@@ -68,26 +84,47 @@ void CondimentBottle::Setup() {
     _pickUpAnimationCurve.x = Smooth({{0.0f, 0.0f}, {0.25f, 0.12f}});
     _pickUpAnimationCurve.y = Smooth({{0.0f, 0.0f}, {0.25f, 1.0f}});
     _pickUpAnimationCurve.z = Smooth({{0.0f, 0.0f}, {0.18f, 1.1f}, {0.25f, 1.0f}});
-    _pickUpAnimationDuration = 0.25f;
-    _pickUpRotationCurve = Smooth({{0.0f, 0.0f}, {0.25f, 1.0f}});
+    _pickUpRotationCurve.x = Smooth({{0.0f, 0.0f}, {0.25f, 1.0f}});
     _shakeAnimationCurve.x = Smooth({{0.0f, 0.0f}, {0.12f, 1.0f}, {0.3f, 1.0f}, {0.42f, 0.0f}});
     _shakeAnimationCurve.y = Smooth({{0.0f, 0.0f}, {0.2f, 0.08f}, {0.27f, -0.05f}, {0.42f, 0.0f}});
     _shakeAnimationCurve.z = Smooth({{0.0f, 0.0f}, {0.2f, -0.06f}, {0.27f, 0.08f}, {0.42f, 0.0f}});
-    _shakeAnimationDuration = _shakeAnimationCurve.Duration();
     _releaseAnimationCurve.x = Smooth({{0.0f, 0.0f}, {0.35f, 1.0f}});
     _releaseAnimationCurve.y = Smooth({{0.0f, 0.0f}, {0.3f, 1.0f}});
     _releaseAnimationCurve.z = Smooth({{0.0f, 0.0f}, {0.35f, 1.0f}});
-    _releaseAnimationDuration = _releaseAnimationCurve.Duration();
     _releaseHeightAnimationCurve = Smooth({{0.0f, 0.0f}, {0.5f, 0.25f}, {1.0f, 0.0f}});
-    _releaseScaleCurve = Smooth({{0.0f, 0.0f}, {0.5f, 0.06f}, {1.0f, 0.15f}});
+    _releaseScaleCurveX = _releaseScaleCurveY = Smooth({{0.0f, 0.0f}, {0.5f, 0.06f}, {1.0f, 0.15f}});
     _releaseBounceAnimationCurve.x =
         Smooth({{0.0f, 0.0f}, {0.1f, 0.05f}, {0.22f, 0.0f}, {0.32f, 0.015f}, {0.45f, 0.0f}});
     _releaseBounceAnimationCurve.y =
         Smooth({{0.0f, 0.0f}, {0.08f, -0.6f}, {0.2f, 0.4f}, {0.32f, -0.15f}, {0.45f, 0.0f}});
     _releaseBounceAnimationCurve.z =
         Smooth({{0.0f, 0.0f}, {0.08f, 0.6f}, {0.2f, -0.4f}, {0.32f, 0.15f}, {0.45f, 0.0f}});
-    _releaseBounceAnimationDuration = _releaseBounceAnimationCurve.Duration();
     _releaseBounceRotAnimationCurve = Smooth({{0.0f, 0.0f}, {0.3f, 1.0f}, {0.65f, -0.5f}, {1.0f, 0.0f}});
+    if (!curves)
+        if (FoodManager* foods = FoodManager::Instance(); foods && foods->curves) curves = &foods->curves->condiments;
+    if (curves) {
+        // The game's own motions where they are authored; the durations are theirs.
+        auto take = [](AnimationCurve& to, const AnimationCurve& from) {
+            if (!from.keys().empty()) to = from;
+        };
+        _pickUpAnimationCurve.Take(curves->pickUpCondimentCurve);
+        _pickUpRotationCurve.Take(curves->pickUpCondimentRotCurve);
+        _shakeAnimationCurve.Take(curves->shakeCondimentCurve);
+        _releaseAnimationCurve.Take(curves->releaseCondimentCurve);
+        _releaseBounceAnimationCurve.Take(curves->releaseCondimentBounceCurve);
+        take(_releaseHeightAnimationCurve, curves->releaseCondimentHeightCurve);
+        take(_releaseBounceRotAnimationCurve, curves->releaseCondimentBounceRotationCurve);
+        if (!curves->releaseCondimentScaleCurve.x.keys().empty()) {
+            _releaseScaleCurveX = curves->releaseCondimentScaleCurve.x;
+            _releaseScaleCurveY = curves->releaseCondimentScaleCurve.y.keys().empty()
+                                      ? curves->releaseCondimentScaleCurve.x
+                                      : curves->releaseCondimentScaleCurve.y;
+        }
+    }
+    _pickUpAnimationDuration = _pickUpAnimationCurve.Duration();
+    _shakeAnimationDuration = _shakeAnimationCurve.Duration();
+    _releaseAnimationDuration = _releaseAnimationCurve.Duration();
+    _releaseBounceAnimationDuration = _releaseBounceAnimationCurve.Duration();
     // Its own stream: the game's shared draws stay as they were.
     _random.Seed(0x5EA50u + static_cast<uint32_t>(condiment.type));
     _detectNoMotion = _random.Range(1.9f, 2.1f);
@@ -145,7 +182,34 @@ void CondimentBottle::DoPickUpAnimation() {
     _pickUpAnimationStartScale = _originalScale;
 }
 
+int CondimentBottle::GetLayer() const { return gameObject()->layer(); }
+
+void CondimentBottle::OnLayerChange(int targetLayer) {
+    if (targetLayer < 0 || targetLayer == GetLayer()) return;
+    const Vector3 p = transform()->position();
+    Vector3 moved = p;
+    TrayManager* trays = tray ? tray->trayManager : nullptr;
+    const auto from = trays ? trays->GetTrayCamera(GetLayer()) : nullptr;
+    const auto to = trays ? trays->GetTrayCamera(targetLayer) : nullptr;
+    if (from && to) {
+        const Vector3 screen = from->WorldToScreenPoint(p);
+        const Vector3 there = to->ScreenToWorldPoint(screen);
+        if (IsFinite(there)) moved = there;
+    }
+    if (moved != p) {
+        // The poses are kept in the parent's space.
+        const auto parent = moveRotatePivot ? moveRotatePivot->parent() : nullptr;
+        const Vector3 shift = parent ? parent->InverseTransformVector(moved - p) : moved - p;
+        _position += shift;
+        _prevPos += shift;
+        transform()->SetPosition(moved);
+    }
+    SceneObjectExtensions::SetLayerRecursively(*gameObject(), targetLayer);
+}
+
 void CondimentBottle::OnTouchStart(STTouch& touch) {
+    // Held, it is drawn over the tray's rows.
+    OnLayerChange(engine::LayerMask::NameToLayer(TrayManager::kOverlayLayer));
     if (_releaseAnimationTime >= 0.0f || _releaseBounceAnimationTime >= 0.0f) {
         _scalePivotRotation = _scalePivotOriginalRotation;
         if (scalePivot) scalePivot->SetLocalRotation(_scalePivotOriginalRotation);
@@ -237,7 +301,7 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
 
     // Tipped as it is lifted, leaning towards the screen's edges and into its motion.
     const Quaternion q1 = SlerpPast(engine::Quat::identity, engine::Quat::Euler(pickUpRotation),
-                                    _pickUpRotationCurve.Evaluate(_pickUpAnimationTime));
+                                    _pickUpRotationCurve.Evaluate(_pickUpAnimationTime).x);
     float w = 1280.0f, hgt = 720.0f;
     if (tray && tray->trayCamera) {
         w = static_cast<float>(tray->trayCamera->pixelWidth());
@@ -258,6 +322,7 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
 }
 
 void CondimentBottle::OnTouchEnd(STTouch* touch) {
+    OnLayerChange(engine::LayerMask::NameToLayer(TrayManager::kCondimentsLayer));
     if (_touch && touch) {
         DoReleaseAnimation();
         if (sounds) sounds->PutBackCondiment(condiment.type, touch->Position.x);
@@ -293,9 +358,9 @@ void CondimentBottle::Tick() {
             _position = _releaseAnimationStartPos + (_originalPosition - _releaseAnimationStartPos) * v.x;
             _position.y += _releaseHeightAnimationCurve.Evaluate(n);
             _rotation = SlerpPast(_releaseAnimationStartRot, _originalRotation, v.y);
-            const float g = _releaseScaleCurve.Evaluate(n);
-            _scale =
-                _releaseAnimationStartScale + (_originalScale - _releaseAnimationStartScale) * v.z + Vector3(g, g, g);
+            const Vector2 g{_releaseScaleCurveX.Evaluate(n), _releaseScaleCurveY.Evaluate(n)};
+            _scale = _releaseAnimationStartScale + (_originalScale - _releaseAnimationStartScale) * v.z +
+                     Vector3(g.x, g.y, g.x);
             if (_releaseAnimationTime >= _releaseAnimationDuration) _releaseBounceAnimationTime = 0.0f;
         } else {
             _releaseBounceAnimationTime += dt;
@@ -310,8 +375,8 @@ void CondimentBottle::Tick() {
                 glm::dot(_releaseBounceDirection, _releaseBounceDirection) > 0.0f
                     ? _scalePivotOriginalRotation * engine::Quat::AngleAxis(angle, _releaseBounceDirection)
                     : _scalePivotOriginalRotation;
-            const float g = _releaseScaleCurve.Evaluate(1.0f);
-            _scale = _originalScale + Vector3(v.y * g, v.z * g, v.y * g);
+            const Vector2 g{_releaseScaleCurveX.Evaluate(1.0f), _releaseScaleCurveY.Evaluate(1.0f)};
+            _scale = _originalScale + Vector3(v.y * g.x, v.z * g.y, v.y * g.x);
             if (b >= _releaseBounceAnimationDuration) {
                 _releaseAnimationTime = _releaseBounceAnimationTime = -1.0f;
                 _position = _originalPosition;

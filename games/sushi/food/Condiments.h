@@ -4,7 +4,9 @@
 // for about two seconds. Each shake sprays one burst of its particles at 65 % of the shake, and
 // every particle that hits a food seasons it (its taste amounts and, for most condiments, a tint of
 // the drops' colour on the food). Let go, the bottle flies back to its place and bounces there,
-// harder the further it came from. The lift, put-back and shake sounds are the tray's.
+// harder the further it came from. The lift, put-back and shake sounds are the tray's. Held, it
+// is drawn on the tray's layer for held objects, over the tray's rows; let go, on the condiments'
+// own layer again. Its motions are the game's authored condiment curves where there are any.
 //
 // CondimentParticles: how a bottle's spray looks and flies. CondimentCollisionDetection: on each
 // pooled spray system, it hands each hit to the food hit, or, for other objects, to the current
@@ -14,6 +16,7 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "games/kit/touch/STTouch.h"
@@ -51,11 +54,17 @@ struct CondimentParticles {
     bool splatFood = true;
 };
 
-// Three curves read together (x, y, z) over seconds.
+// Three curves read together (x, y, z) over seconds; with a time curve, the three are read at its
+// value for the seconds instead (the game's authored form: the time curve's length is the motion's).
 struct GAMES_SUSHI_API Vector3Curve {
-    engine::AnimationCurve x, y, z;
-    engine::Vector3 Evaluate(float t) const { return {x.Evaluate(t), y.Evaluate(t), z.Evaluate(t)}; }
+    engine::AnimationCurve time, x, y, z;
+    engine::Vector3 Evaluate(float t) const {
+        const float tau = time.keys().empty() ? t : time.Evaluate(t);
+        return {x.Evaluate(tau), y.Evaluate(tau), z.Evaluate(tau)};
+    }
     float Duration() const;
+    // Takes the authored curve when it has a time curve of some length; else keeps its own.
+    bool Take(const NormalizedVector3AnimationCurve& authored);
 };
 
 class GAMES_SUSHI_API CondimentBottle : public MasterBehaviour {
@@ -75,6 +84,9 @@ public:
     engine::Vector3 pickUpRotation{0.0f, 0.0f, 25.0f};
     CondimentsTray* tray = nullptr;
     TrayAudioController* sounds = nullptr;
+    // The game's condiment motions (lift, shake, fly back, bounce; the food manager's hub's when
+    // left empty); set-up reads each one authored and keeps its built-in one for any that is not.
+    const curve_groups::Condiments* curves = nullptr;
     // Told each time a finger picks it up (the play statistics count the uses of each kind).
     std::function<void(Condiment::CondimentType)> onUsed;
 
@@ -93,6 +105,12 @@ public:
     void DoPickUpAnimation();
     void DoReleaseAnimation();
 
+    // Onto another of the tray's layers (as held, the one a held object is drawn on; let go, the
+    // condiments' own), keeping its place on the screen as that layer's camera sees it; it and
+    // all its parts take the layer. Nothing for a layer the game does not name (-1).
+    virtual void OnLayerChange(int targetLayer);
+    int GetLayer() const;
+
     virtual void OnTouchStart(GamesKit::Zuduze::STTouch& touch);
     virtual void OnTouchUpdate(GamesKit::Zuduze::STTouch& touch);
     virtual void OnTouchEnd(GamesKit::Zuduze::STTouch* touch);
@@ -105,6 +123,10 @@ public:
     int shakesEmitted() const { return _shakesEmitted; }
     float shakeSpeed() const { return _shakeAnimationSpeed; }
     float releaseBounceStrength() const { return _releaseBounceStrength; }
+    float pickUpDuration() const { return _pickUpAnimationDuration; }
+    float shakeDuration() const { return _shakeAnimationDuration; }
+    float releaseDuration() const { return _releaseAnimationDuration; }
+    float releaseBounceDuration() const { return _releaseBounceAnimationDuration; }
     engine::Vector3 releaseBounceDirection() const { return _releaseBounceDirection; }
     engine::Vector3 position() const { return _position; }
     engine::Vector3 velocity() const { return _velocity; }
@@ -126,7 +148,8 @@ private:
     engine::Vector3 _releaseAnimationStartPos{0.0f}, _releaseAnimationStartScale{1.0f};
     engine::Quaternion _releaseAnimationStartRot{1, 0, 0, 0};
     Vector3Curve _releaseAnimationCurve;
-    engine::AnimationCurve _releaseHeightAnimationCurve, _releaseScaleCurve;
+    engine::AnimationCurve _releaseHeightAnimationCurve;
+    engine::AnimationCurve _releaseScaleCurveX, _releaseScaleCurveY; // over the fly back's share
     engine::Vector3 _releaseBounceDirection{0.0f};
     float _releaseBounceStrength = 1.0f;
     float _releaseBounceAnimationTime = -1.0f, _releaseBounceAnimationDuration = 0.45f;
@@ -136,7 +159,7 @@ private:
     engine::Vector3 _pickUpAnimationStartScale{1.0f}, _pickUpAnimationStartPos{0.0f};
     engine::Quaternion _pickUpAnimationStartRot{1, 0, 0, 0};
     Vector3Curve _pickUpAnimationCurve;
-    engine::AnimationCurve _pickUpRotationCurve;
+    Vector3Curve _pickUpRotationCurve; // x: the share of the lifted tilt
     bool _isPendingToShake = false, _isPendingToNonMotionShake = false;
     float _shakeAnimationTime = -1.0f, _shakeAnimationSpeed = 1.0f, _shakeAnimationDuration = 0.4f;
     Vector3Curve _shakeAnimationCurve;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -110,6 +111,9 @@ Ref<engine::GameObject> MakeCondimentSpray() {
 
 void CondimentsTray::Setup() {
     MasterBehaviour::Setup();
+    // The shelf and its bottles are drawn on the condiments' own layer of the tray.
+    if (const int layer = engine::LayerMask::NameToLayer(TrayManager::kCondimentsLayer); layer >= 0)
+        SceneObjectExtensions::SetLayerRecursively(*gameObject(), layer);
     _openLocalPosition = transform()->localPosition();
     _condiments.clear();
     const Ref<engine::Transform> group = itemGroup ? itemGroup : transform();

@@ -397,7 +397,10 @@ bool ShadowOfFood::Tick() {
         const float a = _appearOffsetCurve ? _appearOffsetCurve(t) : t;
         const float c = _appearScaleCurve ? _appearScaleCurve(t) : t;
         if (_animateShadowAppearPosition) {
-            const Vector3 at = _shadowAppearStartPosition + a * (transform->position() - _shadowAppearStartPosition);
+            // It starts no lower than the surface it comes to lie on.
+            Vector3 from = _shadowAppearStartPosition;
+            if (_isLockingShadowPlane && from[D] < p[D]) from[D] = p[D];
+            const Vector3 at = from + a * (transform->position() - from);
             if (IsFinite(at)) transform->SetPosition(at);
         }
         const float size = _shadowStartSizeFactor + c * (1.0f - _shadowStartSizeFactor);
@@ -546,7 +549,18 @@ ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& 
     return m->_active.back().get();
 }
 
-ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
+namespace {
+// An authored curve as a shadow's appear curve; none (the straight default) without keys.
+ShadowOfFood::Curve AppearCurve(const engine::AnimationCurve& c) {
+    if (c.keys().empty()) return {};
+    return [c](float t) {
+        const float v = c.Evaluate(t);
+        return std::isfinite(v) ? v : t;
+    };
+}
+} // namespace
+
+ShadowOfFood* ShadowManager::AddShadow(Food& food, const curve_groups::Shadow* curves) {
     const float radius = food.Radius();
     // A roll casts the footprint of its shape; any other food the footprint of its own look, a
     // little larger than the food (1.3 across, 1.43 front to back); without a look of its own, a
@@ -568,10 +582,21 @@ ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
     if (!shadow) return nullptr;
     if (own) shadow->SetMesh(own);
     shadow->food = engine::Ref<Food>(std::static_pointer_cast<Food>(food.shared_from_this()));
-    // It grows in where it lies.
-    shadow->AnimateShadowAppear(Vector3(0.0f), dragged ? kAppearDragged : kAppear, 0.0f);
+    // Whole from the start where it lies (a cut piece's shadow was there all along).
+    shadow->AnimateShadowAppear(Vector3(0.0f), kAppear, 1.0f,
+                                curves ? AppearCurve(curves->appearFromCutOffsetScaleCurve.x) : ShadowOfFood::Curve{},
+                                curves ? AppearCurve(curves->appearFromCutOffsetScaleCurve.y) : ShadowOfFood::Curve{});
     food.shadow = shadow;
     return shadow;
+}
+
+void ShadowManager::AnimateShadowFromTray(Food& food, Vector3 trayPoint, bool byFinger,
+                                          const curve_groups::Shadow* curves) {
+    if (!food.shadow) return;
+    if (!IsFinite(trayPoint)) trayPoint = Vector3(0.0f);
+    food.shadow->AnimateShadowAppear(trayPoint, byFinger ? kAppearDragged : kAppear, 0.0f,
+                                     curves ? AppearCurve(curves->appearOffsetScaleCurve.x) : ShadowOfFood::Curve{},
+                                     curves ? AppearCurve(curves->appearOffsetScaleCurve.y) : ShadowOfFood::Curve{});
 }
 
 void ShadowManager::SetShadowMesh(Food& food) {

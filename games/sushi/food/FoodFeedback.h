@@ -3,7 +3,8 @@
 // ShadowManager: soft blob shadows. Each shadow is a flat mesh following its owner and lying on a
 // locked plane (the work surface), smaller the higher its owner is above that plane (full size up
 // to 1 unit above it, 55 % at 2, 10 % from 3 on) and faded by a rule over the plane; it grows in
-// when its owner comes into the scene and flies off shrinking when the owner leaves. Shadows are
+// (sliding out from under the tray food when its owner comes out of the tray; whole at once for a
+// food made in the scene) and flies off shrinking when the owner leaves. Shadows are
 // made from one template object (`shadowPrefab`) under the manager and come from a pool: after
 // each frame every active shadow is ticked, the last first, and one without owner goes back to the
 // pool. Nothing is made or allocated per frame once the pool is warm. With stencil shadows the
@@ -22,6 +23,7 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/kit/AudioController.h"
 #include "games/sushi/kit/Lifecycle.h"
 
@@ -216,9 +218,17 @@ public:
     engine::Ref<engine::Mesh> FootprintOf(const engine::Ref<engine::Mesh>& mesh);
     // The last shadow of the pool (taken from it), or a new one.
     std::unique_ptr<Shadow> GetShadow();
-    // A shadow for a table food, lying on the surface below it and growing in (quickly when
-    // `dragged`).
-    Shadow* AddShadow(Food& food, bool dragged = false);
+    // A shadow for a table food, lying on the surface below it. A food just come into the scene (a
+    // cut piece, a food made on the table) already casts its whole shadow; one out of the tray has
+    // its shadow grow in from under the tray food instead (AnimateShadowFromTray). `curves`: the
+    // game's shadow curves, if any.
+    Shadow* AddShadow(Food& food, const curve_groups::Shadow* curves = nullptr);
+    // The food's shadow slides out from `trayPoint` (the point of the food's plane under the tray
+    // food; never below the surface it lies on) to below the food and grows in from nothing, over
+    // kAppearDragged seconds when a finger takes the food, else kAppear, along the game's curves
+    // (position by x, size by y) when they are given.
+    static void AnimateShadowFromTray(Food& food, engine::Vector3 trayPoint, bool byFinger,
+                                      const curve_groups::Shadow* curves);
     // The food's shadow takes the footprint of the food's look again (its look has changed: a
     // cut); a roll's, or one whose look casts no footprint, keeps its mesh.
     void SetShadowMesh(Food& food);

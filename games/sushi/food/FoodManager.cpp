@@ -313,7 +313,7 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     foodAreaCoverage = 0.0f;
     for (const auto& f : sceneFoods)
         if (f) foodAreaCoverage += f->polygonArea;
-    if (shadows) shadows->AddShadow(*food);
+    if (shadows) shadows->AddShadow(*food, curves ? &curves->shadows : nullptr);
     if (station.onFoodCreate) station.onFoodCreate(*food);
     if (station.sceneFoodAreaLimit && station.fullScreenAreaCoverage) {
         const float limit = station.sceneFoodAreaLimit();
@@ -1168,9 +1168,10 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
         food->LerpGraphicsIntoScene(at, lookFrom, food->GetEndScale() * (forceSpawn ? 0.5f : 0.1f), curve);
         if (forceSpawn) food->UpdateLerpGraphicsScale();
     }
-    // Taken off by a finger, its shadow grows in quickly.
-    if (food && food->shadow && wasTapInTray)
-        food->shadow->AnimateShadowAppear(Vector3(0.0f), ShadowManager::kAppearDragged, 0.0f);
+    // Its shadow comes out from under the tray food, quickly when a finger takes the food.
+    if (food && food->shadow)
+        ShadowManager::AnimateShadowFromTray(*food, at, wasTapInTray || food->dragger != nullptr,
+                                             curves ? &curves->shadows : nullptr);
     _lastSpawnTime = now;
     instance->lastInteractionTime = now;
     if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);

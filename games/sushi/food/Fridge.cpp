@@ -14,6 +14,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,27 @@ void FridgeCompartment::OnRowSetup(FoodBox* emptyFoodBox) {
         if (auto box = t->GetChild(i)->gameObject()->GetComponent<FoodBox>()) foodBox = box.get();
     if (!foodBox) foodBox = emptyFoodBox;
     if (foodBox) foodBox->SetupBox();
+    _particles = gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true);
+    for (const auto& p : _particles) {
+        p->main().stopAction = engine::ParticleSystemStopAction::Disable;
+        p->gameObject()->SetActive(false);
+    }
+}
+
+void FridgeCompartment::OnRowSelect() {
+    if (foodBox) foodBox->SetIsInteractable(true);
+    for (const auto& p : _particles) {
+        if (!p) continue;
+        p->gameObject()->SetActive(true);
+        p->Play(false);
+    }
+}
+
+void FridgeCompartment::OnRowUnselect() {
+    if (foodBox) foodBox->SetIsInteractable(false);
+    // Those already glittering fade out and switch themselves off.
+    for (const auto& p : _particles)
+        if (p && p->gameObject()->activeSelf()) p->Stop(false, engine::ParticleSystemStopBehavior::StopEmitting);
 }
 
 void FridgeCompartment::Step(float dt) {
@@ -93,13 +115,11 @@ void FridgeRow::SetupRow(int id, FoodBox* emptyFoodBox) {
 }
 
 void FridgeRow::OnRowSelect() {
-    for (auto* c : _compartments)
-        if (c->foodBox) c->foodBox->SetIsInteractable(true);
+    for (auto* c : _compartments) c->OnRowSelect();
 }
 
 void FridgeRow::OnRowUnselect() {
-    for (auto* c : _compartments)
-        if (c->foodBox) c->foodBox->SetIsInteractable(false);
+    for (auto* c : _compartments) c->OnRowUnselect();
 }
 
 void FridgeRow::Refill() {

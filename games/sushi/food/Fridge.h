@@ -12,7 +12,9 @@
 // view is at another station than the door).
 //
 // FridgeRow: a row of the drum (its height in steps of 30 degrees); FridgeCompartment: one place
-// of a row with its food box and its highlight delay.
+// of a row with its food box, its highlight delay and its effects (the chill glittering in the
+// box): they play while the row is the selected one and fade out, each switching itself off once
+// its last particle is gone, when the drum turns away.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -36,6 +38,7 @@
 namespace engine {
 class Material;
 class MeshCollider;
+class ParticleSystem;
 } // namespace engine
 
 namespace Maroki {
@@ -53,10 +56,20 @@ public:
     FoodBox* foodBox = nullptr;
     float highlightDelay = -1.0f;
 
+    // Finds its box (else the empty one) and its effects, which wait switched off.
     void OnRowSetup(FoodBox* emptyFoodBox);
+    void OnRowSelect();
+    void OnRowUnselect();
     void HighlightFood(float delay) { highlightDelay = delay; }
     void Step(float dt);
-    void OnDestroy() override { foodBox = nullptr; }
+    const std::vector<engine::Ref<engine::ParticleSystem>>& particles() const { return _particles; }
+    void OnDestroy() override {
+        foodBox = nullptr;
+        _particles.clear();
+    }
+
+private:
+    std::vector<engine::Ref<engine::ParticleSystem>> _particles;
 };
 
 class GAMES_SUSHI_API FridgeRow : public engine::Component {

@@ -44,6 +44,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -285,6 +286,30 @@ TrayButton* AddTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray, 
     return button.get();
 }
 
+// A compartment's chill: a few pale glints drifting up out of the box, slow and soft, in the box's
+// own space (they turn with the drum); the fridge plays it while the row is the one in front.
+void AddCompartmentChill(const Ref<GameObject>& compartment, float width, uint32_t seed) {
+    auto go = Child(compartment, "Chill", {0.0f, -0.05f, 0.05f});
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    auto& main = ps->main();
+    main.loop = true;
+    main.playOnAwake = false;
+    main.duration = 2.0f;
+    main.startLifetime = engine::MinMaxCurve(1.2f, 1.8f);
+    main.startSpeed = engine::MinMaxCurve(0.05f, 0.12f);
+    main.startSize = engine::MinMaxCurve(0.02f, 0.04f);
+    main.startColor = engine::MinMaxGradient(engine::Color{0.85f, 0.95f, 1.0f, 0.8f});
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
+    main.maxParticles = 12;
+    ps->emission().rateOverTime = engine::MinMaxCurve(3.0f);
+    ps->shape().shapeType = engine::ParticleSystemShapeType::Box;
+    ps->shape().boxSize = {width, 0.05f, 0.2f};
+    ps->lifetime().endColor = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    ps->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
+    ps->SetDiscSoftness(0.6f);
+    ps->SetRandomSeed(seed); // its own draws, the same every run
+}
+
 // The drum's rows for one kitchen (usual or vegan) under `parent`: each row a ring segment of
 // compartments across the drum's front, each compartment a box of its food with a warm round back.
 void AddFridgeRows(const Ref<GameObject>& parent, const std::vector<FridgeRowData>& rows, FoodManager& foods,
@@ -301,6 +326,7 @@ void AddFridgeRows(const Ref<GameObject>& parent, const std::vector<FridgeRowDat
             const float x = (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * kBoxSpacing;
             auto compartmentGo = Child(rowGo, "Compartment" + std::to_string(i), {x, 0.0f, kRadius});
             compartmentGo->AddComponent<FridgeCompartment>();
+            AddCompartmentChill(compartmentGo, kBoxSpacing * 0.7f, 0xC411u + static_cast<uint32_t>(index * 16 + i));
             auto back = Child(compartmentGo, "BoxBack", {0.0f, 0.0f, -0.12f});
             FoodBlueprint look;
             look.radius = 0.25f;

@@ -3,8 +3,10 @@
 // on the bench and shakes it by turning from moving down to moving up: the shake sounds, sprays
 // once, and the drops season the food; let go, it flies back to its place and bounces, and the
 // tray closing sends a held bottle back. A warm food fades on the bench and steams, never below
-// cold; in the pan it keeps warm; a station with every heat switch off steps no food.
+// cold; in the pan it keeps warm; a station with every heat switch off steps no food. With the
+// game's content the bottles move along the game's condiment curves.
 #include "games/sushi/counter/Tracking.h"
+#include "games/sushi/food/CondimentsData.h"
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -12,6 +14,7 @@
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Materials.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -117,6 +120,59 @@ protected:
     HeatManager* heat = nullptr;
     std::vector<std::string> heard;
 };
+
+// With the game's content, every bottle moves along the game's condiment curves: the lift rises
+// 0.12 and grows to its lifted size while it tips fully, the shake ends upright, the fly back ends
+// at home and the bounce at rest; each motion lasts as long as its curve.
+class CondimentCurvesSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+    }
+};
+
+TEST_F(CondimentCurvesSceneTest, EveryBottleMovesAlongTheGamesCondimentCurves) {
+    ASSERT_TRUE(game->animationCurveHub) << "the built content's curves";
+    curve_groups::Condiments& curves = game->animationCurveHub->condiments;
+    auto* section = sushi_testing::FindMaster<CondimentsTray>();
+    ASSERT_TRUE(section);
+    ASSERT_FALSE(section->condiments().empty());
+    struct Case {
+        const char* what;
+        NormalizedVector3AnimationCurve* curve;
+        Vector3 end; // the motion's last value
+        float (CondimentBottle::*duration)() const;
+    };
+    const Case cases[] = {
+        {"the lift", &curves.pickUpCondimentCurve, {0.12f, 1.0f, 1.0f}, &CondimentBottle::pickUpDuration},
+        {"the shake", &curves.shakeCondimentCurve, {0.0f, 0.0f, 0.0f}, &CondimentBottle::shakeDuration},
+        {"the fly back", &curves.releaseCondimentCurve, {1.0f, 1.0f, 1.0f}, &CondimentBottle::releaseDuration},
+        {"the bounce",
+         &curves.releaseCondimentBounceCurve,
+         {0.0f, 0.0f, 0.0f},
+         &CondimentBottle::releaseBounceDuration},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(c.curve->timeCurve.keys().size(), 2u) << "authored";
+        const float d = c.curve->Duration();
+        ASSERT_GT(d, 0.0f);
+        const Vector3 end = c.curve->Evaluate(d);
+        EXPECT_NEAR(end.x, c.end.x, 1e-4f);
+        EXPECT_NEAR(end.y, c.end.y, 1e-4f);
+        EXPECT_NEAR(end.z, c.end.z, 1e-4f);
+        for (const auto& bottle : section->condiments()) {
+            EXPECT_EQ(bottle->curves, &curves);
+            EXPECT_FLOAT_EQ(((*bottle).*c.duration)(), d) << ToString(bottle->type());
+        }
+    }
+    EXPECT_NEAR(curves.pickUpCondimentRotCurve.Evaluate(curves.pickUpCondimentRotCurve.Duration()).x, 1.0f, 1e-4f)
+        << "lifted, it is fully tipped";
+    EXPECT_NEAR(curves.releaseCondimentHeightCurve.Evaluate(1.0f), 0.0f, 1e-4f) << "the hop lands";
+    EXPECT_NEAR(curves.releaseCondimentBounceRotationCurve.Evaluate(1.0f), 0.0f, 1e-4f) << "the bounce ends upright";
+}
 
 TEST_F(CondimentsSceneTest, ABottlePerCondimentStandsSpreadEvenlyAlongTheShelf) {
     using T = Condiment::CondimentType;

@@ -1,7 +1,8 @@
 // The blob shadows in the built restaurant: a shadow shrinks with its owner's height above its
 // plane and fades over the plane by the rule it is given; an axis other than x, y or z is refused;
 // each shape casts a footprint of its own and a roll on the table its shape's;
-// a table food's shadow grows in (quickly when a finger takes the food off the tray), flies off
+// a table food's shadow grows in (quickly when a finger takes the food off the tray) sliding out
+// from under the tray food, while one made on the table is whole at once; it flies off
 // shrinking when the food goes back to the tray, and comes back from the pool for the next food;
 // a station transition's end finishes every flying shadow at once, and the debug switch freezes
 // them all. The restaurant places the tray's sound controller with the food: the tray opening and
@@ -225,6 +226,73 @@ TEST_F(FoodShadowsTest, ATableFoodsShadowGrowsInFliesOffToTheTrayAndComesBackFro
         EXPECT_FALSE(shadow->shadow->activeSelf());
     }
     EXPECT_LE(shadows->made(), 2) << "the second food's shadow came from the pool";
+}
+
+// A food out of the tray has its shadow slide out along the table from under the tray food to
+// below the food, growing in from nothing; a food made on the table casts its whole shadow where
+// it lies from the start.
+TEST_F(FoodShadowsTest, AShadowOutOfTheTraySlidesInFromUnderTheTrayFoodAndOneMadeOnTheTableIsWholeAtOnce) {
+    RestAt(StationType::FoodPreparation);
+    const float top = manager->station()->transform()->position().y + kFoodTableTop;
+    struct Case {
+        const char* what;
+        bool fromTray;
+    };
+    for (const Case c : {Case{"out of the tray", true}, Case{"made on the table", false}}) {
+        SCOPED_TRACE(c.what);
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));
+        engine::Ref<Food> food;
+        float trayX = 0.0f;
+        if (c.fromTray) {
+            ASSERT_TRUE(foods->tray->AddFood(instance, TrayPlateType::Temporal, false));
+            auto onTray = instance->trayFood.Lock();
+            ASSERT_TRUE(onTray);
+            Frames(2);
+            const engine::Vector3 screen = foods->mainCamera->WorldToScreenPoint(onTray->transform()->position());
+            trayX = foods->ScreenToFoodPlane({screen.x, screen.y}).x;
+            food = foods->PassTrayFoodToScene(*onTray, false, true, false, true);
+        } else {
+            food = foods->SpawnSceneFood(instance, manager->station()->transform()->position() +
+                                                       engine::Vector3(0.0f, 0.6f, kFoodPlaneZ));
+        }
+        ASSERT_TRUE(food && food->shadow);
+        ShadowOfFood* shadow = food->shadow;
+        // Held still above the middle of the table, to the side of the tray point.
+        const engine::Vector3 at(manager->station()->transform()->position().x, top + 0.3f, kFoodPlaneZ);
+        if (c.fromTray) {
+            ASSERT_GT(std::abs(trayX - at.x), 0.6f) << "the tray food is off to the side";
+        }
+        auto hold = [&] {
+            food->transform()->SetPosition(at);
+            food->body->SetPosition({at.x, at.y});
+            food->body->SetVelocity({0.0f, 0.0f});
+        };
+        hold();
+        Frames(1);
+        hold();
+        const float firstX = shadow->transform->position().x;
+        const float firstWidth = shadow->transform->localScale().x;
+        for (int i = 0; i < 120 && shadow->IsAppearing(); ++i) {
+            Frames(1);
+            hold();
+        }
+        ASSERT_FALSE(shadow->IsAppearing());
+        Frames(30);
+        const float width = shadow->transform->localScale().x;
+        ASSERT_GT(width, 0.2f);
+        EXPECT_NEAR(shadow->transform->position().x, at.x, 0.05f) << "below the food in the end";
+        EXPECT_NEAR(shadow->transform->position().y, top + ShadowManager::kLift, 0.06f) << "on the table";
+        if (c.fromTray) {
+            EXPECT_LT(std::abs(firstX - trayX), 0.3f) << "it starts from under the tray food";
+            EXPECT_LT(firstWidth, width * 0.3f) << "and grows in";
+        } else {
+            EXPECT_NEAR(firstX, at.x, 0.05f) << "where the food lies";
+            EXPECT_GT(firstWidth, width * 0.7f) << "whole at once";
+        }
+        const size_t pooled = shadows->pooled();
+        foods->MoveSceneFoodToTray(*food);
+        ASSERT_TRUE(FramesUntil([&] { return shadows->pooled() == pooled + 1; }, 2.0));
+    }
 }
 
 TEST_F(FoodShadowsTest, TheEndOfATransitionFinishesFlyingShadowsAndTheSwitchFreezesThem) {

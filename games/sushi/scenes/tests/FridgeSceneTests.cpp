@@ -2,7 +2,8 @@
 // and below the drum and slides on it turn it a row; a tap or a downward slide on a box takes a
 // piece onto the tray; a fresh piece brought back out of the tray and let go flies home with the
 // put-back sound, a cooked one shuts the door fast and stays out; an emptied box refills once the
-// view is at another station than the door; the vegan setting shows the rows without fish.
+// view is at another station than the door; only the row in front glitters with its chill; the
+// vegan setting shows the rows without fish.
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
@@ -370,6 +371,54 @@ TEST_F(FridgeSceneTest, TheDrumsTurningSoundFollowsTheGamesCurvesOfTheAngleStill
     EXPECT_GT(loudest, quietest) << "it fades as the drum comes to rest";
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().volume, 0.0f);
+}
+
+// Each compartment's chill glitters only while its row is the one in front: taps above turn the
+// drum, and the row turned away stops emitting, then switches its effects off once their last
+// glint is gone, while the new row's come on.
+TEST_F(FridgeSceneTest, OnlyTheRowInFrontGlittersAndARowTurnedAwaySwitchesItsEffectsOffOnceTheyFade) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto rowGlitters = [&](const FridgeRow& row) {
+        for (FridgeCompartment* c : row.compartments()) {
+            if (c->particles().empty()) return false;
+            for (const auto& p : c->particles())
+                if (!p->gameObject()->activeInHierarchy() || !p->isEmitting()) return false;
+        }
+        return true;
+    };
+    auto rowIsDark = [&](const FridgeRow& row) {
+        for (FridgeCompartment* c : row.compartments())
+            for (const auto& p : c->particles())
+                if (p->gameObject()->activeSelf()) return false;
+        return true;
+    };
+    const Vector2 above = ScreenOf(*camera, fridge->touchTopArea.center);
+    const Vector2 below = ScreenOf(*camera, fridge->touchBottomArea.center);
+    struct Case {
+        const char* what;
+        Vector2 at;
+    };
+    const Case cases[] = {{"a tap above", above}, {"another tap above", above}, {"a tap below", below}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FridgeRow* was = fridge->rows()[static_cast<size_t>(fridge->selectedRow())];
+        ASSERT_TRUE(FramesUntil(
+            [&] { return rowGlitters(*was) && was->compartments()[0]->particles()[0]->particleCount() > 0; }, 3.0))
+            << "the row in front glitters";
+        for (FridgeRow* row : fridge->rows())
+            if (row != was) {
+                EXPECT_TRUE(rowIsDark(*row)) << "row " << row->rowID;
+            }
+        Tap(c.at);
+        Settle();
+        FridgeRow* now = fridge->rows()[static_cast<size_t>(fridge->selectedRow())];
+        ASSERT_NE(now, was);
+        EXPECT_TRUE(rowGlitters(*now));
+        for (FridgeCompartment* comp : was->compartments())
+            for (const auto& p : comp->particles())
+                EXPECT_FALSE(p->isEmitting() && p->gameObject()->activeSelf()) << "the old row stops emitting";
+        EXPECT_TRUE(FramesUntil([&] { return rowIsDark(*was); }, 4.0)) << "its effects switch off once faded";
+    }
 }
 
 TEST_F(FridgeSceneTest, TheVeganSettingShowsRowsWithoutFish) {

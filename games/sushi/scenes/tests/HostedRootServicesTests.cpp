@@ -3,11 +3,15 @@
 // and the restaurant plays on under a finger; the leave takes the root's subscription with it, so
 // a notice after the visit reaches nothing, and the next visit subscribes once again; the notice
 // gives back the food outline tracer's picture and tracing goes on. The game's
-// layer map reads the content description's names, as the engine's table does in the restaurant.
+// layer map reads the content description's names, as the engine's table does in the restaurant,
+// and the tray's condiments stand on their own layer there, a held bottle on the held objects' one.
 #include "games/sushi/scenes/tests/SushiHostedFixture.h"
 
 #include "games/sushi/food/ColliderOutlines.h"
+#include "games/sushi/food/Condiments.h"
+#include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/LayerMask.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/StationManager.h"
@@ -15,8 +19,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 
 #include <SDL.h>
@@ -24,6 +32,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -114,6 +123,54 @@ TEST_F(SushiLowMemory, TheGamesLayerMapNamesTheLayersTheEngineUsesInTheRestauran
     }
     EXPECT_EQ(LayerMask::LayerToName(40), "") << "beyond the map";
     EXPECT_EQ(LayerMask::GetMask({"Vumo8", "Vumo17", "Nothing", ""}), (1 << 8) | (1 << 17));
+    Leave();
+}
+
+// In the restaurant the tray's condiments shelf, its bottles and every part of them stand on the
+// condiments' own layer of the tray; a bottle a finger holds is on the tray's layer for held
+// objects, all of it, and back on the condiments' layer once let go.
+TEST_F(SushiLowMemory, TheTraysCondimentsStandOnTheirLayerAndAHeldBottleOnTheHeldObjectsLayer) {
+    Enter();
+    const int shelfLayer = LayerMask::NameToLayer(TrayManager::kCondimentsLayer);
+    const int heldLayer = LayerMask::NameToLayer(TrayManager::kOverlayLayer);
+    ASSERT_EQ(shelfLayer, 13);
+    ASSERT_EQ(heldLayer, 14);
+    const auto shelves = engine::Object::FindObjectsOfType<CondimentsTray>();
+    ASSERT_EQ(shelves.size(), 1u);
+    CondimentsTray& shelf = *shelves.front();
+    ASSERT_FALSE(shelf.condiments().empty());
+    // Every object under `root` on the layer; how many there are.
+    auto allOn = [](engine::Transform& root, int layer) {
+        std::vector<engine::Transform*> open{&root};
+        size_t seen = 0;
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            ++seen;
+            EXPECT_EQ(t->gameObject()->layer(), layer) << t->gameObject()->name();
+            for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i).get());
+        }
+        return seen;
+    };
+    EXPECT_GT(allOn(*shelf.transform(), shelfLayer), shelf.condiments().size()) << "the bottles and their parts";
+
+    ASSERT_TRUE(Manager()->Select(StationType::FoodPreparation, false));
+    ASSERT_TRUE(FramesUntil(
+        [] { return Manager()->type() == StationType::FoodPreparation && Manager()->station()->stationStarted(); },
+        10.0));
+    TrayManager* tray = FoodManager::Instance()->tray;
+    ASSERT_TRUE(tray && tray->trayCamera);
+    tray->Open(false, false);
+    if (!shelf.showing) tray->ToggleTrayType();
+    ASSERT_TRUE(FramesUntil([&] { return shelf.showing && shelf.shownAmount() >= 1.0f; }, 3.0));
+    CondimentBottle& bottle = *shelf.condiments().front();
+    const engine::Vector2 at = ScreenOf(*tray->trayCamera, bottle.touchCollider->bounds().center);
+    FingerDown(at);
+    ASSERT_TRUE(bottle.HasTouch());
+    allOn(*bottle.transform(), heldLayer);
+    FingerUp(at, 2);
+    EXPECT_FALSE(bottle.HasTouch());
+    allOn(*bottle.transform(), shelfLayer);
     Leave();
 }
 
