@@ -13,6 +13,7 @@
 #include "games/sushi/tools/RollingToolRiceSplash.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/ShapeMachineHose.h"
+#include "games/sushi/tools/rolling/ConeRollShape.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -275,6 +276,11 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     if (!audio) audio = holder->AddComponent<RollingAudioController>();
     if (sounds) AssignRollingSounds(*audio, *sounds);
     tool->audioController = audio.get();
+    // The hand roll's shape on its own object beside the tool, reading the tool's roll-tool curves.
+    auto cone = holder->GetComponentInChildren<ConeRollShape>();
+    if (!cone) cone = SceneBuilding::Child(holder, "ConeRollShape")->AddComponent<ConeRollShape>();
+    cone->SetCurves(&tool->GetRollToolCurves());
+    tool->coneRollShape = cone.get();
     // The mat's stack, its root on the mat's top.
     auto areaGo = SceneBuilding::Child(at, "RollingArea");
     auto root = SceneBuilding::Child(areaGo, "RollRoot", kMatMiddle);
