@@ -30,11 +30,13 @@ namespace Maroki {
 
 namespace {
 
-using Type = FoodExtrusionFoodShapeType;
+using RollPieceShape = FoodExtrusionFoodShapeType;
 
 // The shapes counted for the majority, in the order a tie is settled.
-constexpr Type kRollShapes[] = {Type::None,   Type::Cross,    Type::Heart,    Type::Long, Type::Round,
-                                Type::Square, Type::Triangle, Type::HalfRing, Type::Star, Type::Default};
+constexpr RollPieceShape kRollShapes[] = {RollPieceShape::None,     RollPieceShape::Cross,    RollPieceShape::Heart,
+                                          RollPieceShape::Long,     RollPieceShape::Round,    RollPieceShape::Square,
+                                          RollPieceShape::Triangle, RollPieceShape::HalfRing, RollPieceShape::Star,
+                                          RollPieceShape::Default};
 // The sheet kinds whose use is counted, in order.
 constexpr FoodType kRollSheetTypes[] = {FoodType::NORI_SHEET, FoodType::LEAF_SHEET, FoodType::BREAD_SHEET,
                                         FoodType::TOFU_SHEETS};
@@ -73,7 +75,7 @@ std::shared_ptr<FoodInstance> RollPieceLike(FoodManager& foods, const FoodInstan
     return instance;
 }
 
-void DisableIngredients(RollFoodCreation& c, FoodManager& foods) {
+void RollFoodDisableIngredients(RollFoodCreation& c, FoodManager& foods) {
     // Destroying them is the roll's own doing: the mat must not take it for foods leaving it.
     if (c.station) c.station->DisableFoodRemovedFromScene();
     auto& ingredients = *c.rollIngredients;
@@ -84,7 +86,7 @@ void DisableIngredients(RollFoodCreation& c, FoodManager& foods) {
     if (c.station) c.station->EnableFoodRemovedFromScene();
 }
 
-OutlinePaths GenerateColider(const RollFoodCreation& c, FoodManager& foods) {
+OutlinePaths RollFoodColliderPaths(const RollFoodCreation& c, FoodManager& foods) {
     const RollingDataContainer& data = *c.rollingData;
     if (c.coneRollShape) {
         if (const ColliderOutlines* outlines = foods.outlines())
@@ -102,9 +104,9 @@ OutlinePaths GenerateColider(const RollFoodCreation& c, FoodManager& foods) {
     return ColliderOutlines::BoundsOutline(mesh->bounds(), scale, engine::Quat::identity);
 }
 
-void CreateInsideRollContents(RollFoodCreation& c, FoodManager& foods, Food& food, FoodInstance& root,
-                              const std::vector<engine::Ref<RollLayerObject>>& layers,
-                              const RollConfiguration* configuration) {
+void RollFoodInsideContents(RollFoodCreation& c, FoodManager& foods, Food& food, FoodInstance& root,
+                            const std::vector<engine::Ref<RollLayerObject>>& layers,
+                            const RollConfiguration* configuration) {
     auto& ingredients = *c.rollIngredients;
     const RollSection* section =
         configuration && !configuration->rollSections.empty() ? &configuration->rollSections[0] : nullptr;
@@ -137,9 +139,9 @@ void CreateInsideRollContents(RollFoodCreation& c, FoodManager& foods, Food& foo
     }
     const engine::Matrix4x4 placement = engine::TRS(translation, rotation, engine::Vec3::one);
 
-    Type insideShape = Type::None;
+    RollPieceShape insideShape = RollPieceShape::None;
     if (section) insideShape = section->shapeType;
-    else if (c.debugShape != Type::None) insideShape = c.debugShape;
+    else if (c.debugShape != RollPieceShape::None) insideShape = c.debugShape;
     else insideShape = RollFoodCreationSteps::MajorityShape(ingredients);
 
     ShaperTool* shaper = c.shaper;
@@ -152,7 +154,7 @@ void CreateInsideRollContents(RollFoodCreation& c, FoodManager& foods, Food& foo
 
     // A straight roll's core of its innermost sheet.
     if (!cone && count > 0)
-        if (FoodExtrusionShapeInfo* info = hub->GetShape(Type::Default)) {
+        if (FoodExtrusionShapeInfo* info = hub->GetShape(RollPieceShape::Default)) {
             FoodInstance* base = root.GetInsideFillingFoodInstance();
             if (!base) base = &root;
             auto mesh = shaper->CreateExtrudedShape(base->blueprint.get(), base, info->GetInsideShape(*creator, 1, 0),
@@ -251,7 +253,7 @@ FoodExtrusionFoodShapeType MajorityShape(const std::vector<RollIngredient>& roll
     size_t best = 0;
     for (const auto& ingredient : rollIngredients) {
         const FoodInstance* instance = RollIngredientInstance(ingredient);
-        const Type type = instance ? instance->shapeType : Type::None;
+        const RollPieceShape type = instance ? instance->shapeType : RollPieceShape::None;
         for (size_t i = 0; i < std::size(kRollShapes); ++i)
             if (kRollShapes[i] == type) {
                 if (++counters[i] > counters[best]) best = i;
@@ -355,14 +357,14 @@ engine::Ref<Food> CreateRollFood(RollFoodCreation& c, const RollConfiguration* r
                     owner->fillSliceHoles = owner->offsetSliceHoles = i + 1 == points.size() && hasContents;
     }
 
-    c.colliderPaths = GenerateColider(c, *foods);
+    c.colliderPaths = RollFoodColliderPaths(c, *foods);
     root->UpdateHullPaths(c.colliderPaths);
     auto food = foods->SpawnSceneFood(root, data.rollingRoot->position());
     if (!food) return nullptr;
     food->transform()->SetRotation(data.rollingRoot->rotation() * glm::inverse(c.origPosRot.rotation));
     root->UpdateTRS(*food->transform());
 
-    CreateInsideRollContents(c, *foods, *food, *root, layers, rollConfiguration);
+    RollFoodInsideContents(c, *foods, *food, *root, layers, rollConfiguration);
 
     if (foods->onFoodTypeUsed)
         for (FoodType type : kRollSheetTypes)
@@ -370,7 +372,7 @@ engine::Ref<Food> CreateRollFood(RollFoodCreation& c, const RollConfiguration* r
                 if (auto blueprint = blueprintOf(layer); blueprint && blueprint->Type == type)
                     foods->onFoodTypeUsed(type);
 
-    DisableIngredients(c, *foods);
+    RollFoodDisableIngredients(c, *foods);
     c.rollingArea->ClearLayers();
     return food;
 }
