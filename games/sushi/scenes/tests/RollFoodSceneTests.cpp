@@ -27,7 +27,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using Shape = FoodExtrusionFoodShapeType;
+using PieceShape = FoodExtrusionFoodShapeType;
 
 class RollFoodSceneTest : public sushi_testing::RollMatRollTest {
 protected:
@@ -41,7 +41,7 @@ protected:
     }
 
     // Foods of the kinds lying on the mat (shaped as given), as the roll's ingredients.
-    void PutFoods(const std::vector<FoodType>& kinds, const std::vector<Shape>& shapes = {}) {
+    void PutFoods(const std::vector<FoodType>& kinds, const std::vector<PieceShape>& shapes = {}) {
         for (size_t i = 0; i < kinds.size(); ++i) {
             auto food = OnMat(kinds[i], Vector3(-0.8f + 0.5f * float(i), 0.05f, 0.0f));
             ASSERT_TRUE(food);
@@ -196,14 +196,14 @@ TEST_F(RollFoodSceneTest, TheKnifeCutsARollInTwoRolls) {
 TEST_F(RollFoodSceneTest, ThePiecesTakeTheShapeMostFoodsWereShapedTo) {
     const FoodType kinds[] = {FoodType::TUNA, FoodType::CUCUMBER, FoodType::AVOCADO, FoodType::SALMON};
     struct Case {
-        std::vector<Shape> shapes;
-        Shape inside;
+        std::vector<PieceShape> shapes;
+        PieceShape inside;
     } cases[] = {
-        {{Shape::Round, Shape::Round, Shape::Star}, Shape::Round},
-        {{Shape::Round, Shape::Star}, Shape::Round},
-        {{Shape::Star, Shape::Round, Shape::Round}, Shape::Round},
-        {{Shape::Round, Shape::Star, Shape::Star, Shape::Round}, Shape::Star},
-        {{Shape::Heart}, Shape::Heart},
+        {{PieceShape::Round, PieceShape::Round, PieceShape::Star}, PieceShape::Round},
+        {{PieceShape::Round, PieceShape::Star}, PieceShape::Round},
+        {{PieceShape::Star, PieceShape::Round, PieceShape::Round}, PieceShape::Round},
+        {{PieceShape::Round, PieceShape::Star, PieceShape::Star, PieceShape::Round}, PieceShape::Star},
+        {{PieceShape::Heart}, PieceShape::Heart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(static_cast<int>(c.shapes.size())) + " foods");
