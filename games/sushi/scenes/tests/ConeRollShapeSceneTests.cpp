@@ -4,7 +4,8 @@
 // is nearer; the completion is the turn over 90 degrees (-1 at -90 or less, 0 up to the start,
 // unclamped past the end), a touch outside 0 to 1 is not taken, the roll completes by itself at
 // 90 degrees a second and rolls back at 270, the tip staying where it was in the world, and the
-// sheet bends onto the cone behind the fold only.
+// sheet bends onto the cone behind the fold only; baked, the roll's root moves onto the cone's axis
+// while the rolled sheet stays where it is in the world.
 #include "games/sushi/scenes/tests/RollMatRollFixture.h"
 #include "games/sushi/tools/rolling/ConeRollShape.h"
 
@@ -162,6 +163,29 @@ TEST_F(ConeRollShapeSceneTest, ItCompletesAtNinetyDegreesASecondAndRollsBackAtTw
     while (!cone->RollRollbackUpdate(data, noIngredients, noPressure, 0.1f) && frames < 20) ++frames;
     EXPECT_EQ(frames, 3) << "90 degrees back at 27 a frame: the fourth frame is behind the start";
     EXPECT_FLOAT_EQ(cone->GetCompletionRate(data), 0.0f);
+}
+
+TEST_F(ConeRollShapeSceneTest, BakingKeepsTheRolledSheetWhereItIsInTheWorld) {
+    ASSERT_TRUE(cone->RollStart(data, noIngredients, noPressure, {-1.2f, 0.0f, 0.55f}));
+    bool done = false;
+    for (int frame = 0; frame < 40 && !done; ++frame)
+        done = cone->RollCompletingUpdate(data, noIngredients, noPressure, 0.1f);
+    ASSERT_TRUE(done);
+    std::vector<Vector3> before;
+    for (const auto& layer : area->layers()) {
+        auto t = layer->layerFilter->transform();
+        for (const auto& p : layer->GetMesh()->vertices()) before.push_back(t->TransformPoint(p));
+    }
+    const Vector3 rootBefore = root->position();
+    cone->Bake(data, noIngredients);
+    EXPECT_GT(glm::distance(root->position(), rootBefore), 0.05f) << "the roll's root moved onto the cone's axis";
+    size_t i = 0;
+    for (const auto& layer : area->layers()) {
+        auto t = layer->layerFilter->transform();
+        for (const auto& p : layer->GetMesh()->vertices())
+            ASSERT_NEAR(glm::distance(t->TransformPoint(p), before[i++]), 0.0f, 1e-3f);
+    }
+    EXPECT_TRUE(cone->GetConeOpeningSign() == 1.0f || cone->GetConeOpeningSign() == -1.0f);
 }
 
 } // namespace
