@@ -4,7 +4,8 @@
 // is nearer; the completion is the turn over 90 degrees (-1 at -90 or less, 0 up to the start,
 // unclamped past the end), a touch outside 0 to 1 is not taken, the roll completes by itself at
 // 90 degrees a second and rolls back at 270, the tip staying where it was in the world, and the
-// sheet bends onto the cone behind the fold only; baked, the roll's root moves onto the cone's axis
+// sheet bends onto the cone behind the fold only, the foods on it wrapping onto the cone as the fold
+// passes them and going back when the roll is undone; baked, the roll's root moves onto the cone's axis
 // while the rolled sheet stays where it is in the world.
 #include "games/sushi/scenes/tests/RollMatRollFixture.h"
 #include "games/sushi/tools/rolling/ConeRollShape.h"
@@ -163,6 +164,49 @@ TEST_F(ConeRollShapeSceneTest, ItCompletesAtNinetyDegreesASecondAndRollsBackAtTw
     while (!cone->RollRollbackUpdate(data, noIngredients, noPressure, 0.1f) && frames < 20) ++frames;
     EXPECT_EQ(frames, 3) << "90 degrees back at 27 a frame: the fourth frame is behind the start";
     EXPECT_FLOAT_EQ(cone->GetCompletionRate(data), 0.0f);
+}
+
+TEST_F(ConeRollShapeSceneTest, FoodsOnTheSheetWrapOntoTheConeAsTheFoldPassesAndGoBackWhenUndone) {
+    std::vector<RollIngredient> ingredients;
+    for (const Vector3& at : {Vector3(-0.6f, 0.05f, 0.3f), Vector3(0.2f, 0.05f, -0.2f), Vector3(0.8f, 0.05f, 0.4f)}) {
+        auto food = OnMat(FoodType::CUCUMBER, at);
+        ASSERT_TRUE(food);
+        food->transform()->SetParent(root, true);
+        ingredients.emplace_back(food);
+    }
+    const Vector3 touch{-1.2f, 0.0f, 0.55f};
+    ASSERT_TRUE(cone->RollStart(data, ingredients, noPressure, touch));
+    const Vector3 n = data.surfaceLocalPlane.normal;
+    bool done = false;
+    for (int frame = 0; frame < 40 && !done; ++frame) {
+        done = cone->RollCompletingUpdate(data, ingredients, noPressure, 0.1f);
+        for (const RollIngredient& i : ingredients) {
+            const Vector3 now = i.food->transform()->localPosition();
+            if (!Behind(i.origTransform.position)) continue;
+            EXPECT_FLOAT_EQ(i.alignAnimationTime, 1.0f) << "passed by the fold";
+            // On the cone at its distance from the tip: beside the fold and no higher than the cone
+            // is wide there.
+            const float d =
+                glm::length(now - (cone->coneCenterLocalPos + n * data.surfaceLocalPlane.GetDistanceToPoint(now)));
+            const float radius = cone->initRadius + d * cone->radiusGrowth;
+            // (The radius is read where the food lies now, off its place on the sheet by up to the growth over one
+            // radius.)
+            EXPECT_LE(std::fabs(cone->rollingLocalPlane.GetDistanceToPoint(now)),
+                      radius * (1.0f + cone->radiusGrowth) + 0.02f);
+            EXPECT_LE(data.surfaceLocalPlane.GetDistanceToPoint(now),
+                      2.0f * radius * (1.0f + cone->radiusGrowth) + 0.02f);
+        }
+    }
+    ASSERT_TRUE(done);
+    for (const RollIngredient& i : ingredients) {
+        EXPECT_TRUE(Behind(i.origTransform.position)) << "the whole sheet is rolled";
+        EXPECT_GT(glm::distance(i.food->transform()->localPosition(), i.origTransform.position), 0.05f);
+    }
+    cone->Reset(data, ingredients);
+    for (const RollIngredient& i : ingredients) {
+        EXPECT_NEAR(glm::distance(i.food->transform()->localPosition(), i.origTransform.position), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(i.food->transform()->localRotation(), i.origTransform.rotation), 1.0f, 1e-5f);
+    }
 }
 
 TEST_F(ConeRollShapeSceneTest, BakingKeepsTheRolledSheetWhereItIsInTheWorld) {
