@@ -13,6 +13,7 @@
 #include "games/sushi/tools/RollingToolRiceSplash.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/ShapeMachineHose.h"
+#include "games/sushi/tools/rolling/ConeRollShape.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -36,6 +37,7 @@ namespace Maroki {
 
 using engine::GameObject;
 using engine::Ref;
+using engine::Vector2;
 using engine::Vector3;
 namespace SceneBuilding = GamesKit::SceneBuilding;
 
@@ -77,9 +79,42 @@ Ref<GameObject> Piece(const RollMatModels& models, const Ref<GameObject>& parent
 }
 
 // One kind of layer: a thin sheet the size of the mat, of the kind's food.
+// A sheet of the mat's size and the kind's thickness: its top and bottom faces a grid fine enough
+// to bend round a roll (a bare box, with vertices at its corners only, cannot wind round one).
+Ref<engine::Mesh> SheetMesh(float thickness, engine::Color colour) {
+    constexpr int kAcross = 28, kDeep = 16;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uvs;
+    std::vector<int> triangles;
+    for (int face = 0; face < 2; ++face) {
+        const float y = face == 0 ? thickness * 0.5f : -thickness * 0.5f;
+        const int first = static_cast<int>(vertices.size());
+        for (int z = 0; z <= kDeep; ++z)
+            for (int x = 0; x <= kAcross; ++x) {
+                const float u = float(x) / kAcross, v = float(z) / kDeep;
+                vertices.push_back({-1.4f + 2.8f * u, y, -0.8f + 1.6f * v});
+                normals.push_back(face == 0 ? Vector3(0.0f, 1.0f, 0.0f) : Vector3(0.0f, -1.0f, 0.0f));
+                uvs.push_back({u, v});
+            }
+        for (int z = 0; z < kDeep; ++z)
+            for (int x = 0; x < kAcross; ++x) {
+                const int a = first + z * (kAcross + 1) + x, b = a + 1, c = a + kAcross + 1, d = c + 1;
+                if (face == 0) triangles.insert(triangles.end(), {a, c, b, b, c, d});
+                else triangles.insert(triangles.end(), {a, b, c, b, d, c});
+            }
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUVs(std::move(uvs));
+    mesh->SetColors(std::vector<engine::Color>(mesh->vertices().size(), colour));
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
 std::shared_ptr<RollLayerBlueprint> LayerKind(const SheetKind& kind, FoodManager* foods) {
     auto blueprint = std::make_shared<RollLayerBlueprint>();
-    blueprint->origMesh = SceneBuilding::BoxMesh({2.8f, kind.height, 1.6f}, kind.colour);
+    blueprint->origMesh = SheetMesh(kind.height, kind.colour);
     // The sheet is drawn in its kind's colour (its mesh's own colours are the mat's to use).
     blueprint->layerMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
     blueprint->layerMaterial->SetColor(kind.colour);
@@ -275,6 +310,11 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     if (!audio) audio = holder->AddComponent<RollingAudioController>();
     if (sounds) AssignRollingSounds(*audio, *sounds);
     tool->audioController = audio.get();
+    // The hand roll's shape on its own object beside the tool, reading the tool's roll-tool curves.
+    auto cone = holder->GetComponentInChildren<ConeRollShape>();
+    if (!cone) cone = SceneBuilding::Child(holder, "ConeRollShape")->AddComponent<ConeRollShape>();
+    cone->SetCurves(&tool->GetRollToolCurves());
+    tool->coneRollShape = cone.get();
     // The mat's stack, its root on the mat's top.
     auto areaGo = SceneBuilding::Child(at, "RollingArea");
     auto root = SceneBuilding::Child(areaGo, "RollRoot", kMatMiddle);

@@ -1,7 +1,8 @@
 // The roll mat's station furniture: the mat's stack of layers (a RollingArea over the mat, its root
 // on the mat's top), the sheet dispenser on the counter at the screen's left of the mat (four kinds
 // of sheet: nori, leaf, bread, tofu), the rice button on the counter at its right with the rice hose
-// hanging above the mat and the rice splash, and the roll mat's sounds, all tied to the roll tool.
+// hanging above the mat and the rice splash, the roll mat's sounds and the hand roll's shape, all tied
+// to the roll tool.
 // The dispenser's sheets move by their animator (the built SheetDispenserController; without it
 // they still send sheets only by its events, so nothing is sent).
 #pragma once

@@ -66,6 +66,7 @@ private:
     TouchOwner _touchOwner = TouchOwner::None;
 };
 
+class ConeRollShape;
 class RollingArea;
 class RollingAudioController;
 class RollingToolRiceButton;
@@ -89,6 +90,8 @@ public:
         cylinderRollShape.SetCurves(&rollToolCurves);
     }
     const curve_groups::RollTool& GetRollToolCurves() const { return rollToolCurves; }
+    // The hand roll's shape, on its own object placed with the mat (none: straight rolls only).
+    ConeRollShape* coneRollShape = nullptr;
     RollingArea* rollingArea = nullptr;
     RollingAudioController* audioController = nullptr;
     RollingToolRiceButton* riceButton = nullptr;

@@ -1,0 +1,121 @@
+// What the roll mat's roll tests share: the built restaurant resting at the roll mat, its tool and
+// stack, sheets laid on the mat from the mat's own dispenser and rice button kinds, foods lying on
+// the mat, and the rolling data over the mat's roll root and its sheets, as a roll starts.
+#pragma once
+
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/RollingArea.h"
+#include "games/sushi/tools/RollingToolRiceButton.h"
+#include "games/sushi/tools/RollingToolSheetDispenser.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/rolling/RollLayerBlueprint.h"
+#include "games/sushi/tools/rolling/RollLayerObject.h"
+#include "games/sushi/tools/rolling/RollingDataContainer.h"
+#include "games/sushi/tools/rolling/RollingUtils.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace Maroki::sushi_testing {
+
+class RollMatRollTest : public RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        ASSERT_TRUE(foods);
+        RestAt(StationType::RollMat);
+        tools = FindMaster<ToolManager>();
+        ASSERT_TRUE(tools);
+        tool = dynamic_cast<RollingTool*>(tools->ToolTypeToTool(ToolType::RollTool));
+        ASSERT_TRUE(tool && tool->rollingArea && tool->sheetDispenser && tool->riceButton);
+        area = tool->rollingArea;
+        root = area->rollRoot;
+        ASSERT_TRUE(root && area->rollBounds);
+    }
+
+    // A nori sheet with rice on it, laid at once from the mat's own kinds.
+    void LaySheets() {
+        ASSERT_FALSE(tool->sheetDispenser->rollLayerBlueprints.empty());
+        area->AddRollLayer(tool->sheetDispenser->rollLayerBlueprints[0], false);
+        area->AddRollLayer(tool->riceButton->riceBlueprint, false);
+        ASSERT_EQ(area->GetRollLayers().size(), 2u) << "nori, then rice on it";
+    }
+
+    // A food of the kind lying on the mat, `at` from the roll root's origin on its surface.
+    engine::Ref<Food> OnMat(FoodType type, engine::Vector3 at = engine::Vector3(0.0f)) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(type), false);
+        return instance ? foods->SpawnSceneFood(instance, root->TransformPoint(at)) : nullptr;
+    }
+
+    // The rolling data as a roll starts: the mat's sheets, bottom first, under the roll root; the
+    // mat's corners on its surface, running round as the bounds' corners do.
+    RollingDataContainer MatData() {
+        std::vector<engine::Ref<engine::MeshRenderer>> renderers;
+        std::vector<engine::Ref<engine::MeshFilter>> filters;
+        std::vector<engine::Ref<engine::Mesh>> meshes;
+        std::vector<TransformState> rest;
+        std::vector<MeshValues> values;
+        for (const auto& layer : area->GetRollLayers()) {
+            renderers.push_back(layer->layerRenderer);
+            filters.push_back(layer->layerFilter);
+            meshes.push_back(layer->GetMesh());
+            auto t = layer->transform();
+            rest.push_back(TransformState(t->localPosition(), t->localRotation()));
+            values.push_back(layer->rollLayerBlueprint->GetMeshValues());
+        }
+        const engine::Bounds box = area->rollBounds->bounds();
+        const engine::Vector3 e = root->InverseTransformVector(box.extents);
+        const float hx = std::fabs(e.x), hz = std::fabs(e.z);
+        std::vector<engine::Vector3> corners = {{-hx, 0.0f, hz}, {-hx, 0.0f, -hz}, {hx, 0.0f, -hz}, {hx, 0.0f, hz}};
+        return RollingDataContainer(root, TransformState(*root), box, corners, renderers, filters, meshes,
+                                    RollingUtils::MakePlane(root->up(), root->position()),
+                                    RollingUtils::MakePlane(engine::Vec3::up, engine::Vec3::zero), rest, values);
+    }
+
+    // The sheets flat again, as they lay before any roll.
+    void FlattenSheets() {
+        for (const auto& layer : area->layers()) {
+            const MeshValues values = layer->rollLayerBlueprint->GetMeshValues();
+            layer->GetMesh()->SetVertices(*values.vertices);
+            layer->GetMesh()->SetNormals(*values.normals);
+        }
+    }
+
+    // The sheets' vertices in the roll root's space.
+    std::vector<engine::Vector3> SheetsInRootSpace() const {
+        std::vector<engine::Vector3> out;
+        for (const auto& layer : area->layers()) {
+            auto t = layer->layerFilter->transform();
+            for (const auto& p : layer->GetMesh()->vertices())
+                out.push_back(root->InverseTransformPoint(t->TransformPoint(p)));
+        }
+        return out;
+    }
+
+    FoodManager* foods = nullptr;
+    ToolManager* tools = nullptr;
+    RollingTool* tool = nullptr;
+    RollingArea* area = nullptr;
+    engine::Ref<engine::Transform> root;
+    std::vector<RollIngredient> noIngredients;
+    std::vector<RollingPressurePoint> noPressure;
+};
+
+} // namespace Maroki::sushi_testing
