@@ -35,6 +35,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/LineRenderer.h"
@@ -871,6 +872,7 @@ TEST_F(WaterTankHosted, ADraggedToyHangsOnTheHandlesSpringAndStaysInsideTheWalls
     const engine::Vector2 farLeft(2.0f, OnStationScreen(grip).y);
     for (int i = 1; i <= 20; ++i) Move(OnStationScreen(grip) + (farLeft - OnStationScreen(grip)) * (i / 20.0f));
     const float inner = walls->wallBounds.min().x;
+    ASSERT_GT(OnStationScreen({inner, grip.y, 0.0f}).x, farLeft.x + 20.0f) << "the finger goes past the wall";
     ASSERT_TRUE(FramesUntil(
         [&] {
             Move(farLeft);
@@ -880,7 +882,8 @@ TEST_F(WaterTankHosted, ADraggedToyHangsOnTheHandlesSpringAndStaysInsideTheWalls
         10.0))
         << "the duck was drawn left and hangs still";
     EXPECT_GE(body->position().x, inner) << "inside the wall";
-    EXPECT_LT(manipulator->handleBody()->position().x, grip.x - 1.0f);
+    const float halfWidth = duck->GetComponent<engine::Collider>()->bounds().extents.x;
+    EXPECT_NEAR(manipulator->handleBody()->position().x, inner + halfWidth, 0.05f) << "held at the wall";
     Release(farLeft, 2);
     ASSERT_TRUE(FramesUntil([&] { return !manipulator->grabbed(); }, 1.0));
     EXPECT_FALSE(manipulator->springJoint->connectedBody()) << "let go";
