@@ -924,7 +924,9 @@ Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
     GameObjectExtensions::SetLayerRecursively(copy, seedLayer);
     seed->fallLayer = seedLayer;
     seed->defaultLayer = std::max(0, LayerMask::NameToLayer("Default"));
-    seed->onBottleTap = [this] { PlayBottleTapAnimation(); };
+    seed->onBottleTap = [weak = engine::WeakRef<CrossBreedSelector>(SelfRef<CrossBreedSelector>())] {
+        if (auto selector = weak.Lock()) selector->PlayBottleTapAnimation();
+    };
     copy->SetActive(false);
     _seeds.push_back(seed);
     return seed;
