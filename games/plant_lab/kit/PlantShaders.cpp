@@ -200,6 +200,20 @@ void main() {
 }
 )";
 
+const char* kRubberBandFragment = R"(
+uniform vec4 _Color;
+uniform vec4 _RimColor;
+uniform float _RimStrength;
+uniform vec4 _StrainColor;
+uniform float _Intensity;
+in vec4 v_Color;
+void main() {
+    float strain = clamp(_Intensity, 0.0, 1.0);
+    vec3 albedo = mix(v_Color.rgb * _Color.rgb, _StrainColor.rgb, strain * 0.6);
+    o_Color = vec4(SoftLight(albedo, _RimColor.rgb, _RimStrength * (1.0 + 2.0 * strain)), 1.0);
+}
+)";
+
 const char* kSeeThroughFragment = R"(
 uniform vec4 _Color;
 uniform vec4 _RimColor;
@@ -430,6 +444,17 @@ void RegisterPlantShaders() {
                              FloatProperty("_RimStrength", 0.12f), FloatProperty("_Alpha", 1.0f),
                              FloatProperty("_PushZ", 0.0f)};
     engine::Shader::Register(std::move(seeThrough));
+
+    engine::ShaderDesc rubber =
+        OpaqueDesc(kRubberBandShader, std::string(kLitVertexHead) + kVertexColorVertex, "", true);
+    rubber.fragmentSource = std::string(kSoftLight) + kRubberBandFragment;
+    rubber.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)),
+                         ColorProperty("_RimColor", rim),
+                         FloatProperty("_RimStrength", 0.12f),
+                         ColorProperty("_StrainColor", engine::Color(1.0f, 0.86f, 0.8f, 1.0f)),
+                         FloatProperty("_Intensity", 1.0f),
+                         FloatProperty("_PushZ", 0.0f)};
+    engine::Shader::Register(std::move(rubber));
 
     engine::ShaderDesc ray =
         OpaqueDesc(kLightRayShader, std::string(kLitVertexHead) + kLightRayVertex, kLightRayFragment, false);

@@ -36,6 +36,9 @@
 //     - "_OscilloscopeTime"), "_LineWidth" thick (in v). "_Frequency" counts the waves across the
 //     screen; advancing "_OscilloscopeTime" runs the wave along it. "_Speed" is the wave's own speed
 //     (radians of "_OscilloscopeTime" a second), which whoever runs the time reads.
+//   kRubberBandShader: the props' look for a stretched rubber band: its vertex colours times
+//     "_Color", lit, going pale and glossy toward "_StrainColor" as "_Intensity" rises (0 slack, 1
+//     fully strained).
 //   kColorOnlyShader: one flat colour "_Color", unlit: what a plant whose template or legs are
 //     missing is drawn in (magenta, yellow), so that the fault shows.
 // The plant models (art/models/) carry what the colour-swap shader reads.
@@ -58,6 +61,7 @@ inline constexpr int kNeckMaskStencil = 8;
 inline constexpr const char* kSeeThroughPropsShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorSeeThrough";
 inline constexpr const char* kLightRayShader = "Pipkin/Content/Gruvio/Custom/LightRay";
 inline constexpr const char* kColorOnlyShader = "Pipkin/Content/Gruvio/Custom/Std/ColorOnly";
+inline constexpr const char* kRubberBandShader = "Pipkin/Content/Gruvio/Custom/RubberBand";
 inline constexpr const char* kOscilloscopeShader = "Pipkin/Content/Gruvio/Custom/Oscilloscope";
 // The colour-swap shader's see-through twin for the alga's bubble (stencil "_StencilValue",
 // "_Alpha") and its opaque twin for the alga's accessories: the plant tells them apart by shader.

@@ -261,6 +261,16 @@ Ref<CloningMachineWheel> BuildWheel(const Ref<GameObject>& machine, const Clonin
     auto water = Child(pump, "WaterInPump");
     PlaceLabProp(water, "CloningHoseBulge", {0.0f, 0.4f, -0.12f});
     wheel->waterInPumpTransform = water->transform();
+    // The bubbles rise from the foot of the water in the pump.
+    wheel->waterbubblesPivot = Child(pump, "WaterBubbles", {0.0f, 0.3f, -0.12f})->transform();
+    // The drive band from the wheel's hub to the cog, a little in front of both.
+    auto band = Child(stand, "RubberBand", {-0.375f, 0.425f, -0.42f});
+    wheel->rubberBandPivot = band->transform();
+    auto rubberLook = engine::MakeRef<engine::Material>(engine::Shader::Find(kRubberBandShader));
+    rubberLook->SetName("CloningRubberBand");
+    rubberLook->SetFloat("_Intensity", 0.85f);
+    if (auto look = PlaceLabProp(band, "CloningRubberBand", Vector3(0.0f), -1, rubberLook))
+        if (auto r = look->GetComponent<engine::MeshRenderer>()) wheel->rubberRenderers.push_back(r);
     wheel->wheelRadius = 1.4f;
     wheel->introAngularSpeed = 20.0f;
     wheel->maxSpeed = 900.0f;

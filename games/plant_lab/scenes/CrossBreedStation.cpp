@@ -38,6 +38,8 @@
 #include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -1063,6 +1065,23 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->seedTemplate = seed;
     selector->selectorBoxParent = boxParent->transform();
     selector->seedBottleReceiver = receiver;
+    // A seed knocking on the partner's bottle makes it squat and spring back: its glass and body
+    // together, the plant inside left as it stands.
+    auto knock = engine::MakeRef<engine::AnimationClip>();
+    knock->SetName(CrossBreedSelector::kBottleTapClip);
+    knock->SetWrapMode(engine::WrapMode::Once);
+    const auto knockCurve = [](std::vector<engine::Keyframe> keys) {
+        return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
+    };
+    for (const char* part : {"CrossBreedBottle", "Glass"}) {
+        for (const char* across : {"localScale.x", "localScale.z"})
+            knock->SetCurve(part, across, knockCurve({{0.0f, 1.0f}, {0.08f, 1.07f}, {0.2f, 0.97f}, {0.35f, 1.0f}}));
+        knock->SetCurve(part, "localScale.y", knockCurve({{0.0f, 1.0f}, {0.08f, 0.93f}, {0.2f, 1.03f}, {0.35f, 1.0f}}));
+    }
+    auto knocking = right->gameObject()->AddComponent<engine::Animation>();
+    knocking->SetPlayAutomatically(false);
+    knocking->AddClip(knock, CrossBreedSelector::kBottleTapClip);
+    selector->bottleTapAnimation = knocking;
     selector->railTopY = kRailY + 0.25f; // (where a seed rolls: its middle, on the rail)
     selector->seedLayer = bagsLayer;
     // The rope: stiff enough to hold the bags a little below its line, a bag let go springing back

@@ -5,6 +5,7 @@
 #include "games/plant_lab/scenes/WaterTankStation.h"
 
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/FlowPivot.h"
 #include "games/plant_lab/kit/ParticleSystemHub.h"
@@ -25,6 +26,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -244,7 +246,9 @@ Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTa
     // The nozzle hangs under the rope's end, its spray (its up) pointing down.
     auto nozzle = Child(root, "Hose", kRopeEndAt + Vector3(0.0f, -0.4f, 0.0f));
     nozzle->transform()->SetRotation(engine::Quat::Euler(0.0f, 0.0f, 180.0f));
-    auto body = PlaceLabProp(nozzle, "WaterTankHoseNozzle", Vector3(0.0f));
+    // The nozzle's body springs about on a jiggle bone along its spray when the rope lets it go.
+    auto jiggle = Child(nozzle, "NozzleJiggle");
+    auto body = PlaceLabProp(jiggle, "WaterTankHoseNozzle", Vector3(0.0f));
     body->SetName("Nozzle");
     // (the nozzle is the scripted sessions' "@WaterTankHose")
     body->SetTag("WaterTankHose");
@@ -260,6 +264,15 @@ Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTa
     hose->hoseAnimator =
         AddWaterClips(body, {WaterTankHose::kPressClip, WaterTankHose::kHoldClip, WaterTankHose::kReleaseClip});
     hose->rope = rope;
+    auto bone = jiggle->AddComponent<JiggleBone>();
+    bone->customJiggleAxis = JiggleBone::JiggleAxisEnum::Up;
+    bone->targetDistance = 1.0f;
+    bone->axisStiffness = Vector3(0.12f);
+    bone->bMass = 0.8f;
+    bone->bDamping = 0.8f;
+    bone->clampAngle = 25.0f;
+    bone->WakeUp();
+    rope->endJiggleBone = bone;
     hose->waterTank = tank;
     // It drops in from above over a second.
     hose->hoseIntroX = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.2f, 0.0f);
@@ -268,13 +281,16 @@ Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTa
     hose->hosePullDampCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.6f);
     hose->hoseOffsetDueToStreamStrength = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.05f);
     hose->waterStreamStrengthBasedOnTime = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
-    hose->waterStreamWidthBasedOnStrength = engine::AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
+    hose->waterStreamWidthBasedOnStrength = engine::AnimationCurve::Linear(0.0f, 0.3f, 1.0f, 1.0f);
+    // The water at the nozzle swells and thins a little, round and round.
+    hose->waterStreamEndWidthAnimation = engine::AnimationCurve(
+        {{0.0f, 1.0f}, {0.12f, 1.15f}, {0.27f, 0.9f}, {0.4f, 1.1f}, {0.55f, 1.0f}}, engine::CurveInterpolation::Smooth);
     // A point of water every 80 ms, each pulled down by 0.3 a frame: the stream is an arc of up to
     // twenty points (1.6 s of water, longer than a drop takes from the nozzle's highest to the
     // floor) that bends as the nozzle swings and that the plant can cut in two.
     hose->waterPeriod = 0.08f;
     hose->gravity = -0.3f;
-    // The stream's line: soft blue, narrowing toward where it falls.
+    // The stream's line: soft blue; the hose gives it its widths.
     auto line = AddColourLine(Child(root, "HoseStream"), engine::Color(0.55f, 0.82f, 1.0f, 0.9f),
                               engine::Color(0.75f, 0.9f, 1.0f, 0.7f), 1.0f, 0.4f);
     hose->streamLine = line;
@@ -391,6 +407,13 @@ void AssembleWaterTankStation(const Ref<GameObject>& root) {
     BuildFloats(root, controller->waterTank->waterSimmulator, layout.plantAt);
     controller->hose = BuildWaterHose(root, controller->waterTank, hub);
     controller->manipulator = Child(root, "ObjectManipulator")->AddComponent<WaterTankObjectManipulator>();
+    // The toys are dragged on a spring from a handle without colliders that follows the finger.
+    auto handle = Child(root, "ToyHandle");
+    handle->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto joint = handle->AddComponent<engine::SpringJoint>();
+    joint->SetDamper(0.5f);
+    joint->SetConnectedBody(nullptr);
+    controller->manipulator->springJoint = joint;
     BuildEvolutionHold(controller->waterTank);
     EndStationScene(scene);
 }

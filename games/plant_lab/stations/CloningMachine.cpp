@@ -10,6 +10,7 @@
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/stations/CloningSeedlingPatch.h"
@@ -70,6 +71,11 @@ void CloningMachineWheel::IncreaseAngularSpeed(float delta) {
     _maxAngularSpeedAchieved = std::abs(_angularSpeed);
 }
 
+float CloningMachineWheel::RubberBandStrain(float angularSpeed, float maxSpeed) {
+    if (!(maxSpeed > 0.0f) || !std::isfinite(angularSpeed)) return 0.0f;
+    return Clamp01((std::abs(angularSpeed) / (0.3f * maxSpeed) - 0.2f) / 0.8f);
+}
+
 float CloningMachineWheel::AngleChange(float previous, float current) {
     float d = std::fmod(previous - current, 360.0f);
     if (d > 180.0f) d -= 360.0f;
@@ -87,7 +93,25 @@ void CloningMachineWheel::Setup() {
     engine::ShaderGlobals::SetFloat("_waveSpeed", 0.5f);
     engine::ShaderGlobals::SetFloat("_waveFreq", 50.0f);
     engine::ShaderGlobals::SetFloat("_waveStrength", 0.05f);
+    if (!waterBubblesParticles)
+        if (auto hub = ParticleSystemHub::Instance(); hub && hub->footstepsInWaterParticleSystem)
+            waterBubblesParticles = std::make_shared<StrengthBasedParticleSystem>(*hub->footstepsInWaterParticleSystem);
+    if (waterBubblesParticles && waterbubblesPivot) {
+        waterBubblesParticles->Setup("CloningPumpBubbles");
+        auto holder = waterBubblesParticles->transform();
+        holder->SetParent(waterbubblesPivot, false);
+        holder->SetLocalPosition(Vector3(0.0f));
+        holder->SetLocalRotation(engine::Quat::identity);
+    }
     if (pumpVibratorPivot) _pumpVibratorOriginalPos = pumpVibratorPivot->localPosition();
+    if (!rubberRenderers.empty() && rubberRenderers.front() && rubberRenderers.front()->sharedMaterial()) {
+        _rubberMaterial = engine::MakeRef<engine::Material>(*rubberRenderers.front()->sharedMaterial());
+        _maxRubberBandIntensity = _rubberMaterial->GetFloat("_Intensity");
+        if (!std::isfinite(_maxRubberBandIntensity)) _maxRubberBandIntensity = 0.0f;
+        _rubberMaterial->SetFloat("_Intensity", 0.0f);
+        for (auto& r : rubberRenderers)
+            if (r) r->SetSharedMaterial(_rubberMaterial);
+    }
     if (!blurredRenderers.empty() && blurredRenderers.front()) {
         _blurredMaterial = engine::MakeRef<engine::Material>(*blurredRenderers.front()->sharedMaterial());
         _blurredMaterial->SetFloat("_Alpha", 0.0f);
@@ -196,6 +220,7 @@ void CloningMachineWheel::TickSpin(float dt) {
         _pumpTime -= std::floor(_pumpTime);
         _pumpWaterLevel = engine::Random::Range(-0.4f, -0.2f);
         ++pumpStrokes;
+        if (waterBubblesParticles && waterbubblesPivot) waterBubblesParticles->Play(n);
     }
     if (pumpTransform)
         pumpTransform->SetLocalScale({1.0f, 0.3f + 0.7f * CurveOr(pumpUpAndDownCurve, _pumpTime, 1.0f), 1.0f});
@@ -212,6 +237,8 @@ void CloningMachineWheel::TickSpin(float dt) {
     const float wave = engine::ShaderGlobals::GetFloat("_waveSpeed");
     engine::ShaderGlobals::SetFloat(
         "_waveSpeed", Lerp(wave, 3.5f + 7.0f * std::min(std::abs(_angularSpeed), 1.0f), Clamp01(5.0f * dt)));
+    if (_rubberMaterial)
+        _rubberMaterial->SetFloat("_Intensity", RubberBandStrain(_angularSpeed, maxSpeed) * _maxRubberBandIntensity);
     if (rubberBandPivot) {
         const float x = maxSpeed > 0.0f ? (std::abs(_angularSpeed) / (0.3f * maxSpeed) - 0.2f) / 0.8f : 0.0f;
         const float y = Clamp01(2.0f * (x - 0.5f));
@@ -294,6 +321,8 @@ void CloningMachineWheel::Destroy() {
     _loopingSource = nullptr;
     _breakSource = nullptr;
     blurredRenderers.clear();
+    rubberRenderers.clear();
+    waterBubblesParticles = nullptr;
 }
 
 // [SECTION] CloningMachineMeterArrow ----------------------------------------------------------------

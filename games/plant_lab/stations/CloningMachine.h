@@ -21,6 +21,7 @@
 #include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/PanState.h"
 #include "games/plant_lab/kit/SplinePath.h"
+#include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
@@ -84,7 +85,16 @@ public:
     float blurStart = 0.4f;
     // 0 the blur disc, 1 the blur for a positive spin, 2 for a negative one.
     std::vector<engine::Ref<engine::Renderer>> blurredRenderers;
+    // Where the pump's bubbles rise from; the effect is placed under it at set-up and bursts at
+    // every stroke with the normalised speed as its strength. Without one given, the wheel takes a
+    // copy of the scene hub's footsteps-in-water bubbles.
+    engine::Ref<engine::Transform> waterbubblesPivot;
+    std::shared_ptr<StrengthBasedParticleSystem> waterBubblesParticles;
+    // The band from the wheel to the cog: it shivers and tightens as the wheel speeds up, and its
+    // renderers share one copy of the first one's material, whose "_Intensity" goes from 0 at rest
+    // to the authored value.
     engine::Ref<engine::Transform> rubberBandPivot;
+    std::vector<engine::Ref<engine::Renderer>> rubberRenderers;
     // How many pump strokes have wrapped (the bubbles' cue; tests read it).
     int pumpStrokes = 0;
 
@@ -94,6 +104,10 @@ public:
     void IncreaseAngularSpeed(float delta);
     float maxAngularSpeedAchieved() const { return _maxAngularSpeedAchieved; }
     bool blurring() const { return _blurring; }
+    const engine::Ref<engine::Material>& rubberMaterial() const { return _rubberMaterial; }
+    float maxRubberBandIntensity() const { return _maxRubberBandIntensity; }
+    // The band's share of its authored intensity at that speed: clamp01((|w| / (0.3 max) - 0.2) / 0.8).
+    static float RubberBandStrain(float angularSpeed, float maxSpeed);
     // The finger angle change rule: old minus new, wrapped into [-180, 180].
     static float AngleChange(float previous, float current);
     // The flick a released quick slide adds: against the last angle change.
@@ -123,6 +137,8 @@ private:
     void TickBrakeSound();
 
     engine::Ref<engine::Material> _blurredMaterial;
+    engine::Ref<engine::Material> _rubberMaterial;
+    float _maxRubberBandIntensity = 0.0f;
     std::shared_ptr<PanState> _panState;
     float _angularSpeed = 0.0f;
     float _prevAngle = 0.0f;

@@ -11,6 +11,7 @@
 #include "games/plant_lab/stations/StationMath.h"
 
 #include "games/plant_lab/base/IListExtensions.h"
+#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
@@ -25,6 +26,7 @@
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -713,7 +715,13 @@ void CrossBreedSeed::FallStart(bool forceFall) {
     _collided = false;
     _inFlight = false;
     _lifeTimer = LIFETIME;
-    _velocity = {0.0f, -20.0f, 0.0f};
+    _velocity = Vector3(0.0f);
+    _fallingVelocity = {0.0f, -20.0f, 0.0f};
+    // It drops tumbling, and will roll at its own pace.
+    _tumble = {5.0f + engine::Random::Range(0.0f, 5.0f), 0.0f, 10.0f + engine::Random::Range(0.0f, 10.0f)};
+    if (glm::length(_tumble) > kMaxTumble) _tumble = glm::normalize(_tumble) * kMaxTumble;
+    _angularVelocity = Vector3(0.0f, 0.0f, engine::Random::Range(10.0f, 20.0f));
+    GameObjectExtensions::SetLayerRecursively(gameObject(), fallLayer);
     if (auto hub = AudioHub::crossBreed; hub && hub->breedSeedJumps)
         AudioManager::PlayEffect(hub->breedSeedJumps, transform()->position(), -1.0f, -1.0f);
 }
@@ -732,14 +740,23 @@ void CrossBreedSeed::SetTargetPosition(const Vector3& pos) {
     const float s = pos.x >= at.x ? 1.0f : -1.0f;
     // A little push toward the bottle, its own weight and a tumble for each hop.
     _fallingVelocity = {s * engine::Random::Range(1.0f, 3.0f), engine::Random::Range(10.0f, 15.0f), 0.0f};
-    _angularVelocity = {1.5f * engine::Random::Range(700.0f, 800.0f), 0.0f, 0.5f * _rollSpin};
+    _angularVelocity = {1.5f * engine::Random::Range(700.0f, 800.0f), -90.0f * _tumble.y, 0.5f * _tumble.z};
     _velocity = {s * 3.5f * std::abs(pos.x - at.x), 20.0f, 0.0f};
     if (std::isfinite(pos.z)) transform()->SetPosition({at.x, at.y, pos.z});
     _lifeTimer = 1.0f;
     _flightStart = hooks.Now();
+    _hasPlayedBottleTapAnimation = false;
+}
+
+void CrossBreedSeed::Turn(const Vector3& radiansPerSecond, float dt) {
+    const float speed = glm::length(radiansPerSecond);
+    if (!(speed > 1e-6f) || !std::isfinite(speed)) return;
+    const float degrees = speed * dt * 57.2957795f;
+    transform()->SetRotation(engine::Quat::AngleAxis(degrees, radiansPerSecond / speed) * transform()->rotation());
 }
 
 void CrossBreedSeed::ReadyForRelease() {
+    GameObjectExtensions::SetLayerRecursively(gameObject(), defaultLayer);
     _state = StateEnum::None;
     _inFlight = false;
     _collided = false;
@@ -754,8 +771,15 @@ void CrossBreedSeed::TickFall(float dt) {
         const float w = 1.0f - Clamp01((hooks.Now() - _flightStart - 0.3f) / 0.3f);
         p.x = BreedLerp(_targetPosition.x, p.x + _velocity.x * dt, w);
         p.y += _velocity.y * dt;
-        if (_velocity.y < 0.0f)
+        if (_velocity.y < 0.0f) {
             p.x = BreedLerp(p.x, _targetPosition.x, Clamp01((_targetPosition.y - p.y + 1.5f) * 2.0f));
+            // Dropping in past the neck: it knocks the bottle and goes in among what the bottle holds.
+            if (!_hasPlayedBottleTapAnimation && p.y - _targetPosition.y < 1.0f) {
+                _hasPlayedBottleTapAnimation = true;
+                if (onBottleTap) onBottleTap();
+                GameObjectExtensions::SetLayerRecursively(gameObject(), defaultLayer);
+            }
+        }
         p.z = BreedLerp(p.z, _targetPosition.z, Clamp01(20.0f * dt));
         _velocity.y += dt * _fallingVelocity.y * FlightGravity();
         _velocity.x += dt * _fallingVelocity.x;
@@ -769,8 +793,9 @@ void CrossBreedSeed::TickFall(float dt) {
         transform()->SetRotation(engine::Quat::Slerp(spin, tumbled, w));
         if (p.y < _targetPosition.y - 6.0f) _lifeTimer = -1.0f;
     } else if (!_collided) {
-        _velocity.y -= 30.0f * dt;
-        p += _velocity * dt;
+        _fallingVelocity.y += FlightGravity() * std::max(mass, 0.0f) * dt;
+        p += _fallingVelocity * dt;
+        Turn(_tumble, dt);
         if (p.y <= railTopY) {
             p.y = railTopY;
             _collided = true;
@@ -791,17 +816,27 @@ void CrossBreedSeed::TickFall(float dt) {
         const float remaining = glm::length(left);
         p = remaining <= step || !(remaining > 1e-6f) ? end : p + left * (step / remaining);
         p.y = railTopY;
-        _rollSpin = -_velocity.x * 120.0f;
-        transform()->SetRotation(transform()->rotation() *
-                                 engine::Quat::AngleAxis(_rollSpin * dt, engine::Vec3::forward));
+        // It keeps its tumble's turn over and rolls the way it goes.
+        _tumble.z = (railDirection.x >= 0.0f ? -1.0f : 1.0f) * _angularVelocity.z;
+        Turn(_tumble, dt);
         if (receiver) {
             // Into the bottle's catch: at the point it meets it when the step would jump through.
             const Vector3 from = transform()->position();
             std::optional<Vector3> at;
-            if (receiver->Contains(p)) at = p;
-            else at = receiver->Meets(from, p);
+            bool knocked = false;
+            if (receiver->Contains(p)) {
+                at = p;
+            } else {
+                at = receiver->Meets(from, p);
+                knocked = static_cast<bool>(at);
+            }
             if (at && station_math::Finite(*at)) {
                 transform()->SetPosition(*at);
+                // Rolled into the catch's side at speed: it knocks on the glass, losing its speed.
+                if (knocked) {
+                    _velocity *= 0.1f;
+                    if (onBottleTap) onBottleTap();
+                }
                 receiver->OnSeedImpacted(*this);
                 return;
             }
@@ -887,9 +922,19 @@ Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
                                   ? engine::Vec3::right
                                   : -engine::Vec3::right;
     GameObjectExtensions::SetLayerRecursively(copy, seedLayer);
+    seed->fallLayer = seedLayer;
+    seed->defaultLayer = std::max(0, LayerMask::NameToLayer("Default"));
+    seed->onBottleTap = [weak = engine::WeakRef<CrossBreedSelector>(SelfRef<CrossBreedSelector>())] {
+        if (auto selector = weak.Lock()) selector->PlayBottleTapAnimation();
+    };
     copy->SetActive(false);
     _seeds.push_back(seed);
     return seed;
+}
+
+void CrossBreedSelector::PlayBottleTapAnimation() {
+    ++_bottleTaps;
+    if (bottleTapAnimation) bottleTapAnimation->Play(kBottleTapClip);
 }
 
 int CrossBreedSelector::seedsInUse() const {

@@ -47,6 +47,7 @@
 #include <vector>
 
 namespace engine {
+class Animation;
 class BoxCollider;
 class GameObject;
 class Material;
@@ -391,6 +392,15 @@ public:
     // The rail the seed lands on: its top height and the way it rolls (toward the bottle).
     float railTopY = 0.0f;
     engine::Vector3 railDirection{1.0f, 0.0f, 0.0f};
+    // Its weight in free fall (times the world's gravity), its tumble's top speed (radians a
+    // second), and the layers it falls on (the bags') and goes into the bottle on (the default).
+    float mass = 1.0f;
+    static constexpr float kMaxTumble = 20.0f;
+    int fallLayer = 0;
+    int defaultLayer = 0;
+    // The partner bottle's tap (the seed knocks on its glass): once when it rolls into the catch's
+    // side, once as it drops in.
+    std::function<void()> onBottleTap;
 
     // Its place under the bag's spawn point (down along the point's up axis) and its size: while it
     // grows out of the bag, by how far it is pulled, and when a tap pops it out.
@@ -436,6 +446,9 @@ public:
     // In the hop into the bottle: x the push toward it, y the seed's weight.
     const engine::Vector3& fallingVelocity() const { return _fallingVelocity; }
     const engine::Vector3& angularVelocity() const { return _angularVelocity; }
+    // Its own tumble and roll (radians a second, world axes) while it falls and rolls.
+    const engine::Vector3& tumble() const { return _tumble; }
+    bool hasPlayedBottleTapAnimation() const { return _hasPlayedBottleTapAnimation; }
 
 protected:
     void Destroy() override;
@@ -458,8 +471,9 @@ private:
     engine::Vector3 _railStartPosition{0.0f};
     engine::Vector3 _fallingVelocity{0.0f};
     engine::Vector3 _angularVelocity{0.0f};
-    // Degrees a second it turns rolling along the rail.
-    float _rollSpin = 0.0f;
+    engine::Vector3 _tumble{0.0f};
+    bool _hasPlayedBottleTapAnimation = false;
+    void Turn(const engine::Vector3& radiansPerSecond, float dt);
     // Its place in the spawn point's space while it shrinks back into the bag.
     engine::Vector3 _hideLocalToPivotPosition{0.0f};
     float _flightStart = 0.0f;
@@ -512,6 +526,11 @@ public:
     engine::Ref<engine::Transform> selectorBoxParent;
     // The partner bottle's catch (handed to every seed).
     engine::Ref<CrossBreedSeedReceiver> seedBottleReceiver;
+    // The partner bottle's knock when a seed hits it (its clip kBottleTapClip); how many it played.
+    engine::Ref<engine::Animation> bottleTapAnimation;
+    static constexpr const char* kBottleTapClip = "bottleTap";
+    void PlayBottleTapAnimation();
+    int bottleTaps() const { return _bottleTaps; }
     float railTopY = 0.0f;
     // The plants on offer (the unlocked ones) and the current plant's kind; `pose` makes a bag's
     // picture of a kind (none: a bare bag).
@@ -579,6 +598,7 @@ private:
     int _leftLoopInt = 0;
     int _rightLoopInt = 0;
     float _loopDistance = 19.0f;
+    int _bottleTaps = 0;
 };
 
 // Registers the machine's types with the update list.

@@ -14,6 +14,7 @@
 
 #include "games/plant_lab/stations/StationMath.h"
 
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/base/Utils.h"
 #include "games/plant_lab/catalogue/EyeAnimations.h"
@@ -26,6 +27,7 @@
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioManager.h"
@@ -44,6 +46,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -492,10 +495,17 @@ float WaterTankObjectManipulator::SpringStrength(float mass) {
 void WaterTankObjectManipulator::Setup() {
     const int layer = engine::LayerMask::NameToLayer("WaterObject");
     _objectLayerMask = layer >= 0 ? 1 << layer : 0;
+    if (springJoint) {
+        _springJointRigidBody = springJoint->gameObject()->GetComponent<engine::Rigidbody>();
+        springJoint->SetConnectedBody(nullptr);
+    }
+    if (!_springJointRigidBody) engine::Debug::LogWarning("[WaterTank] The toy handle has no spring joint body");
 }
 
 bool WaterTankObjectManipulator::ShouldReceiveTouch(const STTouchRef& touch) {
-    if (!touch || touch->Used || touch->State != STTouchState::Press || _panState || !_objectLayerMask) return false;
+    if (!touch || touch->Used || touch->State != STTouchState::Press || _panState || !_objectLayerMask ||
+        !_springJointRigidBody)
+        return false;
     auto camera = engine::Camera::main();
     if (!camera) return false;
     engine::RaycastHit hit;
@@ -506,38 +516,52 @@ bool WaterTankObjectManipulator::ShouldReceiveTouch(const STTouchRef& touch) {
 
 void WaterTankObjectManipulator::ReceiveTouch(const STTouchRef& touch) {
     auto touches = TouchSystem::Instance();
-    if (!touches || !touch || !_candidate) return;
+    if (!touches || !touch || !_candidate || !_springJointRigidBody) return;
     _panState = touches->AcquireRetainedTouchState<PanState>();
     _panState->Setup(touch, [](const STTouch& t) { return t.ScreenPositionAtDepthOnPlane(0.0f); });
     _rigidbody = _candidate;
     _candidate = nullptr;
+    // The handle jumps onto the body and takes it there.
+    _springJointRigidBody->transform()->SetPosition(_rigidbody->position());
+    _springJointRigidBody->MovePosition(_rigidbody->position());
     spring = SpringStrength(_rigidbody->mass());
+    springJoint->SetSpring(spring);
+    _springJointRigidBody->SetMass(std::max(_rigidbody->mass(), 0.0001f));
+    springJoint->SetConnectedBody(_rigidbody);
+}
+
+void WaterTankObjectManipulator::LetGo() {
+    if (springJoint) springJoint->SetConnectedBody(nullptr);
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+    _rigidbody = nullptr;
 }
 
 void WaterTankObjectManipulator::FixedTick() {
     if (!_panState) return;
     _panState->Update();
-    if (!_panState->Touch || _panState->IsEnded() || !_rigidbody) {
-        _panState->Unretain();
-        _panState = nullptr;
-        _rigidbody = nullptr;
+    if (!_panState->Touch || _panState->IsEnded() || !_rigidbody || !_springJointRigidBody) {
+        LetGo();
         return;
     }
-    // A spring toward the finger, kept on the tank's plane.
     Vector3 target = _panState->CurrentTransformedPosition;
     if (!FiniteVector(target)) return;
-    const Vector3 at = _rigidbody->position();
-    target.z = at.z;
-    const Vector3 pull = (target - at) * spring * 4.0f - _rigidbody->velocity() * 0.8f;
-    if (FiniteVector(pull)) _rigidbody->AddForce(pull * std::max(_rigidbody->mass(), 0.1f));
+    // The finger may leave the room; the toy stays inside its walls.
+    if (auto walls = CollisionManager::Instance()) {
+        engine::Bounds size;
+        if (auto box = _rigidbody->gameObject()->GetComponent<engine::Collider>()) size = box->bounds();
+        walls->ClampPositionToWalls(target, size);
+    }
+    const Vector3 at = _springJointRigidBody->position();
+    const Vector3 next = glm::mix(at, target, Clamp01(20.0f * engine::Time::fixedDeltaTime()));
+    if (FiniteVector(next)) _springJointRigidBody->MovePosition(next);
 }
 
 void WaterTankObjectManipulator::Destroy() {
-    if (_panState) _panState->Unretain();
-    _panState = nullptr;
-    _rigidbody = nullptr;
+    LetGo();
     _candidate = nullptr;
-    handle = nullptr;
+    _springJointRigidBody = nullptr;
+    springJoint = nullptr;
 }
 
 // [SECTION] The rope ----------------------------------------------------------------------------------
@@ -550,7 +574,8 @@ void VerletPoint::Update(float damping, float gravityMultiplier, float fixedDt) 
     const Vector3 speed = p - oldPos;
     acceleration += engine::Physics::gravity() * gravityMultiplier * mass;
     if (pinned) {
-        trans->SetPosition(pinPosition);
+        if (moveTo) trans->SetPosition(pinPosition);
+        else trans->SetLocalPosition(pinPosition);
     } else {
         const Vector3 next = p + speed * 0.98f + acceleration * damping * fixedDt * fixedDt;
         if (FiniteVector(next)) trans->SetPosition(next - offset);
@@ -581,9 +606,16 @@ void WaterTankHoseRope::Setup() {
         _verletPoints.push_back(point);
     }
     if (_verletPoints.empty()) return;
-    _verletPoints.front().PinTo(_verletPoints.front().pos());
-    originPos = _originalEndPos = _verletPoints.front().pos();
+    // The anchor rides with its parent, which the held end slides about.
+    auto& anchor = _verletPoints.front();
+    if (anchor.trans) anchor.PinTo(anchor.trans->localPosition());
+    originPos = _originalEndPos = anchor.pos();
     _originalStartPos = _verletPoints.back().pos();
+    if (auto* parent = AnchorParent()) _anchorParentStart = parent->position();
+    if (endJiggleBone) {
+        endJiggleBone->SetManualStepping(true);
+        endJiggleBone->Restart();
+    }
     for (size_t i = 0; i + 1 < _verletPoints.size(); ++i) {
         VerletEdge edge;
         edge.v1 = &_verletPoints[i];
@@ -593,18 +625,47 @@ void WaterTankHoseRope::Setup() {
     }
 }
 
-void WaterTankHoseRope::PinEndTo(const Vector3& pos, const engine::Quaternion& rot) {
-    if (_verletPoints.empty() || !FiniteVector(pos)) return;
-    auto& last = _verletPoints.back();
-    if (last.trans) last.trans->SetRotation(rot);
-    last.PinTo(pos);
+engine::Transform* WaterTankHoseRope::AnchorParent() const {
+    if (_verletPoints.empty() || !_verletPoints.front().trans) return nullptr;
+    return _verletPoints.front().trans->parentPtr();
 }
 
-void WaterTankHoseRope::StopPinning() {
-    if (!_verletPoints.empty()) _verletPoints.back().StopPinning();
+Vector3 WaterTankHoseRope::AnchorShiftFor(const Vector3& pos) const {
+    const Vector3 d = pos - _originalStartPos;
+    return {d.x * 0.7f, std::abs(d.y) * 0.3f, d.z};
+}
+
+Vector3 WaterTankHoseRope::anchorShift() const {
+    if (_verletPoints.empty() || !_verletPoints.front().trans) return Vector3(0.0f);
+    return _verletPoints.front().trans->position() - _originalEndPos;
+}
+
+void WaterTankHoseRope::PinEndTo(const Vector3& pos, const engine::Quaternion& rot) {
+    if (_verletPoints.empty() || !FiniteVector(pos)) return;
+    // (relative to where the anchor's parent stood, so that the anchor itself ends up shifted so)
+    if (auto* parent = AnchorParent()) parent->SetPosition(_anchorParentStart + AnchorShiftFor(pos));
+    auto& last = _verletPoints.back();
+    if (last.trans) last.trans->SetRotation(rot);
+    last.MoveTo(pos);
+}
+
+void WaterTankHoseRope::StopPinning(float fixedDt) {
+    if (_verletPoints.empty()) return;
+    if (auto* parent = AnchorParent())
+        parent->SetPosition(glm::mix(parent->position(), _anchorParentStart, Clamp01(2.0f * fixedDt)));
+    auto& last = _verletPoints.back();
+    if (last.pinned) {
+        if (endJiggleBone) endJiggleBone->Restart();
+        last.StopPinning();
+    }
+    if (endJiggleBone) endJiggleBone->ManualUpdate();
 }
 
 void WaterTankHoseRope::Tick(float fixedDt) {
+    // Every point is simulated where it would be with the anchor unmoved and drawn shifted with it.
+    if (!_verletPoints.empty() && _verletPoints.front().trans)
+        generalOffset = originPos - _verletPoints.front().trans->position();
+    for (auto& point : _verletPoints) point.offset = generalOffset;
     for (auto& point : _verletPoints) point.Update(damping, gravityMultiplier, fixedDt);
     for (int pass = 0; pass < 4; ++pass)
         for (auto it = _verletEdges.rbegin(); it != _verletEdges.rend(); ++it) it->Update(stiffness);
@@ -621,6 +682,7 @@ void WaterTankHoseRope::Destroy() {
     _verletEdges.clear();
     _verletPoints.clear();
     points.clear();
+    endJiggleBone = nullptr;
 }
 
 // [SECTION] The stream --------------------------------------------------------------------------------
@@ -642,6 +704,7 @@ void WaterTankHoseWaterStream::SplitOldestInto(WaterTankHoseWaterStream& other, 
     }
     _streamPoints.erase(_streamPoints.begin(), _streamPoints.begin() + count);
     other.streamStrength = streamStrength;
+    other._overallWidth = _overallWidth;
     // It went past the plant: it falls on through it.
     other._ignorePlantCollision = true;
     // Streamed, so that it goes back to the pool once its last point has landed.
@@ -657,6 +720,7 @@ void WaterTankHoseWaterStream::Show() {
     _hasStreamedAtLeastOnce = false;
     _ignorePlantCollision = false;
     _lastSpawnTime = -1e9f;
+    _overallWidth = 0.0f;
 }
 
 void WaterTankHoseWaterStream::Hide() {
@@ -810,8 +874,23 @@ void WaterTankHoseWaterStream::UpdateLine(bool fed) {
     while (static_cast<int>(positions.size()) < n) positions.push_back(positions.back());
     positions.resize(n);
     lineRenderer->SetPositions(positions);
+    // Width: wide at the nozzle (wobbling), narrower on, nothing at the falling tip.
     const float s = Clamp01(streamStrength / 5.0f);
-    lineRenderer->SetWidthMultiplier(_streamPoints.empty() ? 0.0f : 0.15f + 0.35f * s);
+    if (!_hose) return;
+    if (fed) _overallWidth = std::max(0.0f, CurveOr(_hose->waterStreamWidthBasedOnStrength, s, 1.0f));
+    const auto& wobble = _hose->waterStreamEndWidthAnimation;
+    float F = 1.0f;
+    if (!wobble.keys().empty()) {
+        const float duration = wobble.length();
+        const float t = duration > 0.0f ? std::fmod(std::max(_hose->Now(), 0.0f), duration) : 0.0f;
+        F = wobble.Evaluate(t);
+        if (!std::isfinite(F)) F = 1.0f;
+    }
+    const float w0 = _hose->waterStreamStartEndWidth.x;
+    float w1 = _hose->waterStreamStartEndWidth.y;
+    if (fed) w1 = w0 * F + (w1 - w0 * F) * s;
+    lineRenderer->SetWidthCurve({{0.0f, w0 * F * _overallWidth}, {kMiddleWidthAt, w1 * _overallWidth}, {1.0f, 0.0f}});
+    lineRenderer->SetWidthMultiplier(_streamPoints.empty() ? 0.0f : 1.0f);
 }
 
 // [SECTION] The hose ----------------------------------------------------------------------------------
@@ -960,7 +1039,7 @@ void WaterTankHose::ReceiveTouch(const STTouchRef& touch) {
     _panState->StartOffset = transform()->position() - touch->ScreenPositionOnPlane(_plane);
     if (!FiniteVector(_panState->StartOffset)) _panState->StartOffset = Vector3(0.0f);
     _doingIntro = false;
-    if (rope) rope->StopPinning();
+    if (rope) rope->StopPinning(engine::Time::deltaTime());
     if (hoseAnimator) {
         hoseAnimator->CrossFade(kPressClip, 0.2f);
         hoseAnimator->CrossFadeQueued(kHoldClip, 0.2f);
@@ -987,7 +1066,7 @@ void WaterTankHose::Step(float dt) {
                            ropeEnd->rotation());
         if (_introTime >= _introDuration) {
             _doingIntro = false;
-            if (rope) rope->StopPinning();
+            if (rope) rope->StopPinning(dt);
         }
     }
     float strengthTarget = 0.0f;
@@ -1084,12 +1163,16 @@ void WaterTankHose::Free(float dt) {
         _ropeEndVelocity *= std::max(0.0f, 1.0f - 10.0f * dt);
         if (glm::length(_ropeEndVelocity) < 1e-3f) _ropeEndVelocity = Vector3(0.0f);
     }
+    const bool justLetGo = rope && !_doingIntro && rope->endPinned();
     if (rope) {
-        if (!_doingIntro) rope->StopPinning();
+        if (!_doingIntro) rope->StopPinning(dt);
         rope->Tick(dt);
     }
     transform()->SetPositionAndRotation(ropeEnd->TransformPoint(_localToRopeEndPos),
                                         ropeEnd->rotation() * _localToRopeEndRot);
+    // The nozzle takes the rope end's turn as it is let go: its bone springs from there, not from
+    // the turn the finger held it at.
+    if (justLetGo && rope->endJiggleBone) rope->endJiggleBone->Restart();
 }
 
 void WaterTankHose::Destroy() {

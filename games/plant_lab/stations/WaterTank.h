@@ -49,12 +49,14 @@ class Collider;
 class LineRenderer;
 class Renderer;
 class Rigidbody;
+class SpringJoint;
 class Transform;
 } // namespace engine
 
 namespace Gruvio {
 
 class FlowPivot;
+class JiggleBone;
 class ParticleSystemHub;
 class StrengthBasedParticleSystem;
 class WaterTank;
@@ -259,7 +261,9 @@ class GAMES_PLANT_LAB_API WaterTankObjectManipulator : public UpdateManagedBehav
                                                        public IFixedTickable,
                                                        public ITouchReceiver {
 public:
-    engine::Ref<engine::Rigidbody> handle;
+    // A spring joint on a kinematic handle body: the handle jumps to the grabbed body, the joint
+    // takes it, and the handle follows the finger (kept inside the room's walls).
+    engine::Ref<engine::SpringJoint> springJoint;
     float spring = 5.0f;
 
     void Setup() override;
@@ -271,12 +275,15 @@ public:
     // The spring's strength for a body of that mass: 5 - 5 x clamp01(mass / 5) (5 below 0).
     static float SpringStrength(float mass);
     const engine::Ref<engine::Rigidbody>& grabbed() const { return _rigidbody; }
+    const engine::Ref<engine::Rigidbody>& handleBody() const { return _springJointRigidBody; }
 
 protected:
     void Destroy() override;
 
 private:
+    void LetGo();
     std::shared_ptr<PanState> _panState;
+    engine::Ref<engine::Rigidbody> _springJointRigidBody;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Rigidbody> _candidate;
     int _objectLayerMask = 0;
@@ -292,10 +299,19 @@ struct GAMES_PLANT_LAB_API VerletPoint {
     engine::Vector3 acceleration{0.0f};
     engine::Vector3 pinPosition{0.0f};
     bool pinned = false;
+    // Pinned in world space (MoveTo) rather than at a local position (PinTo), which rides with the
+    // point's parent.
+    bool moveTo = false;
     engine::Vector3 pos() const;
-    void PinTo(const engine::Vector3& p) {
+    void PinTo(const engine::Vector3& localPosition) {
         pinned = true;
-        pinPosition = p;
+        moveTo = false;
+        pinPosition = localPosition;
+    }
+    void MoveTo(const engine::Vector3& worldPosition) {
+        pinned = true;
+        moveTo = true;
+        pinPosition = worldPosition;
     }
     void StopPinning() { pinned = false; }
     void Update(float damping, float gravityMultiplier, float fixedDt);
@@ -316,13 +332,22 @@ public:
     float damping = 1.0f;
     float mass = 1.0f;
     float gravityMultiplier = 1.0f;
+    // Springs the nozzle about when the rope's end is let go (stepped by the rope while free).
+    engine::Ref<JiggleBone> endJiggleBone;
 
     void Setup() override;
     int GetPriortyLevel() override { return 1; }
+    // Pins the nozzle end at pos (world) and slides the rope's anchor after it: 0.7 of the end's
+    // sideways move, 0.3 of its height change either way, all of its depth change.
     void PinEndTo(const engine::Vector3& pos, const engine::Quaternion& rot);
-    void StopPinning();
+    // Lets the end go (restarting the end's jiggle) and eases the anchor back by clamp01(2 dt).
+    void StopPinning(float fixedDt);
     void Tick(float fixedDt);
     bool endPinned() const { return !_verletPoints.empty() && _verletPoints.back().pinned; }
+    // The anchor's shift from where it was set up, for an end pinned at pos.
+    engine::Vector3 AnchorShiftFor(const engine::Vector3& pos) const;
+    // How far the anchor (the first point) stands from its place at set-up.
+    engine::Vector3 anchorShift() const;
 
 protected:
     void Destroy() override;
@@ -330,7 +355,10 @@ protected:
 private:
     std::vector<VerletPoint> _verletPoints;
     std::vector<VerletEdge> _verletEdges;
+    engine::Transform* AnchorParent() const;
     engine::Vector3 originPos{0.0f}, _originalEndPos{0.0f}, _originalStartPos{0.0f};
+    engine::Vector3 _anchorParentStart{0.0f};
+    engine::Vector3 generalOffset{0.0f};
 };
 
 // One arcing stream: up to 20 ballistic points, oldest first, drawn by a line.
@@ -361,6 +389,10 @@ public:
     // Hands the `count` oldest points (the part past where the plant cut the stream) to `other`,
     // which falls on by itself as a stream no longer fed.
     void SplitOldestInto(WaterTankHoseWaterStream& other, int count);
+    // The width the stream was last fed at (its overall width by strength).
+    float overallWidth() const { return _overallWidth; }
+    // Where along the line (0 the nozzle, 1 the falling tip) the middle width key sits.
+    static constexpr float kMiddleWidthAt = 0.6f;
     // Dust bursts raised on the floor of a nearly empty tank (tests and the session's meters).
     int dustBursts() const { return _dustBursts; }
 
@@ -377,6 +409,7 @@ private:
     bool _ignorePlantCollision = false;
     WaterEffect _dustParticles;
     int _dustBursts = 0;
+    float _overallWidth = 0.0f;
 };
 
 class GAMES_PLANT_LAB_API WaterTankHose : public UpdateManagedBehaviour,
@@ -402,7 +435,13 @@ public:
     float hosePullDampLength = 3.0f;
     engine::AnimationCurve hoseOffsetDueToStreamStrength;
     engine::AnimationCurve waterStreamStrengthBasedOnTime;
+    // The stream's overall width by its strength (0..1), and a looping wobble of its width at the
+    // nozzle (read at the clock's time modulo the curve's length).
     engine::AnimationCurve waterStreamWidthBasedOnStrength;
+    engine::AnimationCurve waterStreamEndWidthAnimation;
+    // The stream's width at the nozzle and further on; the falling tip narrows to nothing. A strong
+    // stream tapers from the first to the second, a weak one keeps the nozzle's width throughout.
+    engine::Vector2 waterStreamStartEndWidth{0.5f, 0.2f};
     float maxStreamStrength = 5.0f;
     int streamPoints = 20;
     float waterPeriod = 0.5f;

@@ -5,7 +5,8 @@
 // lab the five seedlings stand by the plant and the pots glow for them. A touch on the empty floor
 // holds no plant. The water pumped runs along the hose as bulges its wall swells round: the hose's
 // own material, in the hose's own space, emptied once the wheel has run down; spun fast, the wheel's see-through blur
-// fades in.
+// fades in. Every pump stroke lets bubbles out from under the pump's water, and the drive band from
+// the wheel to the cog strains with the speed and goes slack again as the wheel runs down.
 #include "games/plant_lab/character/CharacterEventReceiver.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
@@ -22,6 +23,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,56 @@ TEST_F(CloningHosted, SpinningTheWheelRunsBulgesAlongTheHosesOwnMeshAndTheyEmpty
         FramesUntil([&] { return std::abs(station->wheel->GetAngularSpeed()) < 1.0f && running() == 0; }, 60.0));
     for (const auto& v : values()) EXPECT_LT(v.y, -40.0f) << "a free slot is moved out of the hose";
     EXPECT_FALSE(station->wheel->blurredRenderers[0]->enabled()) << "the blur is gone with the speed";
+}
+
+TEST_F(CloningHosted, PumpStrokesBubbleUnderThePumpAndTheBandStrainsWithTheSpeed) {
+    EnterStation();
+    auto station = CloningMachineController::Current();
+    auto wheel = station->wheel;
+    ASSERT_TRUE(wheel->waterBubblesParticles && wheel->waterbubblesPivot);
+    auto holder = wheel->waterBubblesParticles->transform();
+    EXPECT_EQ(holder->parentPtr(), wheel->waterbubblesPivot.get()) << "the bubbles sit under the pump's water";
+    EXPECT_EQ(glm::length(holder->localPosition()), 0.0f);
+    ASSERT_EQ(wheel->rubberRenderers.size(), 1u);
+    const auto band = wheel->rubberMaterial();
+    ASSERT_TRUE(band);
+    EXPECT_EQ(wheel->rubberRenderers[0]->sharedMaterial(), band) << "the band draws the copy the wheel writes";
+    EXPECT_EQ(band->shader()->name(), kRubberBandShader);
+    EXPECT_GT(wheel->maxRubberBandIntensity(), 0.0f);
+    EXPECT_EQ(band->GetFloat("_Intensity"), 0.0f) << "slack while the wheel turns slowly";
+
+    const auto bubbles = [&] {
+        int n = 0;
+        for (const auto& w : wheel->waterBubblesParticles->particleSystems()) n += w->particleSystem->particleCount();
+        return n;
+    };
+    const int strokes = wheel->pumpStrokes;
+    float angle = 0.0f;
+    const engine::Vector3 wheelAt = wheel->transform()->position();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            CircleWheel(*station->camera, wheelAt, 6, angle);
+            return wheel->GetNormalizedAngularSpeed() > 0.5f;
+        },
+        20.0))
+        << "the finger spins the wheel up";
+    ASSERT_TRUE(FramesUntil([&] { return wheel->pumpStrokes > strokes; }, 3.0)) << "the pump strokes";
+    ASSERT_TRUE(FramesUntil([&] { return bubbles() > 0; }, 1.0)) << "a stroke lets bubbles out";
+    EXPECT_NEAR(band->GetFloat("_Intensity"), wheel->maxRubberBandIntensity(), 1e-4f) << "fast: fully strained";
+
+    // Running down, the band's strain follows the speed through the middle of its range.
+    int middle = 0;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const float strain = band->GetFloat("_Intensity") / wheel->maxRubberBandIntensity();
+            const float expected = CloningMachineWheel::RubberBandStrain(wheel->GetAngularSpeed(), wheel->maxSpeed);
+            EXPECT_NEAR(strain, expected, 0.03f) << "at " << wheel->GetAngularSpeed() << " degrees a second";
+            if (strain > 0.2f && strain < 0.8f) ++middle;
+            return std::abs(wheel->GetAngularSpeed()) < 0.05f * wheel->maxSpeed;
+        },
+        60.0));
+    EXPECT_GT(middle, 5) << "the strain eases off, not all at once";
+    EXPECT_EQ(band->GetFloat("_Intensity"), 0.0f) << "slack again";
 }
 
 } // namespace

@@ -24,8 +24,10 @@
 // wall down it as the show runs and shakes it round itself, and rests at the pipe's end once the
 // show is through. The oscilloscope's two screens share one look, whose wave the show runs faster
 // and packs tighter as the grinder speeds up. The round change button steps the partner through the
-// unlocked kinds, the go button starts the machine, and neither is taken once it runs.
+// unlocked kinds, the go button starts the machine, and neither is taken once it runs. A dropped
+// seed tumbles down on the bags' layer and knocks the partner's bottle once as it drops in.
 #include "games/plant_lab/base/LabServices.h"
+#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
@@ -46,6 +48,7 @@
 #include "games/plant_lab/scenes/PerformCrossBreedButton.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -1283,6 +1286,85 @@ TEST_F(CrossBreedHosted, ACaughtSeedHopsInUnderItsOwnWeightPushedTowardTheBottle
             EXPECT_LE(side, push + 0.05f) << "frame " << i;
         }
     }
+}
+
+// A dropped seed tumbles down on the bags' layer under the world's pull, and dropping into the
+// partner's bottle it knocks the bottle once, just above its target, going in on the default layer.
+TEST_F(CrossBreedHosted, ADroppedSeedTumblesDownAndKnocksTheBottleOnceAsItDropsIn) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    ASSERT_TRUE(selector->bottleTapAnimation &&
+                selector->bottleTapAnimation->GetClip(CrossBreedSelector::kBottleTapClip));
+    const auto& bags = selector->bags();
+    ASSERT_EQ(bags.size(), 2u);
+    const int defaultLayer = std::max(0, LayerMask::NameToLayer("Default"));
+    // (the bags' layer, on a layer of its own here so that the switch shows)
+    const int bagsLayer = LayerMask::NameToLayer("Plant");
+    ASSERT_GT(bagsLayer, 0);
+    ASSERT_NE(bagsLayer, defaultLayer);
+    const float dt = 1.0f / 60.0f;
+    auto glass = selector->seedBottleReceiver->gameObject()->transform()->parentPtr()->Find("CrossBreedBottle");
+    ASSERT_TRUE(glass);
+    // (dropped from high over the second bag, so that it falls for a while)
+    auto drop = engine::GameObject::Create("TestDropPlace");
+    drop->transform()->SetPosition(bags[1].seedSpawn->position() + engine::Vector3(0.0f, 3.0f, 0.0f));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+        auto seed = selector->GetSeed();
+        ASSERT_TRUE(seed);
+        seed->fallLayer = bagsLayer;
+        seed->Appear(drop->transform());
+        seed->FallStart(true);
+        EXPECT_EQ(seed->gameObject()->layer(), bagsLayer) << "it falls on the bags' layer";
+        const engine::Vector3 tumble = seed->tumble();
+        EXPECT_GE(tumble.x, 5.0f);
+        EXPECT_LE(tumble.x, 10.0f);
+        EXPECT_GE(tumble.z, 10.0f);
+        EXPECT_LE(tumble.z, 20.0f);
+        EXPECT_LE(glm::length(tumble), CrossBreedSeed::kMaxTumble + 1e-4f);
+        // Falling: pulled down by the world's gravity times its weight, turning by its tumble.
+        Frames(1);
+        std::vector<engine::Vector3> at{seed->transform()->position()};
+        std::vector<engine::Quaternion> turn{seed->transform()->rotation()};
+        for (int i = 0; i < 4; ++i) {
+            Frames(1);
+            if (seed->rolling()) break;
+            at.push_back(seed->transform()->position());
+            turn.push_back(seed->transform()->rotation());
+        }
+        ASSERT_GE(at.size(), 4u) << "it fell for some frames before landing";
+        for (std::size_t i = 1; i + 1 < at.size(); ++i) {
+            const float down = (at[i + 1].y - 2.0f * at[i].y + at[i - 1].y) / (dt * dt);
+            EXPECT_NEAR(down, CrossBreedSeed::FlightGravity() * seed->mass, 2.0f) << "frame " << i;
+            const float degrees = glm::degrees(glm::angle(glm::inverse(turn[i]) * turn[i + 1]));
+            EXPECT_NEAR(degrees, glm::degrees(glm::length(tumble)) * dt, 1.0f) << "frame " << i;
+        }
+        const int taps = selector->bottleTaps();
+        ASSERT_TRUE(FramesUntil([&] { return seed->inFlight() || !seed->gameObject()->activeSelf(); }, 3.0));
+        ASSERT_TRUE(seed->inFlight());
+        EXPECT_FALSE(seed->hasPlayedBottleTapAnimation());
+        const int tapsAtCatch = selector->bottleTaps();
+        EXPECT_LE(tapsAtCatch - taps, 1) << "at most its knock on the catch's side";
+        const float targetY = selector->seedBottleReceiver->targetPositionForSeed->position().y;
+        ASSERT_TRUE(
+            FramesUntil([&] { return seed->hasPlayedBottleTapAnimation() || !seed->gameObject()->activeSelf(); }, 2.0));
+        ASSERT_TRUE(seed->hasPlayedBottleTapAnimation()) << "it knocked dropping in";
+        EXPECT_LT(seed->transform()->position().y - targetY, 1.0f);
+        EXPECT_EQ(selector->bottleTaps(), tapsAtCatch + 1);
+        EXPECT_EQ(seed->gameObject()->layer(), defaultLayer) << "in among what the bottle holds";
+        EXPECT_TRUE(selector->bottleTapAnimation->IsPlaying(CrossBreedSelector::kBottleTapClip));
+        Frames(3);
+        EXPECT_GT(std::abs(glass->localScale().y - 1.0f), 0.005f) << "the bottle squats";
+        ASSERT_TRUE(FramesUntil([&] { return !seed->gameObject()->activeSelf(); }, 2.0));
+        EXPECT_EQ(selector->bottleTaps(), tapsAtCatch + 1) << "once";
+        EXPECT_EQ(seed->gameObject()->layer(), defaultLayer);
+        ASSERT_TRUE(FramesUntil([&] { return !selector->bottleTapAnimation->isPlaying(); }, 2.0));
+        EXPECT_NEAR(glass->localScale().y, 1.0f, 1e-3f) << "and stands as it was";
+    }
+    engine::Object::Destroy(drop);
 }
 
 } // namespace

@@ -8,12 +8,16 @@
 // fades back. The stream swept onto the plant pours onto it, splits there and soaks it; the water
 // shows only inside the glass (drawn on the real headless GL) and narrows to the middle as the last
 // of it goes. The hose filling the drained tank floats the plant up to the surface, where it swims
-// and stays, and drained again it stands on the floor.
+// and stays, and drained again it stands on the floor. The stream is widest at the nozzle, where
+// its width wobbles, and a strong one tapers on from there; the held nozzle draws the rope's anchor
+// after it, and let go it springs on its jiggle bone while the anchor eases back. A toy dragged on
+// the handle's spring follows the finger but stays inside the room's walls.
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterReactor.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/FlowPivot.h"
@@ -31,6 +35,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -754,6 +761,132 @@ TEST_F(WaterTankHosted, ThePlantsFloatTurnsWithThePlantWhileNobodyHoldsIt) {
         },
         1.0))
         << "the float took the plant's turn";
+}
+
+TEST_F(WaterTankHosted, TheStreamIsWidestAtTheWobblingNozzleAndAStrongOneTapersOn) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto hose = station->hose;
+    const engine::Vector3 over(station->currentPlant->transform()->position().x - 3.2f, 13.0f, 0.0f);
+    TakeHoseTo(over, 10);
+    const float w0 = hose->waterStreamStartEndWidth.x, w1 = hose->waterStreamStartEndWidth.y;
+    // Each frame: the nozzle's key is w0 x wobble x overall, the middle w1 blended toward it by a
+    // weak stream, the tip nothing; the overall width is the strength's.
+    std::vector<float> wobbles;
+    float strongest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        Move(OnStationScreen(over));
+        const WaterTankHoseWaterStream* stream = hose->currentStream();
+        if (!stream || stream->GetStreamPointCount() == 0) continue;
+        const auto& keys = stream->lineRenderer->widthCurve();
+        ASSERT_EQ(keys.size(), 3u);
+        const float s = std::clamp(stream->streamStrength / 5.0f, 0.0f, 1.0f);
+        const float overall = stream->overallWidth();
+        EXPECT_NEAR(overall, hose->waterStreamWidthBasedOnStrength.Evaluate(s), 1e-4f) << "at strength " << s;
+        ASSERT_GT(overall, 0.0f);
+        const float wobble = keys[0].y / (w0 * overall);
+        wobbles.push_back(wobble);
+        EXPECT_NEAR(keys[1].y, overall * (w0 * wobble + (w1 - w0 * wobble) * s), 1e-4f) << "at strength " << s;
+        EXPECT_EQ(keys[2].y, 0.0f) << "the falling tip";
+        EXPECT_EQ(keys[0].x, 0.0f);
+        EXPECT_EQ(keys[2].x, 1.0f);
+        strongest = std::max(strongest, s);
+    }
+    ASSERT_GT(wobbles.size(), 30u) << "the stream ran";
+    EXPECT_GT(strongest, 0.9f) << "held long enough for full strength";
+    const auto [low, high] = std::minmax_element(wobbles.begin(), wobbles.end());
+    EXPECT_GT(*high - *low, 0.1f) << "the width at the nozzle wobbles";
+    const WaterTankHoseWaterStream* stream = hose->currentStream();
+    const auto keys = stream->lineRenderer->widthCurve();
+    EXPECT_LT(keys[1].y, 0.6f * keys[0].y) << "a full stream narrows away from the nozzle";
+
+    // Let go, the water out keeps its width but no longer tapers by strength.
+    const float overall = stream->overallWidth();
+    Release(OnStationScreen(over), 2);
+    ASSERT_TRUE(stream->used && stream->GetStreamPointCount() > 0);
+    EXPECT_NEAR(stream->lineRenderer->widthCurve()[1].y, w1 * overall, 1e-4f);
+}
+
+TEST_F(WaterTankHosted, TheHeldNozzleDrawsTheRopesAnchorAfterItAndLetGoItSpringsAsTheAnchorEasesBack) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto hose = station->hose;
+    auto rope = hose->rope;
+    ASSERT_TRUE(rope && rope->endJiggleBone);
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(rope->anchorShift()) < 0.01f; }, 5.0))
+        << "the anchor is home after the drop-in";
+    // The anchor follows 0.7 of the end's sideways move, 0.3 of its height change and all of its
+    // depth change; below its start height the end's fall raises the anchor.
+    const engine::Vector3 nozzle = hose->transform()->position();
+    const engine::Vector3 places[] = {nozzle + engine::Vector3(2.0f, -0.5f, 0.0f),
+                                      nozzle + engine::Vector3(5.0f, -1.5f, 0.0f)};
+    TakeHoseTo(places[0], 10);
+    std::vector<engine::Vector3> ends, shifts;
+    for (const auto& at : places) {
+        for (int i = 0; i < 40; ++i) Move(OnStationScreen(at));
+        ends.push_back(hose->ropeEnd->position());
+        shifts.push_back(rope->anchorShift());
+    }
+    const engine::Vector3 moved = ends[1] - ends[0], drawn = shifts[1] - shifts[0];
+    ASSERT_GT(std::abs(moved.x), 1.0f);
+    EXPECT_NEAR(drawn.x, 0.7f * moved.x, 0.02f);
+    EXPECT_NEAR(drawn.y, -0.3f * moved.y, 0.02f) << "lowered further, the anchor rises further";
+    EXPECT_NEAR(drawn.z, moved.z, 0.02f);
+    EXPECT_GT(shifts[0].y, 0.0f);
+
+    // Let go: the nozzle swings and springs on its bone, and the anchor eases home.
+    auto bone = rope->endJiggleBone->transform();
+    Release(OnStationScreen(places[1]), 2);
+    float swing = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            swing = std::max(swing, glm::degrees(glm::angle(bone->localRotation())));
+            return glm::length(rope->anchorShift()) < 0.02f;
+        },
+        6.0))
+        << "the anchor went back";
+    EXPECT_GT(swing, 1.0f) << "the nozzle sprang about";
+    EXPECT_LE(swing, rope->endJiggleBone->clampAngle + 0.5f);
+}
+
+TEST_F(WaterTankHosted, ADraggedToyHangsOnTheHandlesSpringAndStaysInsideTheWalls) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto manipulator = station->manipulator;
+    ASSERT_TRUE(manipulator && manipulator->springJoint && manipulator->handleBody());
+    EXPECT_TRUE(manipulator->handleBody()->isKinematic());
+    auto duck = engine::GameObject::Find("Duck");
+    ASSERT_TRUE(duck);
+    auto body = duck->GetComponent<engine::Rigidbody>();
+    auto walls = CollisionManager::Instance();
+    ASSERT_TRUE(body && walls);
+    ASSERT_TRUE(FramesUntil([&] { return body->velocity().y > -0.05f && body->velocity().y < 0.05f; }, 10.0));
+
+    const engine::Vector3 grip = duck->transform()->position() + engine::Vector3(0.0f, 0.4f, 0.0f);
+    Press(OnStationScreen(grip), 2);
+    ASSERT_EQ(manipulator->grabbed(), body) << "the finger took the duck";
+    EXPECT_EQ(manipulator->springJoint->connectedBody(), body) << "on the handle's spring";
+    EXPECT_NEAR(manipulator->springJoint->spring(), WaterTankObjectManipulator::SpringStrength(body->mass()), 1e-5f);
+    // Out past the left wall, as far as the screen goes: the handle stops inside the room and the
+    // duck comes to hang there.
+    const engine::Vector2 farLeft(2.0f, OnStationScreen(grip).y);
+    for (int i = 1; i <= 20; ++i) Move(OnStationScreen(grip) + (farLeft - OnStationScreen(grip)) * (i / 20.0f));
+    const float inner = walls->wallBounds.min().x;
+    ASSERT_GT(OnStationScreen({inner, grip.y, 0.0f}).x, farLeft.x + 20.0f) << "the finger goes past the wall";
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Move(farLeft);
+            EXPECT_GE(manipulator->handleBody()->position().x, inner) << "the handle never leaves the room";
+            return std::abs(body->velocity().x) < 0.05f && body->position().x < grip.x - 1.0f;
+        },
+        10.0))
+        << "the duck was drawn left and hangs still";
+    EXPECT_GE(body->position().x, inner) << "inside the wall";
+    const float halfWidth = duck->GetComponent<engine::Collider>()->bounds().extents.x;
+    EXPECT_NEAR(manipulator->handleBody()->position().x, inner + halfWidth, 0.05f) << "held at the wall";
+    Release(farLeft, 2);
+    ASSERT_TRUE(FramesUntil([&] { return !manipulator->grabbed(); }, 1.0));
+    EXPECT_FALSE(manipulator->springJoint->connectedBody()) << "let go";
 }
 
 } // namespace
