@@ -58,7 +58,8 @@ public:
     engine::AnimationCurve transitionInTintCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.6f, 0.0f);
     engine::AnimationCurve normalTintCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.4f, 1.0f);
     engine::AnimationCurve silhouetteScaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.15f, 0.5f, 1.0f);
-    engine::AnimationCurve xBreedScaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.2f, 0.6f, 1.0f);
+    // The cross-breed picture grows in while the chart's opening tint runs (over its 0.4 s).
+    engine::AnimationCurve xBreedScaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.4f, 1.0f);
     engine::AnimationCurve selectedUpDownCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve selectedRotationCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve inCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -71,6 +72,12 @@ public:
     // The camera's field of view at zoom 1; zoom z shows fov / z.
     float baseFieldOfView = 40.0f;
     float minZoom = 1.0f, maxZoom = 2.4f;
+    // The selected picture's sway turns between these two (20 degrees each way about leaning axes).
+    static engine::Quaternion SelectedRotA();
+    static engine::Quaternion SelectedRotB();
+    // Where a new plant in front walks to (as far back as the floor lets it, at x 2.5), and the
+    // speed it walks there with at the least.
+    static constexpr float kCharacterSpotX = 2.5f, kCharacterSpotZ = 25.0f, kCharacterWalkSpeed = 15.0f;
 
     static engine::Ref<ChartSceneController> Current();
 
@@ -97,6 +104,10 @@ public:
     const engine::Ref<ChartPlant>& selected() const { return _selected; }
     float selectionTime() const { return _selectionTime; }
     size_t activeLineCount() const { return _activeLines.size(); }
+    const engine::Ref<ChartPlant>& hovered() const { return _hovered; }
+    const TintAnimationInfo& sceneTint() const { return _sceneTint; }
+    // The newest cross-breed's pose shown on the cross-breed picture, or null.
+    const engine::Ref<engine::GameObject>& crossBreedPose() const { return _crossBreedPose; }
     int charactersMade() const { return _charactersMade; }
 
 protected:
@@ -107,6 +118,7 @@ private:
     void TickState(float now);
     void TickInput(float now, float dt);
     void TickLeaving(float now);
+    void UpdateHover(float dt);
     void UpdatePlantVisibility();
     void HighlightEvolvables(const engine::Ref<ChartPlant>& plant);
     void SetAsEvolvable(PlantTypeID type);
@@ -118,6 +130,7 @@ private:
     float UpdateZoomIn(float now);
     void SetZoom(float zoom);
     void PerformCharacterSwitch(int plantId);
+    void PlaceCrossBreedPose();
     engine::Ref<ChartLine> TakeLine();
     engine::Vector3 TouchWorld(const STTouch& touch) const;
     void StartPinch();
@@ -129,6 +142,7 @@ private:
     std::vector<engine::Ref<ChartPlant>> _evolvableFromCurrent, _fading, _releasedPlants;
     std::vector<engine::Ref<ChartLine>> _activeLines, _linePool;
     TintAnimationInfo _sceneTint;
+    engine::Ref<engine::GameObject> _crossBreedPose;
     float _sceneTintStart = 0.0f;
     float _stateStart = 0.0f, _selectionTime = 0.0f;
     float _zoom = 1.0f, _zoomStart = 1.0f, _zoomEnd = 1.0f, _zoomStartTime = 0.0f, _zoomDuration = 1.0f;
