@@ -18,6 +18,7 @@
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
@@ -52,7 +53,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -106,6 +109,8 @@ engine::Quaternion ChartSceneController::SelectedRotB() {
 
 void ChartSceneController::Setup() {
     SceneController::Setup();
+    _chartPlantTouchReceiver = std::make_shared<ChartPlantTouchReceiver>(this);
+    TouchSystem::AddTouchReceiver(_chartPlantTouchReceiver);
     // The chart fades in from the silhouette colour.
     _sceneTint.StartTintTo(0.0f, 1.0f, &normalTintCurve, Now());
     PlaceCrossBreedPose();
@@ -262,7 +267,13 @@ void ChartSceneController::PerformCharacterSwitch(int plantId) {
     if (!currentPlant) return;
     currentPlant->gameObject()->SetTag("Plant");
     currentPlant->transform()->SetLocalScale(Vector3(1.5f));
-    GiveLabLocomotion(currentPlant, false);
+    // It walks (briskly, whatever its own pace) to its spot and keeps to it; a finger on it only
+    // makes it feel the touch (the chart's plant touch receiver).
+    auto follow = std::make_shared<FollowPositionLocomotion>();
+    currentPlant->SetLocomotion(follow);
+    follow->SetTarget(CharacterSpot());
+    if (currentPlant->maxSpeed > 0.0f)
+        currentPlant->speedBoostModifier = std::max(kCharacterWalkSpeed / currentPlant->maxSpeed, 1.0f);
     // From the second plant on each greets with its call.
     if (_charactersMade > 0 && currentPlant->blueprint)
         AudioManager::PlayEffect(currentPlant->blueprint->UniqueCall(), currentPlant->transform()->position(), -1.0f,
@@ -676,6 +687,7 @@ void ChartSceneController::Tick() {
         backButton->Appear();
     }
     TickBackButton();
+    if (_chartPlantTouchReceiver) _chartPlantTouchReceiver->Tick();
     if (_leaving) {
         TickLeaving(now);
         return;
@@ -731,7 +743,55 @@ void ChartSceneController::Tick() {
     TickInput(now, dt);
 }
 
+Vector3 ChartSceneController::CharacterSpot() const {
+    // On the floor at the chart's right, as deep as it stands in front. (A spot beyond the back
+    // wall would keep it treading against the wall for good.)
+    const auto collisions = CollisionManager::Instance();
+    const Vector3 attach = characterAttachPoint ? characterAttachPoint->position() : Vector3(0.0f);
+    const float floorY = collisions ? collisions->sceneBounds.min().y : attach.y;
+    return {kCharacterSpotX, floorY, attach.z};
+}
+
+bool ChartPlantTouchReceiver::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || touch->Used || _panState || !_controller || _controller->IsPreparingSceneLoad()) return false;
+    const auto& plant = _controller->currentPlant;
+    if (!plant || !plant->collider || !_controller->camera) return false;
+    engine::RaycastHit hit;
+    return plant->collider->Raycast(touch->ToRay(_controller->camera.get()), hit, 1000.0f);
+}
+
+void ChartPlantTouchReceiver::ReceiveTouch(const STTouchRef& touch) {
+    auto ts = TouchSystem::Instance();
+    if (!ts || !_controller || !_controller->currentPlant) return;
+    _panState = ts->AcquireRetainedTouchState<PanState>();
+    _panState->Setup(touch, [](const STTouch& t) { return PanState::RawPosition(t); });
+    _controller->currentPlant->OnTouchStart(_panState, true);
+}
+
+void ChartPlantTouchReceiver::Tick() {
+    if (!_panState) return;
+    const auto& plant = _controller ? _controller->currentPlant : nullptr;
+    if (!_panState->IsEnded()) {
+        if (plant) plant->OnTouchUpdate(_panState);
+        return;
+    }
+    if (plant) plant->OnTouchEnd(_panState);
+    _panState->Unretain();
+    _panState = nullptr;
+}
+
+void ChartPlantTouchReceiver::Destroy() {
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+    _controller = nullptr;
+}
+
 void ChartSceneController::Destroy() {
+    if (_chartPlantTouchReceiver) {
+        TouchSystem::RemoveTouchReceiver(_chartPlantTouchReceiver);
+        _chartPlantTouchReceiver->Destroy();
+        _chartPlantTouchReceiver = nullptr;
+    }
     for (auto& state : _touches) state->Unretain();
     _touches.clear();
     _backTouch = nullptr;

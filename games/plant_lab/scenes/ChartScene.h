@@ -41,6 +41,24 @@ namespace Gruvio {
 
 class ChartOpener;
 class LabCamera;
+class ChartSceneController;
+
+// A finger on the plant in front (it wins over the chart's pan): the plant feels it start, go on
+// and end, and stays where it walks to.
+class GAMES_PLANT_LAB_API ChartPlantTouchReceiver : public ITouchReceiver {
+public:
+    explicit ChartPlantTouchReceiver(ChartSceneController* controller) : _controller(controller) {}
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::GameOverlay); }
+    void Tick();
+    void Destroy();
+    bool holdsTouch() const { return static_cast<bool>(_panState); }
+
+private:
+    std::shared_ptr<PanState> _panState;
+    ChartSceneController* _controller;
+};
 
 class GAMES_PLANT_LAB_API ChartSceneController : public SceneController, public ILateSetuppable, public ITouchReceiver {
 public:
@@ -75,9 +93,9 @@ public:
     // The selected picture's sway turns between these two (20 degrees each way about leaning axes).
     static engine::Quaternion SelectedRotA();
     static engine::Quaternion SelectedRotB();
-    // Where a new plant in front walks to (as far back as the floor lets it, at x 2.5), and the
-    // speed it walks there with at the least.
-    static constexpr float kCharacterSpotX = 2.5f, kCharacterSpotZ = 25.0f, kCharacterWalkSpeed = 15.0f;
+    // Where a new plant in front walks to across the floor (x), and the speed it walks there with
+    // at the least.
+    static constexpr float kCharacterSpotX = 2.5f, kCharacterWalkSpeed = 15.0f;
 
     static engine::Ref<ChartSceneController> Current();
 
@@ -87,7 +105,7 @@ public:
     bool ShouldReceiveTouch(const STTouchRef& touch) override;
     void ReceiveTouch(const STTouchRef& touch) override;
     int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Camera); }
-    LabSceneKind SceneKind() const override { return LabSceneKind::Other; }
+    LabSceneKind SceneKind() const override { return LabSceneKind::Chart; }
 
     // Selects the picture (lines, box, camera) and turns the plant in front into its kind.
     void SelectPlant(const engine::Ref<ChartPlant>& plant, bool drawLines);
@@ -109,6 +127,9 @@ public:
     // The newest cross-breed's pose shown on the cross-breed picture, or null.
     const engine::Ref<engine::GameObject>& crossBreedPose() const { return _crossBreedPose; }
     int charactersMade() const { return _charactersMade; }
+    // Where the plant in front walks to and stays.
+    engine::Vector3 CharacterSpot() const;
+    const std::shared_ptr<ChartPlantTouchReceiver>& plantTouchReceiver() const { return _chartPlantTouchReceiver; }
 
 protected:
     void Destroy() override;
@@ -159,6 +180,7 @@ private:
     float _pinchStartZoom = 1.0f, _pinchStartDistance = 1.0f;
     engine::Vector3 _pinchStartPosition{0.0f};
     STTouchRef _backTouch;
+    std::shared_ptr<ChartPlantTouchReceiver> _chartPlantTouchReceiver;
 };
 
 // Builds "ChartScene" into the scene being loaded.

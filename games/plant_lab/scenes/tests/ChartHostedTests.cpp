@@ -9,12 +9,15 @@
 // opens it on the new plant's lineless silhouette with its box in; a finger resting on a picture
 // keeps it hovered past the tap time and picks it on lifting, a pan lets it go; the selected picture
 // sways about its leaning axes; a replaced plant's voice dies away; back, the plant jumps as its
-// floor goes.
+// floor goes; the plant in front walks briskly to its spot and keeps to it, a finger on it is
+// the plant's (felt, not panning the chart).
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -399,12 +402,15 @@ TEST_F(ChartHosted, AReplacedPlantsVoiceFadesOut) {
     auto source = chart->currentPlant->characterVoice->PlayVoice(CharacterVoice::VoiceEffect::singing, true);
     ASSERT_TRUE(source && source->Source && source->Source->clip());
     const float started = SceneController::Now();
-    const float length = source->Source->clip()->length();
+    const auto song = source->Source->clip();
+    const float length = song->length();
+    // (the pooled source may carry another sound afterwards: the song is what must be gone)
+    const auto singing = [&] { return source->Source->clip() == song && source->Source->isPlaying(); };
     ASSERT_TRUE(FramesUntil([&] { return chart->charactersMade() == 2; }, 5.0));
     const float switched = SceneController::Now();
     ASSERT_LT(switched - started + 0.3f, length) << "a song long enough to outlast the switch";
-    EXPECT_FALSE(source->IsDone()) << "it is still heard as the switch comes";
-    ASSERT_TRUE(FramesUntil([&] { return source->IsDone(); }, 2.0));
+    EXPECT_TRUE(singing()) << "it is still heard as the switch comes";
+    ASSERT_TRUE(FramesUntil([&] { return !singing(); }, 2.0));
     EXPECT_LE(SceneController::Now() - switched, 0.1f + 2.0f / 60.0f) << "gone within its fade";
 }
 
@@ -423,6 +429,50 @@ TEST_F(ChartHosted, LeavingTheChartThePlantJumpsAndFallsOutOfView) {
         [&] { return ChartSceneController::Current() != chart || plant->transform()->position().y < standing - 3.0f; },
         5.0));
     EXPECT_EQ(ChartSceneController::Current(), chart) << "it falls before the lab comes";
+}
+
+// The plant in front walks briskly to its spot at the chart's right and keeps to it; a finger on it
+// is the plant's, not the chart's: the view does not pan, and the plant is back on its spot after.
+TEST_F(ChartHosted, ThePlantInFrontKeepsToItsSpotAndAFingerOnItIsThePlants) {
+    Enter();
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    auto plant = chart->currentPlant;
+    auto follow = std::dynamic_pointer_cast<FollowPositionLocomotion>(plant->locomotion);
+    ASSERT_TRUE(follow) << "it follows a position";
+    ASSERT_TRUE(follow->GetOrder());
+    const engine::Vector3 spot = chart->CharacterSpot();
+    EXPECT_TRUE(engine::ApproximatelyEqual(follow->GetOrder()->position, spot));
+    EXPECT_FLOAT_EQ(spot.x, ChartSceneController::kCharacterSpotX);
+    EXPECT_FLOAT_EQ(plant->speedBoostModifier,
+                    std::max(ChartSceneController::kCharacterWalkSpeed / plant->maxSpeed, 1.0f));
+    const auto settled = [&] {
+        return plant->state == CharacterPlant::State::Idle &&
+               std::abs(plant->transform()->position().x - spot.x) < 0.3f;
+    };
+    ASSERT_TRUE(FramesUntil(settled, 5.0)) << "it walks to its spot, x " << plant->transform()->position().x;
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    Frames(30);
+    const engine::Vector3 rest = plant->transform()->position();
+    const engine::Vector3 view = chart->camera->transform()->position();
+
+    ASSERT_TRUE(plant->collider);
+    auto at = OnScreen(*chart->camera, plant->collider->bounds().center);
+    Press(at, 2);
+    EXPECT_TRUE(chart->plantTouchReceiver()->holdsTouch()) << "the plant takes the finger";
+    ASSERT_TRUE(plant->characterAnimator);
+    EXPECT_EQ(plant->characterAnimator->GetMaskType(), CharacterMaskType::BodyOnly)
+        << "a plant on the chart feels the finger in its body only";
+    for (int i = 0; i < 15; ++i) {
+        at.x -= 8.0f;
+        Move(at, 1);
+    }
+    EXPECT_TRUE(engine::ApproximatelyEqual(chart->camera->transform()->position(), view)) << "the chart stays";
+    Release(at, 2);
+    EXPECT_FALSE(chart->plantTouchReceiver()->holdsTouch());
+    ASSERT_TRUE(
+        FramesUntil([&] { return settled() && glm::distance(plant->transform()->position(), rest) < 0.3f; }, 6.0))
+        << "back on its spot";
 }
 
 } // namespace
