@@ -38,7 +38,6 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
-#include "games/plant_lab/scenes/MotionParts.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ToyPuffs.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
