@@ -2,14 +2,18 @@
 //
 // ChartSceneController: the wall chart of every plant kind. Found kinds show as pictures in their
 // colours, the others as dark silhouettes (the cross-breed picture only once a cross-breed was
-// made). The current plant stands in front. A tap on a found picture selects it: it bobs and
-// sways, the information box slides in with its names and care icons, lines draw themselves to
+// made, showing the newest one's still pose when the lab has captured it). The chart fades in from
+// the silhouette colour as it opens, the cross-breed picture growing in. The current plant walks
+// briskly to its spot in front and keeps to it; a finger on it is felt, not carried. A tap on a
+// found picture (a resting finger hovers it, however long; a pan lets it go) selects it: it bobs
+// and sways, the information box slides in with its names and care icons, lines draw themselves to
 // the kinds it can become (their silhouettes fade in), the camera centres on it and the plant in
-// front turns into that kind (saved as the current plant, so the lab shows it). A finger pans the
-// chart through the lab camera, two pinch-zoom it. Opening zooms in a little; opening after an
-// evolution zooms in on the new plant's silhouette, poofs and reveals it. Back drops the plant out
-// of view, slides the box out, zooms out and tints the chart over loadSceneDelay, then loads "Lab",
-// where the chart rises back into place.
+// front turns into that kind (saved as the current plant, so the lab shows it; the old one's voice
+// fades). A finger pans the chart through the lab camera, two pinch-zoom it. Opening zooms in a
+// little; opening after an evolution zooms in on the new plant's silhouette (chosen, its box in,
+// no lines), poofs and reveals it. Back takes the floor from under the plant, which jumps and
+// falls out of view, slides the box out, zooms out and tints the chart over loadSceneDelay, then
+// loads "Lab", where the chart rises back into place.
 //
 // Built in code:
 //   ChartScene > FrameServices, SceneManagers, AudioHubs (general, chart), Main Camera (rig, cover),
