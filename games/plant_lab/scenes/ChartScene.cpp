@@ -10,12 +10,16 @@
 
 #include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/catalogue/CrossBreedEvolutionHub.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
+#include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -34,7 +38,6 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
-#include "games/plant_lab/scenes/MotionParts.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ToyPuffs.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
@@ -49,7 +52,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -75,6 +80,8 @@ constexpr const char* kChartScene = "ChartScene";
 constexpr Vector3 kChartCameraAt{0.0f, 3.2f, -10.0f};
 constexpr Vector3 kCharacterAt{1.1f, 0.0f, -3.0f};
 constexpr float kChartUiHalfHeight = 5.0f;
+// How quickly a replaced plant's voice dies away.
+constexpr float kVoiceFadeTime = 0.1f;
 
 float PingPong(float x) { return 1.0f - std::abs(std::fmod(x, 2.0f) - 1.0f); }
 
@@ -91,13 +98,47 @@ Ref<ChartSceneController> ChartSceneController::Current() {
     return SceneController::Current().As<ChartSceneController>();
 }
 
+engine::Quaternion ChartSceneController::SelectedRotA() {
+    return engine::Quat::AngleAxis(20.0f, glm::normalize(Vector3(0.2f, 0.6f, -0.2f)));
+}
+
+engine::Quaternion ChartSceneController::SelectedRotB() {
+    return engine::Quat::AngleAxis(-20.0f, glm::normalize(Vector3(0.3f, 0.6f, -0.1f)));
+}
+
 void ChartSceneController::Setup() {
     SceneController::Setup();
+    _chartPlantTouchReceiver = std::make_shared<ChartPlantTouchReceiver>(this);
+    TouchSystem::AddTouchReceiver(_chartPlantTouchReceiver);
+    // The chart fades in from the silhouette colour.
+    _sceneTint.StartTintTo(0.0f, 1.0f, &normalTintCurve, Now());
+    PlaceCrossBreedPose();
     for (auto& plant : plants)
         if (plant) plant->Setup();
     if (infoBox) infoBox->Setup();
     if (backButton && AudioHub::general) backButton->pressSound = AudioHub::general->backButton;
-    _sceneTint.tintAmount = 0.0f;
+}
+
+void ChartSceneController::PlaceCrossBreedPose() {
+    if (!crossBreedPlant) return;
+    auto pose = PoseManager::GetPoseForCrossBreed();
+    if (!pose) return;
+    auto t = pose->transform();
+    TransformExtensions::ResetToPivot(*t);
+    const engine::Bounds bounds = GameObjectExtensions::TotalBounds(pose, true);
+    // It fits the picture's own area (centred on it) and is never enlarged.
+    engine::Vector2 area(1.6f);
+    if (auto box = crossBreedPlant->plantCollider.As<engine::BoxCollider2D>()) area = box->size();
+    const float fit = std::min(area.x, area.y);
+    float scale = 1.0f;
+    if (bounds.extents.x > 0.0f) scale = std::min(scale, fit / (2.0f * bounds.extents.x));
+    if (bounds.extents.y > 0.0f) scale = std::min(scale, fit / (2.0f * bounds.extents.y));
+    t->SetParent(crossBreedPlant->transform(), false);
+    t->SetLocalScale(Vector3(scale));
+    t->SetLocalPosition(-bounds.center * scale);
+    // The pose is the picture now: the drawn stand-in goes.
+    if (crossBreedPlant->renderer) crossBreedPlant->renderer->SetEnabled(false);
+    _crossBreedPose = pose;
 }
 
 bool ChartSceneController::IsUnlocked(PlantTypeID type) const {
@@ -132,28 +173,25 @@ void ChartSceneController::LateSetup() {
         }
     }
     UpdatePlantVisibility();
+    // The chart's opening tint as it stands, and the cross-breed picture grows in with it.
+    UpdateTintAmount(_sceneTint.tintAmount, true);
+    if (crossBreedPlant) crossBreedPlant->transform()->SetLocalScale(Vector3(0.0f));
     if (currentId >= 0) PerformCharacterSwitch(currentId);
     const auto picture = PictureOf(currentType);
     if (!picture || !picture->gameObject()->activeSelf()) {
         ChangeState(State::Normal);
         return;
     }
-    if (ChartBetweenScenesData::openWithEvolvedPlant) {
+    const bool evolved = ChartBetweenScenesData::openWithEvolvedPlant;
+    SelectPlant(picture, !evolved);
+    if (evolved) {
         ChartBetweenScenesData::openWithEvolvedPlant = false;
-        // The new plant shows as a silhouette until its poof.
-        _selected = picture;
-        _selectionTime = Now();
+        // The new plant shows as a lineless silhouette until its poof.
         picture->SetTintAmount(1.0f);
-        if (cameraFollowObject) cameraFollowObject->SetPosition(picture->transform()->position());
-        if (chartCamera) {
-            chartCamera->SetCameraFollow(cameraFollowObject, {0.0f, 0.0f}, 0.0f);
-            chartCamera->StartFollow(1.5f);
-        }
-        _cameraState = CameraState::Centering;
         ChangeState(State::ZoomingInForEvolve);
+        UndrawLines();
         return;
     }
-    SelectPlant(picture, true);
     ChangeState(State::ZoomingIn);
 }
 
@@ -219,12 +257,22 @@ void ChartSceneController::SetCurrentPlant(const Ref<ChartPlant>& plant) {
 void ChartSceneController::PerformCharacterSwitch(int plantId) {
     auto manager = GameManager::Instance();
     if (!manager || !manager->plantManager || !characterAttachPoint) return;
-    if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
+    if (currentPlant) {
+        // What the old plant was saying fades rather than stops (or talks on from nowhere).
+        if (currentPlant->characterVoice) currentPlant->characterVoice->FadeOut(kVoiceFadeTime);
+        engine::Object::Destroy(currentPlant->gameObject());
+    }
     currentPlant = manager->plantManager->InstantiatePlant<CharacterPlant>(plantId, characterAttachPoint);
     if (!currentPlant) return;
     currentPlant->gameObject()->SetTag("Plant");
     currentPlant->transform()->SetLocalScale(Vector3(1.5f));
-    GiveLabLocomotion(currentPlant, false);
+    // It walks (briskly, whatever its own pace) to its spot and keeps to it; a finger on it only
+    // makes it feel the touch (the chart's plant touch receiver).
+    auto follow = std::make_shared<FollowPositionLocomotion>();
+    currentPlant->SetLocomotion(follow);
+    follow->SetTarget(CharacterSpot());
+    if (currentPlant->maxSpeed > 0.0f)
+        currentPlant->speedBoostModifier = std::max(kCharacterWalkSpeed / currentPlant->maxSpeed, 1.0f);
     // From the second plant on each greets with its call.
     if (_charactersMade > 0 && currentPlant->blueprint)
         AudioManager::PlayEffect(currentPlant->blueprint->UniqueCall(), currentPlant->transform()->position(), -1.0f,
@@ -495,7 +543,10 @@ void ChartSceneController::TickInput(float now, float dt) {
             translation = _touches.back()->StartTransformedPosition - _touches.back()->CurrentTransformedPosition;
         }
         const auto& newest = _touches.back();
-        const bool tap = newest->Touch && newest->Touch->Tapped() && !pinching;
+        // A finger that has stayed where it pressed is a tap however long it stays: a slow child's
+        // press still picks the picture when it lifts.
+        const bool tap = newest->Touch && !newest->hasMovedOutsideTapThreshold &&
+                         !newest->Touch->IsOutsideTapMovementThreshold() && !pinching;
         if (tap) {
             auto plant = PlantAt(newest->CurrentTransformedPosition);
             if (plant && (plant->id == PlantTypeID::None || IsUnlocked(plant->id))) {
@@ -535,6 +586,7 @@ void ChartSceneController::TickInput(float now, float dt) {
                 _touches.back()->StartTransformedPosition = _touches.back()->CurrentTransformedPosition;
         }
         if (tap) {
+            UpdateHover(dt);
             if (chartCamera) chartCamera->UpdatePosition(dt);
             return;
         }
@@ -542,14 +594,21 @@ void ChartSceneController::TickInput(float now, float dt) {
         if (_cameraState == CameraState::Centering) chartCamera->UpdateFollowing(dt);
         else chartCamera->UpdateDeceleration(dt);
     }
-    // The hovered picture grows while the finger is on it; released ones return to rest.
-    if (_hovered && _touches.empty()) {
+    // Once the finger pans (or lifts) the hovered picture is let go.
+    if (_hovered) {
         if (_hovered != _selected) {
             _hovered->Release();
             _releasedPlants.push_back(_hovered);
         }
         _hovered = nullptr;
     }
+    UpdateHover(dt);
+    (void)now;
+    if (chartCamera) chartCamera->UpdatePosition(dt);
+}
+
+// The hovered picture grows while the finger rests on it; released ones return to rest.
+void ChartSceneController::UpdateHover(float dt) {
     if (_hovered) {
         auto t = _hovered->transform();
         const float s = t->localScale().x;
@@ -561,8 +620,6 @@ void ChartSceneController::TickInput(float now, float dt) {
             _releasedPlants.erase(_releasedPlants.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
-    (void)now;
-    if (chartCamera) chartCamera->UpdatePosition(dt);
 }
 
 void ChartSceneController::Back() {
@@ -573,10 +630,9 @@ void ChartSceneController::Back() {
                             {"Plant Name", std::string(ToString(currentPlant->GetPlantType()))});
     LoadScene(kLabSceneName);
     ChartBetweenScenesData::shouldMoveUpCurtain = true;
-    // The plant drops out of view with its floor.
+    // The floor goes from under the plant, which jumps and falls out of view.
     if (floorTransform) floorTransform->SetPosition(floorTransform->position() - Vector3(0.0f, 30.0f, 0.0f));
-    if (currentPlant && characterAttachPoint)
-        characterAttachPoint->SetPosition(characterAttachPoint->position() - Vector3(0.0f, 30.0f, 0.0f));
+    if (currentPlant) currentPlant->ForceJumpState(false);
     if (auto* cover = FadeQuad::Instance()) cover->FadeOutColor(loadingColor, false);
     _leaving = true;
     _zoomStart = _zoom;
@@ -630,9 +686,18 @@ void ChartSceneController::Tick() {
         backButton->Appear();
     }
     TickBackButton();
+    if (_chartPlantTouchReceiver) _chartPlantTouchReceiver->Tick();
     if (_leaving) {
         TickLeaving(now);
         return;
+    }
+    // The opening tint (fading pictures keep their own), the cross-breed picture growing in with it.
+    if (_sceneTint.isActive) {
+        _sceneTint.Update(now);
+        UpdateTintAmount(_sceneTint.tintAmount, false);
+        if (crossBreedPlant)
+            crossBreedPlant->transform()->SetLocalScale(Vector3(
+                xBreedScaleInCurve.Evaluate(std::min(now - _sceneTint.tintStartTime, _sceneTint.GetTintDuration()))));
     }
     // Fading pictures.
     for (size_t i = 0; i < _fading.size();) {
@@ -668,8 +733,7 @@ void ChartSceneController::Tick() {
         const float s = now - _selectionTime + 0.5f;
         const float c = selectedUpDownCurve.Evaluate(PingPong(0.8f * s));
         const auto sway =
-            engine::Quat::Slerp(engine::Quat::Euler(0.0f, 0.0f, -4.0f), engine::Quat::Euler(0.0f, 0.0f, 4.0f),
-                                selectedRotationCurve.Evaluate(PingPong(0.25f * s)));
+            engine::Quat::Slerp(SelectedRotA(), SelectedRotB(), selectedRotationCurve.Evaluate(PingPong(0.25f * s)));
         const float w = std::clamp((now - _selectionTime) * 0.5f, 0.0f, 1.0f);
         _selected->UpdateSelectionWobble(w * (-0.2f + 0.35f * std::clamp(c, 0.0f, 1.0f)), 1.05f,
                                          engine::Quat::Slerp(engine::Quat::identity, sway, w), dt);
@@ -678,7 +742,55 @@ void ChartSceneController::Tick() {
     TickInput(now, dt);
 }
 
+Vector3 ChartSceneController::CharacterSpot() const {
+    // On the floor at the chart's right, as deep as it stands in front. (A spot beyond the back
+    // wall would keep it treading against the wall for good.)
+    const auto collisions = CollisionManager::Instance();
+    const Vector3 attach = characterAttachPoint ? characterAttachPoint->position() : Vector3(0.0f);
+    const float floorY = collisions ? collisions->sceneBounds.min().y : attach.y;
+    return {kCharacterSpotX, floorY, attach.z};
+}
+
+bool ChartPlantTouchReceiver::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || touch->Used || _panState || !_controller || _controller->IsPreparingSceneLoad()) return false;
+    const auto& plant = _controller->currentPlant;
+    if (!plant || !plant->collider || !_controller->camera) return false;
+    engine::RaycastHit hit;
+    return plant->collider->Raycast(touch->ToRay(_controller->camera.get()), hit, 1000.0f);
+}
+
+void ChartPlantTouchReceiver::ReceiveTouch(const STTouchRef& touch) {
+    auto ts = TouchSystem::Instance();
+    if (!ts || !_controller || !_controller->currentPlant) return;
+    _panState = ts->AcquireRetainedTouchState<PanState>();
+    _panState->Setup(touch, [](const STTouch& t) { return PanState::RawPosition(t); });
+    _controller->currentPlant->OnTouchStart(_panState, true);
+}
+
+void ChartPlantTouchReceiver::Tick() {
+    if (!_panState) return;
+    const auto& plant = _controller ? _controller->currentPlant : nullptr;
+    if (!_panState->IsEnded()) {
+        if (plant) plant->OnTouchUpdate(_panState);
+        return;
+    }
+    if (plant) plant->OnTouchEnd(_panState);
+    _panState->Unretain();
+    _panState = nullptr;
+}
+
+void ChartPlantTouchReceiver::Destroy() {
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+    _controller = nullptr;
+}
+
 void ChartSceneController::Destroy() {
+    if (_chartPlantTouchReceiver) {
+        TouchSystem::RemoveTouchReceiver(_chartPlantTouchReceiver);
+        _chartPlantTouchReceiver->Destroy();
+        _chartPlantTouchReceiver = nullptr;
+    }
     for (auto& state : _touches) state->Unretain();
     _touches.clear();
     _backTouch = nullptr;

@@ -2,14 +2,18 @@
 //
 // ChartSceneController: the wall chart of every plant kind. Found kinds show as pictures in their
 // colours, the others as dark silhouettes (the cross-breed picture only once a cross-breed was
-// made). The current plant stands in front. A tap on a found picture selects it: it bobs and
-// sways, the information box slides in with its names and care icons, lines draw themselves to
+// made, showing the newest one's still pose when the lab has captured it). The chart fades in from
+// the silhouette colour as it opens, the cross-breed picture growing in. The current plant walks
+// briskly to its spot in front and keeps to it; a finger on it is felt, not carried. A tap on a
+// found picture (a resting finger hovers it, however long; a pan lets it go) selects it: it bobs
+// and sways, the information box slides in with its names and care icons, lines draw themselves to
 // the kinds it can become (their silhouettes fade in), the camera centres on it and the plant in
-// front turns into that kind (saved as the current plant, so the lab shows it). A finger pans the
-// chart through the lab camera, two pinch-zoom it. Opening zooms in a little; opening after an
-// evolution zooms in on the new plant's silhouette, poofs and reveals it. Back drops the plant out
-// of view, slides the box out, zooms out and tints the chart over loadSceneDelay, then loads "Lab",
-// where the chart rises back into place.
+// front turns into that kind (saved as the current plant, so the lab shows it; the old one's voice
+// fades). A finger pans the chart through the lab camera, two pinch-zoom it. Opening zooms in a
+// little; opening after an evolution zooms in on the new plant's silhouette (chosen, its box in,
+// no lines), poofs and reveals it. Back takes the floor from under the plant, which jumps and
+// falls out of view, slides the box out, zooms out and tints the chart over loadSceneDelay, then
+// loads "Lab", where the chart rises back into place.
 //
 // Built in code:
 //   ChartScene > FrameServices, SceneManagers, AudioHubs (general, chart), Main Camera (rig, cover),
@@ -41,6 +45,24 @@ namespace Gruvio {
 
 class ChartOpener;
 class LabCamera;
+class ChartSceneController;
+
+// A finger on the plant in front (it wins over the chart's pan): the plant feels it start, go on
+// and end, and stays where it walks to.
+class GAMES_PLANT_LAB_API ChartPlantTouchReceiver : public ITouchReceiver {
+public:
+    explicit ChartPlantTouchReceiver(ChartSceneController* controller) : _controller(controller) {}
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::GameOverlay); }
+    void Tick();
+    void Destroy();
+    bool holdsTouch() const { return static_cast<bool>(_panState); }
+
+private:
+    std::shared_ptr<PanState> _panState;
+    ChartSceneController* _controller;
+};
 
 class GAMES_PLANT_LAB_API ChartSceneController : public SceneController, public ILateSetuppable, public ITouchReceiver {
 public:
@@ -58,7 +80,8 @@ public:
     engine::AnimationCurve transitionInTintCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.6f, 0.0f);
     engine::AnimationCurve normalTintCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.4f, 1.0f);
     engine::AnimationCurve silhouetteScaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.15f, 0.5f, 1.0f);
-    engine::AnimationCurve xBreedScaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.2f, 0.6f, 1.0f);
+    // The cross-breed picture grows in while the chart's opening tint runs (over its 0.4 s).
+    engine::AnimationCurve xBreedScaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.4f, 1.0f);
     engine::AnimationCurve selectedUpDownCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve selectedRotationCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve inCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -71,6 +94,12 @@ public:
     // The camera's field of view at zoom 1; zoom z shows fov / z.
     float baseFieldOfView = 40.0f;
     float minZoom = 1.0f, maxZoom = 2.4f;
+    // The selected picture's sway turns between these two (20 degrees each way about leaning axes).
+    static engine::Quaternion SelectedRotA();
+    static engine::Quaternion SelectedRotB();
+    // Where a new plant in front walks to across the floor (x), and the speed it walks there with
+    // at the least.
+    static constexpr float kCharacterSpotX = 2.5f, kCharacterWalkSpeed = 15.0f;
 
     static engine::Ref<ChartSceneController> Current();
 
@@ -80,7 +109,7 @@ public:
     bool ShouldReceiveTouch(const STTouchRef& touch) override;
     void ReceiveTouch(const STTouchRef& touch) override;
     int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Camera); }
-    LabSceneKind SceneKind() const override { return LabSceneKind::Other; }
+    LabSceneKind SceneKind() const override { return LabSceneKind::Chart; }
 
     // Selects the picture (lines, box, camera) and turns the plant in front into its kind.
     void SelectPlant(const engine::Ref<ChartPlant>& plant, bool drawLines);
@@ -97,7 +126,14 @@ public:
     const engine::Ref<ChartPlant>& selected() const { return _selected; }
     float selectionTime() const { return _selectionTime; }
     size_t activeLineCount() const { return _activeLines.size(); }
+    const engine::Ref<ChartPlant>& hovered() const { return _hovered; }
+    const TintAnimationInfo& sceneTint() const { return _sceneTint; }
+    // The newest cross-breed's pose shown on the cross-breed picture, or null.
+    const engine::Ref<engine::GameObject>& crossBreedPose() const { return _crossBreedPose; }
     int charactersMade() const { return _charactersMade; }
+    // Where the plant in front walks to and stays.
+    engine::Vector3 CharacterSpot() const;
+    const std::shared_ptr<ChartPlantTouchReceiver>& plantTouchReceiver() const { return _chartPlantTouchReceiver; }
 
 protected:
     void Destroy() override;
@@ -107,6 +143,7 @@ private:
     void TickState(float now);
     void TickInput(float now, float dt);
     void TickLeaving(float now);
+    void UpdateHover(float dt);
     void UpdatePlantVisibility();
     void HighlightEvolvables(const engine::Ref<ChartPlant>& plant);
     void SetAsEvolvable(PlantTypeID type);
@@ -118,6 +155,7 @@ private:
     float UpdateZoomIn(float now);
     void SetZoom(float zoom);
     void PerformCharacterSwitch(int plantId);
+    void PlaceCrossBreedPose();
     engine::Ref<ChartLine> TakeLine();
     engine::Vector3 TouchWorld(const STTouch& touch) const;
     void StartPinch();
@@ -129,6 +167,7 @@ private:
     std::vector<engine::Ref<ChartPlant>> _evolvableFromCurrent, _fading, _releasedPlants;
     std::vector<engine::Ref<ChartLine>> _activeLines, _linePool;
     TintAnimationInfo _sceneTint;
+    engine::Ref<engine::GameObject> _crossBreedPose;
     float _sceneTintStart = 0.0f;
     float _stateStart = 0.0f, _selectionTime = 0.0f;
     float _zoom = 1.0f, _zoomStart = 1.0f, _zoomEnd = 1.0f, _zoomStartTime = 0.0f, _zoomDuration = 1.0f;
@@ -145,6 +184,7 @@ private:
     float _pinchStartZoom = 1.0f, _pinchStartDistance = 1.0f;
     engine::Vector3 _pinchStartPosition{0.0f};
     STTouchRef _backTouch;
+    std::shared_ptr<ChartPlantTouchReceiver> _chartPlantTouchReceiver;
 };
 
 // Builds "ChartScene" into the scene being loaded.

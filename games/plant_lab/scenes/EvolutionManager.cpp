@@ -10,6 +10,7 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
+#include "games/plant_lab/scenes/ChartOpener.h"
 #include "games/plant_lab/scenes/WorkStation.h"
 
 #include "games/kit/touch/STTouch.h"
@@ -79,11 +80,15 @@ void EvolutionManager::Setup() {
         auto manager = GameManager::Instance();
         if (manager && manager->applicationDataManager)
             manager->applicationDataManager->UnlockPlant(_evolution.evolvesTo, true);
-        ChartBetweenScenesData::openWithEvolvedPlant = true;
-        if (controller) {
-            controller->Save();
-            controller->TransitionTo(SceneController::kChartSceneName);
+        if (controller) controller->Save();
+        // A scene that hangs the chart drops it to open the chart on the new plant; a station hangs
+        // none and goes to the chart straight away.
+        if (auto opener = engine::Object::FindObjectOfType<ChartOpener>()) {
+            opener->AnimateDownChart(true);
+            return;
         }
+        ChartBetweenScenesData::openWithEvolvedPlant = true;
+        if (controller) controller->TransitionTo(SceneController::kChartSceneName);
     };
     flow.random = [] { return engine::Random::value(); };
     if (seed) seed->SetActive(false);

@@ -4,10 +4,21 @@
 // after the drop); the chart scene on a save without cross-breeds (the cross-breed picture hidden,
 // the found plants in their colours); a tap on the alga selects it, fills the box and turns the
 // plant in front into the alga, saved for the lab; back returns to the lab, where the chart starts
-// lowered and rises.
+// lowered and rises. The chart's own motions: it fades in from the silhouette colour while the
+// cross-breed picture, showing the newest cross-breed's pose, grows in; a drop for an evolution
+// opens it on the new plant's lineless silhouette with its box in; a finger resting on a picture
+// keeps it hovered past the tap time and picks it on lifting, a pan lets it go; the selected picture
+// sways about its leaning axes; a replaced plant's voice dies away; back, the plant jumps as its
+// floor goes; the plant in front walks briskly to its spot and keeps to it, a finger on it is
+// the plant's (felt, not panning the chart).
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
+#include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
@@ -16,11 +27,16 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +45,10 @@
 
 namespace Gruvio {
 namespace {
+
+bool SameColor(const engine::Color& a, const engine::Color& b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+}
 
 class ChartHosted : public PlantHostedFixture {
 protected:
@@ -60,6 +80,28 @@ protected:
             Move(at, 2);
         }
         Release(at, 2);
+    }
+    // The chart opened by a tap on the handle, once its plant stands in front.
+    engine::Ref<ChartSceneController> OpenChart() {
+        Tap(HandleOnScreen());
+        if (!FramesUntil(&InChart, 10.0)) return nullptr;
+        return ChartSceneController::Current();
+    }
+    static engine::Vector2 OnChart(const engine::Ref<ChartSceneController>& chart, const engine::Ref<ChartPlant>& p) {
+        return OnScreen(*chart->camera, p->transform()->position());
+    }
+    // A new newest cross-breed of the lily, its pose captured by the running lab.
+    bool AddPosedCrossBreed() {
+        auto& data = *GameManager::Instance()->applicationDataManager;
+        auto record = std::make_shared<PlantSaveData>();
+        record->id = data.PopNextPlantId();
+        record->baseType = PlantTypeID::FlowerLily;
+        record->isCrossBred = true;
+        record->isUnlocked = true;
+        record->crossBreedData.personality = PersonalityType::Happy;
+        data.AddCrossBreedSaveData(record);
+        return FramesUntil([] { return PoseManager::RetainedCrossBreedPose() && !PoseManager::RuntimeSnapshotAgent(); },
+                           10.0);
     }
 };
 
@@ -198,6 +240,239 @@ TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALower
     ASSERT_TRUE(opener);
     ASSERT_TRUE(FramesUntil([&] { return opener->PulledFraction() < 0.05f; }, 5.0)) << "the chart rises into place";
     EXPECT_FALSE(ChartBetweenScenesData::shouldMoveUpCurtain);
+}
+
+TEST_F(ChartHosted, TheChartFadesInWhileTheCrossBreedPictureWithTheNewestPoseGrowsIn) {
+    Enter();
+    ASSERT_TRUE(AddPosedCrossBreed()) << "the lab poses the new cross-breed";
+    Tap(HandleOnScreen());
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(ChartSceneController::Current()); }, 10.0));
+    auto chart = ChartSceneController::Current();
+    auto cross = chart->crossBreedPlant;
+    ASSERT_TRUE(cross);
+    // Frame by frame through the fade: the tint follows its curve from the silhouette (1) to the
+    // colours (0), the cross-breed picture's size its own curve over the same seconds.
+    bool sawMiddle = false;
+    for (int frame = 0; frame < 120 && chart->sceneTint().isActive; ++frame) {
+        Frames(1);
+        const float since = std::min(SceneController::Now() - chart->sceneTint().tintStartTime, 0.4f);
+        const float tint = chart->sceneTint().tintAmount;
+        EXPECT_NEAR(tint, 1.0f - chart->normalTintCurve.Evaluate(since), 1e-4f) << "at " << since << " s";
+        EXPECT_NEAR(cross->transform()->localScale().x, chart->xBreedScaleInCurve.Evaluate(since), 1e-4f)
+            << "at " << since << " s";
+        sawMiddle = sawMiddle || (tint > 0.2f && tint < 0.8f);
+    }
+    EXPECT_TRUE(sawMiddle) << "the fade is seen on its way";
+    EXPECT_FALSE(chart->sceneTint().isActive);
+    EXPECT_FLOAT_EQ(chart->sceneTint().tintAmount, 0.0f);
+    EXPECT_FLOAT_EQ(cross->transform()->localScale().x, 1.0f) << "grown in";
+
+    // The pose: a still copy of the cross-breed's meshes standing in for the drawn picture, centred
+    // on it and inside its area.
+    auto pose = chart->crossBreedPose();
+    ASSERT_TRUE(pose) << "the picture shows the newest cross-breed";
+    EXPECT_EQ(pose->transform()->parent(), cross->transform());
+    EXPECT_TRUE(cross->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(cross->renderer->enabled()) << "the pose replaces the drawn stand-in";
+    ASSERT_FALSE(pose->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
+    const engine::Bounds shown = GameObjectExtensions::TotalBounds(pose, true);
+    const engine::Vector2 area = cross->plantCollider.As<engine::BoxCollider2D>()->size();
+    const float fit = std::min(area.x, area.y);
+    EXPECT_LE(std::max(shown.size().x, shown.size().y), fit + 1e-3f) << "it fits the picture";
+    EXPECT_GT(std::max(shown.size().x, shown.size().y), 0.5f * fit) << "and fills it";
+    const engine::Vector3 at = cross->transform()->position();
+    EXPECT_NEAR(shown.center.x, at.x, 0.05f);
+    EXPECT_NEAR(shown.center.y, at.y, 0.05f);
+}
+
+TEST_F(ChartHosted, ADropForAnEvolutionOpensOnTheLinelessSilhouetteWithItsBoxThenPoofsItIn) {
+    Enter();
+    auto opener = Opener();
+    ASSERT_TRUE(opener);
+    opener->AnimateDownChart(true);
+    EXPECT_TRUE(ChartBetweenScenesData::openWithEvolvedPlant);
+    EXPECT_EQ(opener->state(), ChartOpener::State::Transitioning);
+    ASSERT_TRUE(FramesUntil(&InChart, 10.0)) << "the drop opens the chart";
+    auto chart = ChartSceneController::Current();
+    EXPECT_FALSE(ChartBetweenScenesData::openWithEvolvedPlant) << "used once";
+    auto lily = chart->PictureOf(PlantTypeID::FlowerLily);
+    ASSERT_TRUE(lily);
+    auto sprite = lily->renderer.As<engine::SpriteRenderer>();
+    ASSERT_TRUE(sprite);
+    // Through the zoom in and the wait for the poof: chosen, named in the box, dark and lineless.
+    ASSERT_TRUE(chart->state() == ChartSceneController::State::ZoomingInForEvolve ||
+                chart->state() == ChartSceneController::State::DelayParticles);
+    while (chart->state() == ChartSceneController::State::ZoomingInForEvolve ||
+           chart->state() == ChartSceneController::State::DelayParticles) {
+        EXPECT_EQ(chart->selected(), lily);
+        EXPECT_EQ(chart->activeLineCount(), 0u);
+        EXPECT_TRUE(SameColor(sprite->color(), ChartPlant::kSilhouette)) << "a silhouette";
+        Frames(1);
+    }
+    EXPECT_TRUE(chart->infoBox->IsShowing()) << "the box came in with the choice";
+    EXPECT_EQ(chart->infoBox->localizedTextBox.textMesh->text(), "Lily");
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::LineAfterEvolution; }, 5.0));
+    EXPECT_GT(chart->activeLineCount(), 0u) << "its lines after the poof";
+    EXPECT_FALSE(SameColor(sprite->color(), ChartPlant::kSilhouette)) << "in its colours";
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+}
+
+// A finger resting on a picture keeps it hovered (growing) however long it rests and picks it when
+// it lifts; a finger that pans from it lets it go and picks nothing.
+TEST_F(ChartHosted, ARestingFingerKeepsAPictureHoveredAndPicksItAPanLetsItGo) {
+    Enter();
+    GameManager::Instance()->applicationDataManager->UnlockPlant(PlantTypeID::AlgaeWaterMelonSnow, false);
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    auto lily = chart->PictureOf(PlantTypeID::FlowerLily);
+    auto alga = chart->PictureOf(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_TRUE(lily && alga);
+    const struct {
+        const char* what;
+        bool pans;
+        PlantTypeID chosen;
+    } cases[] = {
+        {"a pan from the alga", true, PlantTypeID::FlowerLily},
+        {"a long rest on the alga", false, PlantTypeID::AlgaeWaterMelonSnow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil([&] { return !chart->hovered() && alga->IsAtOriginalPosition(); }, 3.0));
+        auto at = OnChart(chart, alga);
+        Press(at, 2);
+        EXPECT_EQ(chart->hovered(), alga);
+        // Well past the tap time, still.
+        const float pressed = SceneController::Now();
+        ASSERT_TRUE(FramesUntil([&] { return SceneController::Now() - pressed > 3.0f * STTouch::timeForTap; }, 2.0));
+        EXPECT_EQ(chart->hovered(), alga) << "still hovered";
+        EXPECT_GT(alga->transform()->localScale().x, 1.1f) << "grown under the finger";
+        if (c.pans) {
+            for (int i = 0; i < 20; ++i) {
+                at.y += 6.0f;
+                Move(at, 1);
+            }
+            EXPECT_FALSE(chart->hovered()) << "let go";
+            ASSERT_TRUE(FramesUntil([&] { return alga->IsAtOriginalPosition(); }, 3.0)) << "back to rest";
+        }
+        Release(at, 2);
+        Frames(10);
+        ASSERT_TRUE(chart->selected());
+        EXPECT_EQ(chart->selected()->id, c.chosen);
+        EXPECT_FALSE(chart->hovered());
+    }
+}
+
+// The selected picture sways between its two leaning turns, eased in over two seconds.
+TEST_F(ChartHosted, TheSelectedPictureSwaysAboutItsLeaningAxes) {
+    Enter();
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    auto lily = chart->PictureOf(PlantTypeID::FlowerLily);
+    ASSERT_EQ(chart->selected(), lily);
+    ASSERT_TRUE(FramesUntil([&] { return SceneController::Now() - chart->selectionTime() > 2.1f; }, 5.0));
+    const auto pingPong = [](float x) { return 1.0f - std::abs(std::fmod(x, 2.0f) - 1.0f); };
+    float widest = 0.0f;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        const float s = SceneController::Now() - chart->selectionTime() + 0.5f;
+        const auto expected =
+            engine::Quat::Slerp(ChartSceneController::SelectedRotA(), ChartSceneController::SelectedRotB(),
+                                chart->selectedRotationCurve.Evaluate(pingPong(0.25f * s)));
+        const auto rotation = lily->transform()->rotation();
+        EXPECT_GT(std::abs(glm::dot(rotation, expected)), 0.99999f) << "at " << s << " s";
+        widest = std::max(widest, glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(rotation.w)))));
+    }
+    EXPECT_GT(widest, 10.0f) << "a visible sway";
+    EXPECT_LE(widest, 20.5f);
+}
+
+// A plant replaced on the chart: its voice dies away within a tenth of a second, not on to the
+// clip's end.
+TEST_F(ChartHosted, AReplacedPlantsVoiceFadesOut) {
+    Enter();
+    GameManager::Instance()->applicationDataManager->UnlockPlant(PlantTypeID::AlgaeWaterMelonSnow, false);
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    auto alga = chart->PictureOf(PlantTypeID::AlgaeWaterMelonSnow);
+    Tap(OnChart(chart, alga));
+    // The lily sings while it walks to be replaced.
+    ASSERT_TRUE(chart->currentPlant && chart->currentPlant->characterVoice);
+    auto source = chart->currentPlant->characterVoice->PlayVoice(CharacterVoice::VoiceEffect::singing, true);
+    ASSERT_TRUE(source && source->Source && source->Source->clip());
+    const float started = SceneController::Now();
+    const auto song = source->Source->clip();
+    const float length = song->length();
+    // (the pooled source may carry another sound afterwards: the song is what must be gone)
+    const auto singing = [&] { return source->Source->clip() == song && source->Source->isPlaying(); };
+    ASSERT_TRUE(FramesUntil([&] { return chart->charactersMade() == 2; }, 5.0));
+    const float switched = SceneController::Now();
+    ASSERT_LT(switched - started + 0.3f, length) << "a song long enough to outlast the switch";
+    EXPECT_TRUE(singing()) << "it is still heard as the switch comes";
+    ASSERT_TRUE(FramesUntil([&] { return !singing(); }, 2.0));
+    EXPECT_LE(SceneController::Now() - switched, 0.1f + 2.0f / 60.0f) << "gone within its fade";
+}
+
+// Back: the floor goes from under the plant, which jumps and falls rather than vanishing at once.
+TEST_F(ChartHosted, LeavingTheChartThePlantJumpsAndFallsOutOfView) {
+    Enter();
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    auto plant = chart->currentPlant;
+    const float standing = plant->transform()->position().y;
+    chart->Back();
+    EXPECT_NEAR(plant->transform()->position().y, standing, 1e-3f) << "still where it stood";
+    EXPECT_EQ(plant->state, CharacterPlant::State::Jumping);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return ChartSceneController::Current() != chart || plant->transform()->position().y < standing - 3.0f; },
+        5.0));
+    EXPECT_EQ(ChartSceneController::Current(), chart) << "it falls before the lab comes";
+}
+
+// The plant in front walks briskly to its spot at the chart's right and keeps to it; a finger on it
+// is the plant's, not the chart's: the view does not pan, and the plant is back on its spot after.
+TEST_F(ChartHosted, ThePlantInFrontKeepsToItsSpotAndAFingerOnItIsThePlants) {
+    Enter();
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    auto plant = chart->currentPlant;
+    auto follow = std::dynamic_pointer_cast<FollowPositionLocomotion>(plant->locomotion);
+    ASSERT_TRUE(follow) << "it follows a position";
+    ASSERT_TRUE(follow->GetOrder());
+    const engine::Vector3 spot = chart->CharacterSpot();
+    EXPECT_TRUE(engine::ApproximatelyEqual(follow->GetOrder()->position, spot));
+    EXPECT_FLOAT_EQ(spot.x, ChartSceneController::kCharacterSpotX);
+    EXPECT_FLOAT_EQ(plant->speedBoostModifier,
+                    std::max(ChartSceneController::kCharacterWalkSpeed / plant->maxSpeed, 1.0f));
+    const auto settled = [&] {
+        return plant->state == CharacterPlant::State::Idle &&
+               std::abs(plant->transform()->position().x - spot.x) < 0.3f;
+    };
+    ASSERT_TRUE(FramesUntil(settled, 5.0)) << "it walks to its spot, x " << plant->transform()->position().x;
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    Frames(30);
+    const engine::Vector3 rest = plant->transform()->position();
+    const engine::Vector3 view = chart->camera->transform()->position();
+
+    ASSERT_TRUE(plant->collider);
+    auto at = OnScreen(*chart->camera, plant->collider->bounds().center);
+    Press(at, 2);
+    EXPECT_TRUE(chart->plantTouchReceiver()->holdsTouch()) << "the plant takes the finger";
+    ASSERT_TRUE(plant->characterAnimator);
+    EXPECT_EQ(plant->characterAnimator->GetMaskType(), CharacterMaskType::BodyOnly)
+        << "a plant on the chart feels the finger in its body only";
+    for (int i = 0; i < 15; ++i) {
+        at.x -= 8.0f;
+        Move(at, 1);
+    }
+    EXPECT_TRUE(engine::ApproximatelyEqual(chart->camera->transform()->position(), view)) << "the chart stays";
+    Release(at, 2);
+    EXPECT_FALSE(chart->plantTouchReceiver()->holdsTouch());
+    ASSERT_TRUE(
+        FramesUntil([&] { return settled() && glm::distance(plant->transform()->position(), rest) < 0.3f; }, 6.0))
+        << "back on its spot";
 }
 
 } // namespace
