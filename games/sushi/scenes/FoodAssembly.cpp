@@ -560,8 +560,11 @@ FryingPan* AddPan(StationManager& stations) {
     auto pan = holder->AddComponent<FryingPan>();
     pan->panGraphics = model->transform();
     pan->floor = FoodSolid(holder, "PanFloor", {0.0f, -0.45f, 0.0f}, {2.2f, 0.3f});
-    FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
-    FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
+    // A food knocking on the floor or a rim tips the pan.
+    for (const Ref<engine::Collider2D>& solid : std::initializer_list<Ref<engine::Collider2D>>{
+             pan->floor, FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f}),
+             FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f})})
+        if (solid) solid->gameObject()->AddComponent<FryingPanCollisionInterceptor>()->fryingPan = pan.get();
     // Three tongues of flame licking out from under the pan's front rim, shown while it is on.
     auto flame = Child(holder, "Flame", {0.0f, -0.55f, 1.4f});
     for (int i = -1; i <= 1; ++i) {
