@@ -117,6 +117,7 @@ void FryingPan::Spring(const Vector3& target, float k, float c, float cap, Vecto
 
 void FryingPan::OnTouchStart(const Vector3& point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+    ++_touchStarts;
     _panTarget = _panPosAtStartTouch = _panPos;
     _touchStartPos = _touchTarget = point;
     if (!_held) {

@@ -186,6 +186,8 @@ public:
     float impactOffsetStrength() const { return _impactOffsetStrength; }
     int impacts() const { return _impactCount; }
     bool pressRunning() const { return _pressPanAnimationTime >= 0.0f; }
+    // Touches that came to the pan.
+    int touchStarts() const { return _touchStarts; }
 
     // The pan heat glow (none: not shown) and every renderer whose material copy hears of the fire
     // (the pan's and the flame's are added at set-up); their copies, once made.
@@ -232,6 +234,7 @@ private:
     engine::Vector3 _pressRotation{0.0f}, _pressOffset{0.0f}, _impactOffset{0.0f}, _impactAxis{0.0f, 0.0f, 1.0f};
     float _impactOffsetStrength = 0.0f, _impactRotationStrength = 0.0f;
     int _impactCount = 0;
+    int _touchStarts = 0;
     // The fire's tremble and values, and the flame's sway.
     float _fireTime = 0.0f, _fireOffset = 0.0f, _lerpedFireValue = 0.0f, _flameStrength = 0.0f;
     engine::Vector3 _flameDeformPos{0.0f}, _flameDeformVelocity{0.0f};

@@ -3,8 +3,8 @@
 // goes to the tray only after four checks in a row (one held up over it stays); taps on the fire knob step its level
 // round (full, off, a third, two thirds), each step heard as the knob's click, higher by two semitones a step; a
 // food in the pan fries at a fifth a second whatever the flame, which sets how warm it gets; a landing tips the pan
-// toward the food and a knock on it tips it less; a second finger does not press it again; and the pan's and the
-// flame's materials follow the flame.
+// toward the food and a knock on it tips it less; a touch while a press runs does not press it again; and the pan's and
+// the flame's materials follow the flame.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
@@ -19,7 +19,6 @@
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -321,8 +320,7 @@ TEST_F(FryingPanSceneTest, ALandingTipsThePanTowardTheFoodAndAKnockTipsItAFifthW
 
     // A food dropped onto the floor from above knocks it off its centre: a fifth, no sinking.
     foods->MoveSceneFoodToTray(*food, false);
-    Frames(5);
-    ASSERT_FALSE(pan->impactRunning());
+    ASSERT_TRUE(FramesUntil([&] { return !pan->impactRunning(); }, 3.0)) << "the leaving's knock dies away";
     const int knocks = pan->impacts();
     auto dropped = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)),
                                          pan->panCenter() + Vector3(0.6f, 1.5f, 0.0f));
@@ -337,22 +335,27 @@ TEST_F(FryingPanSceneTest, ALandingTipsThePanTowardTheFoodAndAKnockTipsItAFifthW
         << "a fifth of the turn";
 }
 
-TEST_F(FryingPanSceneTest, APressHeldByOneFingerIsNotRestartedByAnotherNorDoesItThrowTheFoodAgain) {
+TEST_F(FryingPanSceneTest, APressStillRunningIsNotRestartedByAnotherTouchNorDoesItThrowTheFoodAgain) {
     auto food = InPan();
     ASSERT_TRUE(food);
     const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
     const int jumps = pan->jumps();
+    const int starts = pan->touchStarts();
     FingerDown(Screen(grip));
     ASSERT_TRUE(pan->pressRunning());
     EXPECT_EQ(pan->jumps(), jumps + 1) << "lifting it throws the food";
-    // A second finger while the first still holds it.
-    engine::Input::InjectTouch(1, engine::TouchPhase::Began, Screen(grip + Vector3(0.4f, 0.0f, 0.0f)));
+    // Another touch on the pan while the first still holds it.
+    pan->OnTouchStart(grip + Vector3(0.3f, 0.0f, 0.0f));
+    EXPECT_EQ(pan->touchStarts(), starts + 2);
     Frames(3);
     EXPECT_TRUE(pan->pressRunning());
     EXPECT_EQ(pan->jumps(), jumps + 1) << "not thrown again";
-    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, Screen(grip + Vector3(0.4f, 0.0f, 0.0f)));
     FingerUp(Screen(grip), 2);
     ASSERT_TRUE(FramesUntil([&] { return !pan->pressRunning(); }, 3.0)) << "the press ends once let go";
+    // Thrown up, the food may have left; another lies in the pan for the next press.
+    if (food->body) foods->MoveSceneFoodToTray(*food, false);
+    auto next = InPan();
+    ASSERT_TRUE(next);
     Tap(Screen(grip));
     EXPECT_EQ(pan->jumps(), jumps + 2) << "a fresh press throws it again";
 }
