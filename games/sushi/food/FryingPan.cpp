@@ -88,6 +88,65 @@ void FryingPanAudioController::PanLoop(float deltaTime) {
     if (playPanLoop) playPanLoop(_panLoopVolume);
 }
 
+void FryingPanAudioController::StoveLoops(float dt, int n, const Vector3& panPosition) {
+    if (!(dt >= 0.0f) || !std::isfinite(dt)) return;
+    const float gas = PanClamp01(_gasLevel);
+    const auto play = [this](Loop loop, int index, float volume) {
+        if (playLoop) playLoop(loop, index, volume);
+    };
+    play(Loop::Gas, _gasStep, 1.0f);
+    // A pour sizzles, dying away in its time, sooner on a high flame.
+    if (_addOilT > 0.0f) {
+        _addOilT -= dt / std::lerp(oilSizzleTimeSlowest, oilSizzleTimeFastest, gas);
+        _oilVolume =
+            engine::Mathf::MoveTowards(_oilVolume, std::clamp(gas * _addOilT, 0.05f, 1.0f), PanClamp01(2.0f * dt));
+        play(Loop::OilInPan, 0, _oilVolume);
+    }
+    // Foods coming in sizzle half a second later; one leaving quietens it at once.
+    if (n > _currentFoodsInScene) {
+        _delayedAddFoodT = 0.5f;
+        _currentFoodsInScene = n;
+    } else if (n < _currentFoodsInScene) {
+        _currentFoodsInScene = _delayedCurrentFoodsInScene = n;
+        if (n == 0) _addOrMoveFoodT = 0.0f;
+    }
+    if (_delayedAddFoodT >= 0.0f) {
+        _delayedAddFoodT -= dt;
+        if (_delayedAddFoodT < 0.0f) {
+            if (_currentFoodsInScene > 0) {
+                _addOrMoveFoodT = 1.0f;
+                _delayedCurrentFoodsInScene = _currentFoodsInScene;
+            } else {
+                _delayedCurrentFoodsInScene = 0;
+            }
+        }
+    }
+    if (_addOrMoveFoodT > 0.0f) {
+        _addOrMoveFoodT -= dt / std::lerp(foodInPanSizzleTimeSlowest, foodInPanSizzleTimeFastest, gas);
+        const float target =
+            std::clamp((gas + 0.125f * static_cast<float>(_delayedCurrentFoodsInScene)) * _addOrMoveFoodT, 0.1f, 1.0f);
+        _foodVolume = std::clamp(engine::Mathf::MoveTowards(_foodVolume, target, PanClamp01(2.0f * dt)), 0.0f, 1.0f);
+        play(Loop::FoodInPan, 0, _foodVolume);
+    }
+    // The pan slid about the stove scrapes, and stirs the foods' sizzle up again.
+    if (!std::isfinite(panPosition.x + panPosition.y + panPosition.z)) return;
+    if (!_hasPanPosition) {
+        _hasPanPosition = true;
+        _previousFryingPanPosition = panPosition;
+    }
+    if (glm::length(panPosition - _previousFryingPanPosition) < 1.0e-5f) return;
+    const float speed = 100.0f * glm::length(panPosition - _previousFryingPanPosition);
+    if (speed > 0.1f) {
+        _panMoveVolume = engine::Mathf::MoveTowards(_panMoveVolume, std::min(speed, 1.0f), PanClamp01(10.0f * dt));
+        play(Loop::PanMove, 0, _panMoveVolume);
+        if (n > 0) _addOrMoveFoodT = PanClamp01(_addOrMoveFoodT + speed * static_cast<float>(n) * dt);
+    } else if (_panMoveVolume > 0.0f) {
+        _panMoveVolume = std::max(0.0f, _panMoveVolume - 2.0f * dt);
+        if (_panMoveVolume > 0.0f) play(Loop::PanMove, 0, _panMoveVolume);
+    }
+    _previousFryingPanPosition = panPosition;
+}
+
 void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
@@ -100,6 +159,7 @@ void FryingPan::Init() {
 }
 
 void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3&) {
+    if (audioController) audioController->AddOil();
     _oilTimer = 0.2f;
     const engine::Color32 c = condiment.splatColor;
     const engine::Color drop{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, _oilColorTarget.a};
@@ -459,7 +519,14 @@ void FryingPan::Tick() {
     }
     _oilShows = oilShows;
     if (!_on) return;
+    auto* foodsHere = FoodManager::Instance();
     if (audioController) audioController->PanLoop(dt);
+    if (audioController && foodsHere) {
+        int n = 0;
+        for (const auto& food : foodsHere->sceneFoods)
+            if (food && food->body && Holds(*food)) ++n;
+        audioController->StoveLoops(dt, n, _panPos);
+    }
     // The butter melts with the flame, and is gone once melted.
     if (_butter > 0.0f) {
         // Its pace and its shape as it goes follow the frying-pan curves.

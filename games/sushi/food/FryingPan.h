@@ -60,6 +60,21 @@ public:
     }
     // One frame of the lit pan's loop.
     void PanLoop(float deltaTime);
+    // The stove's other loops, each kept sounding by a play every frame: the gas of a step, the
+    // pan sliding about, the oil sizzling after a pour and the foods sizzling after they come in
+    // or are moved (both dying away slower on a low flame); empty: silent.
+    enum class Loop { Gas = 0, PanMove = 1, OilInPan = 2, FoodInPan = 3 };
+    std::function<void(Loop loop, int index, float volume)> playLoop;
+    // Seconds a sizzle takes to die away with no flame and at full flame.
+    float foodInPanSizzleTimeSlowest = 20.0f, foodInPanSizzleTimeFastest = 10.0f;
+    float oilSizzleTimeSlowest = 12.0f, oilSizzleTimeFastest = 5.0f;
+    void AddOil() { _addOilT = 1.0f; }
+    void MoveFood() { _addOrMoveFoodT = 1.0f; }
+    // One frame of the lit stove's loops, with the foods in the pan and where its look is.
+    void StoveLoops(float deltaTime, int foodsInPan, const engine::Vector3& panPosition);
+    float oilVolume() const { return _oilVolume; }
+    float foodVolume() const { return _foodVolume; }
+    float panMoveVolume() const { return _panMoveVolume; }
     float panLoopVolume() const { return _panLoopVolume; }
     // The sound of a landing, following the food that landed; the id of its play, -1 when nothing
     // plays.
@@ -90,6 +105,11 @@ private:
     float _gasLevel = 0.0f;
     float _panLoopVolume = 0.0f;
     int _knobClicks = 0;
+    float _panMoveVolume = 0.0f, _oilVolume = 0.0f, _foodVolume = 0.0f;
+    float _addOilT = 0.0f, _addOrMoveFoodT = 0.0f, _delayedAddFoodT = -1.0f;
+    int _currentFoodsInScene = 0, _delayedCurrentFoodsInScene = 0;
+    engine::Vector3 _previousFryingPanPosition{0.0f};
+    bool _hasPanPosition = false;
 };
 
 class GAMES_SUSHI_API FryingPan : public MasterBehaviour {

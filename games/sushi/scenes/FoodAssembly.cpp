@@ -747,6 +747,29 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
             if (hub && hub->frying.fryingPanLoop)
                 *loopSource = AudioManager::PlayLoop(hub->frying.fryingPanLoop, *loopSource, 0.0f, volume, 1.0f);
         };
+        // The gas of each step, the sliding pan, the oil's and the foods' sizzles: each on its own
+        // source from frame to frame.
+        auto stoveSources = std::make_shared<std::vector<Ref<SASource>>>();
+        pan->audioController->playLoop = [stoveSources](FryingPanAudioController::Loop loop, int index, float volume) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return;
+            using L = FryingPanAudioController::Loop;
+            Ref<SALoop> sound;
+            size_t slot = 0;
+            if (loop == L::Gas) {
+                if (index < 0 || index >= static_cast<int>(hub->frying.gasLoops.size())) return;
+                sound = hub->frying.gasLoops[static_cast<size_t>(index)];
+                slot = 3 + static_cast<size_t>(index);
+            } else {
+                sound = loop == L::PanMove    ? hub->frying.panMoveLoop
+                        : loop == L::OilInPan ? hub->frying.oilInPanLoop
+                                              : hub->frying.foodInPanLoop;
+                slot = static_cast<size_t>(loop) - 1;
+            }
+            if (!sound) return;
+            if (stoveSources->size() <= slot) stoveSources->resize(slot + 1);
+            (*stoveSources)[slot] = AudioManager::PlayLoop(sound, (*stoveSources)[slot], 0.0f, volume, 1.0f);
+        };
         // The fire knob's click from the stove's left, higher at each step up.
         pan->audioController->playKnobClick = [](float pitch) {
             auto hub = AudioHub::restaurant();

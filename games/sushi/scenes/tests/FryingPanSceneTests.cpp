@@ -4,7 +4,8 @@
 // round (full, off, a third, two thirds), each step heard as the knob's click, higher by two semitones a step; a
 // food in the pan fries at a fifth a second whatever the flame, which sets how warm it gets; a landing tips the pan
 // toward the food and a knock on it tips it less; a touch while a press runs does not press it again; and the pan's and
-// the flame's materials follow the flame.
+// the flame's materials follow the flame; and
+// the gas of each step, the sliding pan, a pour and a food come in each sound their loop.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <vector>
 
@@ -397,6 +399,44 @@ TEST_F(FryingPanSceneTest, ThePanAndFlameMaterialsFollowTheFlameAtTheirOwnPaces)
         EXPECT_LE(std::fabs(offset - offsetFrom), 0.5f * stepped + 0.05f);
     }
     EXPECT_LT(pan->flame->transform()->localScale().y, fullLength) << "a lower flame is shorter";
+}
+
+TEST_F(FryingPanSceneTest, TheGasOfEachStepTheSlidingPanThePourAndTheFoodEachSoundTheirLoop) {
+    engine::AudioTrace::Start();
+    engine::AudioTrace::ClearRecords();
+    Frames(10);
+    for (const char* quiet : {".*panMoveLoop.*", ".*oilInPanLoop.*", ".*foodInPanLoop.*"})
+        EXPECT_FALSE(pipkin_test::Heard(quiet)) << quiet << " before anything happens";
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    engine::Ref<Food> food;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* clip;
+    } cases[] = {
+        {"the pan slid about",
+         [&] {
+             const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+             FingerDown(Screen(grip));
+             for (int i = 1; i <= 8; ++i)
+                 FingerMove(Screen(grip + Vector3(0.8f * static_cast<float>(i) / 8.0f, 0.0f, 0.0f)), 1);
+             FingerUp(Screen(grip + Vector3(0.8f, 0.0f, 0.0f)), 1);
+         },
+         ".*panMoveLoop.*"},
+        {"the knob turned to a third: that step's gas", [&] { frying->fireKnob->SetLevel(1.0f / 3.0f); },
+         ".*gasLoops.*"},
+        {"a sauce poured in", [&] { manager->station()->OnCondimentParticleEnter(soy, pan->panCenter()); },
+         ".*oilInPanLoop.*"},
+        {"a food come in", [&] { food = InPan(); }, ".*foodInPanLoop.*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::AudioTrace::ClearRecords();
+        c.act();
+        EXPECT_TRUE(FramesUntil([&] { return pipkin_test::Heard(c.clip); }, 3.0))
+            << "heard: " << pipkin_test::HeardClips();
+    }
 }
 
 TEST_F(FryingPanSceneTest, ACondimentPouredInBecomesOilThatBoilsAwayAndTheButterMeltsOnlyOnAFlame) {
