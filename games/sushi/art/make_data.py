@@ -568,6 +568,55 @@ SHADOW_CURVES = {
 }
 
 
+# The frying pan's motions, authored. A press eases the pan down a little and tips it toward the
+# side the finger holds (up to 6 degrees at 2 units off its middle); the release sets it back with
+# a small overshoot. A landing tips it about the line toward the food, 8 degrees at the most for a
+# heavy food, and presses it 0.08 down, both settling in 0.4 s. On a flame it trembles on a loop of
+# a second, less the farther it is pulled off the flame or lifted. The flame stretches and widens
+# with the fire; the butter melts in its life time at full fire, not at all without one.
+# The tremble's axes all take the fire's strength as their sign factor, so it dies with the flame.
+# Depth is away from the view: a press and a landing sink the pan into the stove.
+def _pan_axes(time_curve, x, y, z=None, scaled=False):
+    value = {'timeCurve': time_curve, 'x': x, 'y': y} if time_curve else {'x': x, 'y': y}
+    if z is not None:
+        value['z'] = z
+    if not time_curve:
+        for axis in 'XYZ'[:3 if z is not None else 2]:
+            value['alternateSign' + axis] = scaled
+    return value
+
+
+FRYING_PAN_CURVES = {
+    'fryingPanPressCurve': lambda: _pan_axes(ease(0, 1, 0.15), ease(0, 1, 1.0), mapping(0, 0), ease(0, 1, 1.0)),
+    'fryingPanPressOffsetCurve': lambda: ease(0, 0.05, 1.0),
+    'fryingPanRotationBasedOnCenterOffsetCurve': lambda: _pan_axes(
+        None, curve([(-2, -6), (2, 6)], 'linear'), curve([(-2, -6), (2, 6)], 'linear')),
+    'fryingPanReleaseCurve': lambda: _pan_axes(ease(0, 1, 0.3), curve([(0, 1), (0.6, -0.12), (1, 0)]),
+                                               mapping(0, 0), curve([(0, 1), (0.6, -0.12), (1, 0)])),
+    'fryingPanReleaseOffsetCurve': lambda: ease(1, 0, 1.0),
+    'fryingPanImpactCurve': lambda: _pan_axes(ease(0, 1, 0.4), mapping(0, 0), mapping(0, 0),
+                                              curve([(0, 0), (0.2, 1), (0.55, -0.35), (0.8, 0.1), (1, 0)])),
+    'fryingPanImpactRotationFromStrengthCurve': lambda: curve([(0, 0), (1, 8)], 'linear'),
+    'fryingPanImpactOffsetCurve': lambda: curve([(0, 0), (0.2, 1), (0.6, -0.2), (1, 0)]),
+    'fryingPanImpactOffsetFromStrengthCurve': lambda: curve([(0, 0), (1, 0.08)], 'linear'),
+    'fryingPanFireLevelToStrengthCurve': lambda: mapping(0, 1),
+    'fryingPanDistanceToFireStrengthCurve': lambda: curve([(0, 1), (1.8, 0.2)], 'linear'),
+    'fryingPanVerticalDistanceToFireStrengthCurve': lambda: curve([(0, 1), (0.5, 0.3)], 'linear'),
+    'fryingPanFireAnimationTimeCurve': lambda: curve([(0, 0), (1, 1)], 'linear', pre='Loop', post='Loop'),
+    'fryingPanFireLevelOffsetCurve': lambda: _pan_axes(
+        None, curve([(0, 0), (0.25, 0.012), (0.75, -0.012), (1, 0)]),
+        curve([(0, 0), (0.5, 0.008), (1, 0)]), mapping(0, 0), scaled=True),
+    'fryingPanFireLevelRotationCurve': lambda: _pan_axes(
+        None, mapping(0, 0), mapping(0, 0), curve([(0, 0), (0.3, 0.5), (0.8, -0.5), (1, 0)]), scaled=True),
+    'fryingPanFireStrengthToFlameLengthCurve': lambda: curve([(0, 0.1), (1, 1.0)], 'linear'),
+    'fryingPanFireStrengthToFlameWidthCurve': lambda: curve([(0, 0.4), (1, 1.0)], 'linear'),
+    'fryingPanFireStrengthToFlameWobbleFactorCurve': lambda: curve([(0, 0.2), (1, 1.0)], 'linear'),
+    # The butter flattens as it melts, keeping its breadth longer than its height.
+    'fryingPanButterLifeTimeToScaleCurve': lambda: _pan_axes(
+        None, curve([(0, 0), (0.25, 0.5), (1, 1)]), mapping(0, 1)),
+}
+
+
 def hub_field(name, kind, group):
     if (group, name) in SHADOW_CURVES:
         return SHADOW_CURVES[(group, name)]()
@@ -575,6 +624,8 @@ def hub_field(name, kind, group):
         return GRAPHICS_LERP_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:
         return CONDIMENT_CURVES[(group, name)]()
+    if group == 'fryingPan' and name in FRYING_PAN_CURVES:
+        return FRYING_PAN_CURVES[name]()
     if kind == '':
         return plain_curve(name, group)
     if kind in ('V2', 'V3'):

@@ -9,7 +9,16 @@
 // where the finger holds it, and lifting it makes the foods in it jump. Each physics step the foods
 // are pushed along with the pan and slide down its tilt. A food lying outside the pan for four
 // checks in a row (checks at least 0.1 s apart, one inside counts back down) goes to the tray on a
-// temporary plate. The fire level (0..1) sets how fast foods brown and how warm they get.
+// temporary plate. Foods fry at 0.2 of their fried look per second on the hot plate; the fire level
+// (0..1) sets how warm they get.
+//
+// Its motions follow the curve hub's frying-pan group: a press eases it down and tips it toward the
+// finger, the release sets it back; a food landing in it (or knocking against its floor or rims,
+// told by FryingPanCollisionInterceptor) tips it about the line toward the food, one impact at a
+// time; on a flame it trembles, less the farther it is pulled off the flame. Its renderers' copies
+// of their materials hear of the fire: "_FireStrength", "_FirePos" and "_FireOffset" on the pan,
+// "_FlameLength", "_FlameWidth", "_WobbleStrength" and "_DeformPos" (the flame swaying after the
+// pan as it moves) on the flame, whose tongues also stretch with its length and width.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -22,14 +31,20 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Collider2D;
+class Collision2D;
 class GameObject;
+class Material;
+class Renderer;
 class Transform;
 } // namespace engine
 
 namespace Maroki {
+
+class MaterialCache;
 
 class GAMES_SUSHI_API FryingPanAudioController {
 public:
@@ -45,6 +60,21 @@ public:
     }
     // One frame of the lit pan's loop.
     void PanLoop(float deltaTime);
+    // The stove's other loops, each kept sounding by a play every frame: the gas of a step, the
+    // pan sliding about, the oil sizzling after a pour and the foods sizzling after they come in
+    // or are moved (both dying away slower on a low flame); empty: silent.
+    enum class Loop { Gas = 0, PanMove = 1, OilInPan = 2, FoodInPan = 3 };
+    std::function<void(Loop loop, int index, float volume)> playLoop;
+    // Seconds a sizzle takes to die away with no flame and at full flame.
+    float foodInPanSizzleTimeSlowest = 20.0f, foodInPanSizzleTimeFastest = 10.0f;
+    float oilSizzleTimeSlowest = 12.0f, oilSizzleTimeFastest = 5.0f;
+    void AddOil() { _addOilT = 1.0f; }
+    void MoveFood() { _addOrMoveFoodT = 1.0f; }
+    // One frame of the lit stove's loops, with the foods in the pan and where its look is.
+    void StoveLoops(float deltaTime, int foodsInPan, const engine::Vector3& panPosition);
+    float oilVolume() const { return _oilVolume; }
+    float foodVolume() const { return _foodVolume; }
+    float panMoveVolume() const { return _panMoveVolume; }
     float panLoopVolume() const { return _panLoopVolume; }
     // The sound of a landing, following the food that landed; the id of its play, -1 when nothing
     // plays.
@@ -75,6 +105,11 @@ private:
     float _gasLevel = 0.0f;
     float _panLoopVolume = 0.0f;
     int _knobClicks = 0;
+    float _panMoveVolume = 0.0f, _oilVolume = 0.0f, _foodVolume = 0.0f;
+    float _addOilT = 0.0f, _addOrMoveFoodT = 0.0f, _delayedAddFoodT = -1.0f;
+    int _currentFoodsInScene = 0, _delayedCurrentFoodsInScene = 0;
+    engine::Vector3 _previousFryingPanPosition{0.0f};
+    bool _hasPanPosition = false;
 };
 
 class GAMES_SUSHI_API FryingPan : public MasterBehaviour {
@@ -82,14 +117,14 @@ public:
     FryingPan() = default;
     FryingPan(const FryingPan& o) : MasterBehaviour(o) {}
 
-    engine::Ref<engine::GameObject> flame;      // shown while on
+    engine::Ref<engine::GameObject> flame;      // shown while on; its renderers are the flame's
     engine::Ref<engine::Transform> panGraphics; // squashed by impacts
     engine::Ref<engine::Collider2D> floor;      // a food hitting it is an impact
     std::shared_ptr<FryingPanAudioController> audioController = std::make_shared<FryingPanAudioController>();
     // Seconds between the sizzle's hops, and their push.
     float hopInterval = 0.7f;
     float hopImpulse = 0.9f;
-    float fryRate = 0.06f;      // of friedFactor per second
+    float fryRate = 0.2f;       // of friedFactor per second
     float warmRate = 3.0f;      // of the foods' warmth per second (up to the most a food holds)
     float steamInterval = 0.2f; // seconds between the puffs of steam off each frying food
     // The station's heat: steam rises off the frying foods, hot butter bubbles up as they land.
@@ -128,7 +163,8 @@ public:
     int jumps() const { return _jumps; }
     // The out-of-pan check of one food (see above); true when it sent the food to the tray.
     bool CheckOutOfPan(Food& food, float time);
-    // Browns a food by amount and warms it by the fire level.
+    // Browns a food by amount (0.2 a second on the hot plate, whatever the flame) and warms it by
+    // the fire level.
     std::function<void(Food& food, float amount)> fry;
     static float InclinationToSpeed(float slope, float factor) { return factor * slope; }
 
@@ -158,11 +194,40 @@ public:
     // Whether the food lies in the pan (over its floor, not far above it).
     bool Holds(const Food& food) const;
 
+    // A knock on the pan at pos (world) with a strength: it tips about the line toward pos (from
+    // the pan where it is now when relative, else with a fifth of the turn, no sinking and about
+    // the line across the offset from its centre). Ignored while an impact runs.
+    void Impact(const engine::Vector3& pos, float strength, bool relativeToPanDynamicPos);
+    // A collision begun on the pan's floor or a rim: an impact at its first contact.
+    void OnFoodCollision(const engine::Collision2D& collision);
+    bool impactRunning() const { return _impactAnimationTime >= 0.0f; }
+    engine::Vector3 impactAxis() const { return _impactAxis; }
+    float impactRotationStrength() const { return _impactRotationStrength; }
+    float impactOffsetStrength() const { return _impactOffsetStrength; }
+    int impacts() const { return _impactCount; }
+    bool pressRunning() const { return _pressPanAnimationTime >= 0.0f; }
+    // Touches that came to the pan.
+    int touchStarts() const { return _touchStarts; }
+
+    // The pan heat glow (none: not shown) and every renderer whose material copy hears of the fire
+    // (the pan's and the flame's are added at set-up); their copies, once made.
+    engine::Ref<engine::Renderer> panHeatRenderer;
+    std::vector<engine::Ref<engine::Renderer>> fireRenderers;
+    engine::Ref<engine::Material> panMaterial() const { return _panMaterial; }
+    const std::vector<engine::Ref<engine::Material>>& flamesMaterials() const { return _flamesMaterials; }
+    const std::vector<engine::Ref<engine::Material>>& fireMaterials() const { return _fireMaterials; }
+    // The flame's sway: stiffness and damping of its spring toward the pan's offset.
+    float flameToTarget = 100.0f, flameDamp = 30.0f;
+    float flameStrength() const { return _flameStrength; }
+
     void Init() override;
     void Tick() override;
     void FixedTick() override;
 
 private:
+    void SetupFire();
+    void TickAnimations(float dt, engine::Quaternion& rot, float& z);
+    void TickFire(float dt, float sdt, float z, engine::Vector3& offset, engine::Vector3& angles);
     void Spring(const engine::Vector3& target, float k, float c, float cap, engine::Vector3& pos, engine::Vector3& vel,
                 float dt) const;
     bool _on = false;
@@ -184,6 +249,28 @@ private:
     float _steamTimer = 0.0f;
     int _hops = 0;
     engine::Vector3 _restScale{1.0f};
+    // Press, release and impact: -1 when idle.
+    float _pressPanAnimationTime = -1.0f, _releasePanAnimationTime = -1.0f, _impactAnimationTime = -1.0f;
+    engine::Vector3 _pressRotation{0.0f}, _pressOffset{0.0f}, _impactOffset{0.0f}, _impactAxis{0.0f, 0.0f, 1.0f};
+    float _impactOffsetStrength = 0.0f, _impactRotationStrength = 0.0f;
+    int _impactCount = 0;
+    int _touchStarts = 0;
+    // The fire's tremble and values, and the flame's sway.
+    float _fireTime = 0.0f, _fireOffset = 0.0f, _lerpedFireValue = 0.0f, _flameStrength = 0.0f;
+    engine::Vector3 _flameDeformPos{0.0f}, _flameDeformVelocity{0.0f};
+    float _flameWobleStrength = 1.0f;
+    engine::Vector3 _flameRestScale{1.0f};
+    bool _fireReady = false;
+    std::shared_ptr<MaterialCache> _materialCache;
+    engine::Ref<engine::Material> _panMaterial, _panHeatMaterial;
+    std::vector<engine::Ref<engine::Material>> _flamesMaterials, _fireMaterials;
+};
+
+// On the pan's floor and rims: a 2-D collision begun there is told to the pan.
+class GAMES_SUSHI_API FryingPanCollisionInterceptor : public engine::Component {
+public:
+    FryingPan* fryingPan = nullptr;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
 
 } // namespace Maroki

@@ -586,8 +586,11 @@ FryingPan* AddPan(StationManager& stations) {
     auto pan = holder->AddComponent<FryingPan>();
     pan->panGraphics = model->transform();
     pan->floor = FoodSolid(holder, "PanFloor", {0.0f, -0.45f, 0.0f}, {2.2f, 0.3f});
-    FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
-    FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
+    // A food knocking on the floor or a rim tips the pan.
+    for (const Ref<engine::Collider2D>& solid : std::initializer_list<Ref<engine::Collider2D>>{
+             pan->floor, FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f}),
+             FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f})})
+        if (solid) solid->gameObject()->AddComponent<FryingPanCollisionInterceptor>()->fryingPan = pan.get();
     // Three tongues of flame licking out from under the pan's front rim, shown while it is on.
     auto flame = Child(holder, "Flame", {0.0f, -0.55f, 1.4f});
     for (int i = -1; i <= 1; ++i) {
@@ -769,6 +772,29 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
             auto hub = AudioHub::restaurant();
             if (hub && hub->frying.fryingPanLoop)
                 *loopSource = AudioManager::PlayLoop(hub->frying.fryingPanLoop, *loopSource, 0.0f, volume, 1.0f);
+        };
+        // The gas of each step, the sliding pan, the oil's and the foods' sizzles: each on its own
+        // source from frame to frame.
+        auto stoveSources = std::make_shared<std::vector<Ref<SASource>>>();
+        pan->audioController->playLoop = [stoveSources](FryingPanAudioController::Loop loop, int index, float volume) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return;
+            using L = FryingPanAudioController::Loop;
+            Ref<SALoop> sound;
+            size_t slot = 0;
+            if (loop == L::Gas) {
+                if (index < 0 || index >= static_cast<int>(hub->frying.gasLoops.size())) return;
+                sound = hub->frying.gasLoops[static_cast<size_t>(index)];
+                slot = 3 + static_cast<size_t>(index);
+            } else {
+                sound = loop == L::PanMove    ? hub->frying.panMoveLoop
+                        : loop == L::OilInPan ? hub->frying.oilInPanLoop
+                                              : hub->frying.foodInPanLoop;
+                slot = static_cast<size_t>(loop) - 1;
+            }
+            if (!sound) return;
+            if (stoveSources->size() <= slot) stoveSources->resize(slot + 1);
+            (*stoveSources)[slot] = AudioManager::PlayLoop(sound, (*stoveSources)[slot], 0.0f, volume, 1.0f);
         };
         // The fire knob's click from the stove's left, higher at each step up.
         pan->audioController->playKnobClick = [](float pitch) {

@@ -263,7 +263,9 @@ void AssembleGameAudio(const engine::Ref<engine::GameObject>& root, Game& game,
 
     auto playerObject = engine::GameObject::Create("SoundPlayer");
     playerObject->transform()->SetParent(root->transform(), false);
-    if (auto player = AddSoundPlayer(*playerObject)) player->mainCamera = mainCamera;
+    // The hot plate alone may hold six loops at once (the pan, the gas of two steps while one fades,
+    // the sliding pan, the oil and the foods sizzling), with the kitchen's own beside them.
+    if (auto player = AddSoundPlayer(*playerObject, kEffectSourceCount, 10)) player->mainCamera = mainCamera;
 
     MusicPlayer::SetMusicPreference(&Game::IsMusicEnabled);
     if (!MusicPlayer::Instance()) {

@@ -20,12 +20,14 @@ void FryingTool::SetFireLevel(float level) {
     if (fryingPan) fryingPan->fireLevel = fireProperty.value;
 }
 
-void FryingTool::Fry(Food& food, float deltaTime) {
-    if (!food.foodInstance || !(deltaTime > 0.0f)) return;
+void FryingTool::Fry(Food& food, float amount) {
+    if (!food.foodInstance || !(amount > 0.0f) || !std::isfinite(amount)) return;
+    // The pan browns what lies in it at its own pace; the flame only sets how warm it gets.
+    food.foodInstance->UpdateCookingState(FoodCookingState::Fried, amount);
     const float a = FireClamp(fireProperty.value);
-    // A cold pan browns nothing: the fried look grows with the flame.
-    if (a > 0.0f) food.foodInstance->UpdateCookingState(FoodCookingState::Fried, deltaTime * 0.2f * a);
-    food.foodInstance->AddFoodEffect(FoodEffect::Warm, deltaTime * (4.0f * a + 1.0f), -20.0f, 10.0f * a + 10.0f);
+    const float dt = FrameTimes::Current().deltaTime;
+    if (dt > 0.0f && std::isfinite(dt))
+        food.foodInstance->AddFoodEffect(FoodEffect::Warm, dt * (4.0f * a + 1.0f), -20.0f, 10.0f * a + 10.0f);
 }
 
 engine::Vector3 FryingTool::TouchToPos(const STTouch& touch) const {

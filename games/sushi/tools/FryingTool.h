@@ -2,9 +2,8 @@
 //
 // FryingTool: the tool of the hot plate. A press on the fire knob turns the knob; any other press
 // drags the frying pan about the stove. It sets the fire level (0 off to 1 full) and fries the
-// foods lying in the pan: they brown by 0.2 of their fried look per second at full fire (in
-// proportion to the flame, not at all with it out) and warm by (4 x fire + 1) per second up to
-// 10 x fire + 10.
+// foods lying in the pan: they brown by the amount the pan gives (0.2 of their fried look per
+// second, whatever the flame) and warm by (4 x fire + 1) per second up to 10 x fire + 10.
 //
 // FryingPanFireKnob: the pan's fire knob, a lever of three steps turned up by taps (from full back
 // to off) or by sliding a finger across it; its level is the fire level. Each gas step it passes
@@ -43,7 +42,7 @@ public:
 
     void SetFireLevel(float level);
     float fireLevel() const { return fireProperty.value; }
-    void Fry(Food& food, float deltaTime);
+    void Fry(Food& food, float amount);
     bool KnobHasTouch() const { return _fireKnobTouch != nullptr; }
 
     void OnTouchStart(STTouch& touch) override;

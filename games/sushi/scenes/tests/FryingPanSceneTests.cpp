@@ -1,10 +1,14 @@
 // The frying pan on the built restaurant's hot plate, by a child's finger: a finger dragging the
 // pan moves and tilts it and takes the food lying in it along; a food left lying beside the pan
 // goes to the tray only after four checks in a row (one held up over it stays); taps on the fire knob step its level
-// round (full, off, a third, two thirds), each step heard as the knob's click, higher by two semitones a step; and a
-// food in a lit pan browns as it fries, while one in a pan with the fire off does not.
+// round (full, off, a third, two thirds), each step heard as the knob's click, higher by two semitones a step; a
+// food in the pan fries at a fifth a second whatever the flame, which sets how warm it gets; a landing tips the pan
+// toward the food and a knock on it tips it less; a touch while a press runs does not press it again; and the pan's and
+// the flame's materials follow the flame; and
+// the gas of each step, the sliding pan, a pour and a food come in each sound their loop.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
@@ -20,12 +24,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <vector>
 
@@ -196,33 +202,239 @@ TEST_F(FryingPanSceneTest, TapsOnTheKnobStepTheFireRoundAndEachStepClicks) {
     }
 }
 
-TEST_F(FryingPanSceneTest, AFoodInALitPanBrownsAndNotInAColdOne) {
+TEST_F(FryingPanSceneTest, AFoodFriesAtAFifthASecondWhateverTheFlameAndWarmsByTheFlame) {
     struct Case {
         const char* what;
         float fire;
-        bool browns;
+        float warmRate; // per second
+        float warmLimit;
     } cases[] = {
-        {"full fire", 1.0f, true},
-        {"fire off", 0.0f, false},
+        {"fire off", 0.0f, 1.0f, 10.0f},
+        {"a third", 1.0f / 3.0f, 7.0f / 3.0f, 40.0f / 3.0f},
+        {"full fire", 1.0f, 5.0f, 20.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frying->SetFireLevel(c.fire);
         auto food = InPan();
         ASSERT_TRUE(food && food->foodInstance);
-        const float before = food->foodInstance->friedFactor;
-        const float start = FrameTimes::Current().time;
-        if (c.browns) {
-            ASSERT_TRUE(FramesUntil([&] { return food->foodInstance->friedFactor > before + 0.2f; }, 5.0))
-                << "it browns as it fries";
-            // At most 0.2 a second.
-            EXPECT_LE(food->foodInstance->friedFactor - before, 0.2f * (FrameTimes::Current().time - start) + 0.02f);
-        } else {
-            Frames(90);
-            EXPECT_EQ(food->foodInstance->friedFactor, before) << "a cold pan browns nothing";
+        FoodInstance& instance = *food->foodInstance;
+        const float fried = instance.friedFactor;
+        const float warm = instance.GetFoodAffectance(FoodEffect::Warm);
+        // The frames' own clamped steps, which the pan fries by.
+        float stepped = 0.0f;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                stepped += FrameTimes::Current().clampedDeltaTime;
+                return instance.friedFactor > fried + 0.3f;
+            },
+            10.0))
+            << "it browns as it fries";
+        EXPECT_NEAR((instance.friedFactor - fried) / stepped, 0.2f, 0.03f) << "a fifth of its fried look a second";
+        const float warmed = instance.GetFoodAffectance(FoodEffect::Warm) - warm;
+        if (warm + c.warmRate * stepped < c.warmLimit - 0.5f) {
+            EXPECT_NEAR(warmed / stepped, c.warmRate, 0.2f * c.warmRate) << "warmed by the flame";
         }
+        // Held long enough, it warms up to the flame's limit and no further.
+        instance.AddFoodEffect(FoodEffect::Warm, c.warmLimit - 0.3f - instance.GetFoodAffectance(FoodEffect::Warm),
+                               -20.0f, 20.0f);
+        ASSERT_TRUE(
+            FramesUntil([&] { return instance.GetFoodAffectance(FoodEffect::Warm) >= c.warmLimit - 1e-3f; }, 5.0));
+        Frames(10);
+        EXPECT_NEAR(instance.GetFoodAffectance(FoodEffect::Warm), c.warmLimit, 1e-3f) << "the flame's limit";
         foods->MoveSceneFoodToTray(*food, false);
         Frames(5);
+    }
+}
+
+TEST_F(FryingPanSceneTest, TheKnobClicksOncePerGasStepFromTheLeftWithHalvesGoingToTheEvenStep) {
+    FryingPanFireKnob* knob = frying->fireKnob;
+    ASSERT_NEAR(frying->fireLevel(), 1.0f, 1e-5f);
+    ASSERT_EQ(pan->audioController->gasStep(), 3);
+    engine::AudioTrace::Start();
+    struct Step {
+        const char* what;
+        float level;
+        int gasStep;
+        bool clicks;
+    } steps[] = {
+        {"a triple of 1.5 rounds up to the even 2", 0.5f, 2, true},
+        {"a triple of 2.5 rounds down to the even 2", 2.5f / 3.0f, 2, false},
+        {"a triple of 0.5 rounds down to 0", 0.5f / 3.0f, 0, true},
+        {"a triple of 1.2 is step 1", 0.4f, 1, true},
+        {"a third more is step 2", 0.4f + 1.0f / 3.0f, 2, true},
+        {"back to full", 1.0f, 3, true},
+    };
+    const std::regex click(".*knobIntensityLevelClick.*");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        engine::AudioTrace::ClearRecords();
+        const int clicks = pan->audioController->knobClicks();
+        knob->SetLevel(s.level);
+        Frames(2);
+        EXPECT_NEAR(frying->fireLevel(), s.level, 1e-6f) << "the knob sets the fire";
+        EXPECT_EQ(pan->audioController->gasStep(), s.gasStep);
+        EXPECT_EQ(pan->audioController->knobClicks(), clicks + (s.clicks ? 1 : 0));
+        int heard = 0;
+        for (const auto& r : engine::AudioTrace::Records())
+            if (r.event == engine::AudioTraceEvent::Start && std::regex_match(r.clip, click)) {
+                ++heard;
+                EXPECT_NEAR(r.pitch, std::pow(1.05946f, 2.0f * static_cast<float>(s.gasStep)), 0.08f)
+                    << "two semitones a step";
+                EXPECT_NEAR(r.pan, -0.4f, 1e-4f) << "from the stove's left";
+            }
+        EXPECT_EQ(heard, s.clicks ? 1 : 0) << "heard: " << pipkin_test::HeardClips();
+    }
+}
+
+TEST_F(FryingPanSceneTest, ALandingTipsThePanTowardTheFoodAndAKnockTipsItAFifthWithoutSinking) {
+    auto food = InPan();
+    ASSERT_TRUE(food && food->body);
+    ASSERT_TRUE(FramesUntil([&] { return !pan->impactRunning(); }, 3.0)) << "the drop's knock dies away";
+    const auto& curves = foods->curves->fryingPan;
+    // The hot plate hears the food's flight in end: a landing relative to the pan where it is.
+    const int before = pan->impacts();
+    const engine::Quaternion rest = pan->panGraphics->rotation();
+    manager->station()->OnFinnishFoodLerp(*food);
+    ASSERT_EQ(pan->impacts(), before + 1);
+    ASSERT_TRUE(pan->impactRunning());
+    const Vector3 toward = food->transform()->position() - pan->panPosition();
+    EXPECT_NEAR(glm::dot(glm::normalize(pan->impactAxis()), glm::normalize(toward)), 1.0f, 1e-3f)
+        << "about the line toward the food";
+    const float strength = food->body->mass() / 0.4f;
+    EXPECT_NEAR(pan->impactRotationStrength(), curves.fryingPanImpactRotationFromStrengthCurve.Evaluate(strength),
+                1e-4f)
+        << "with the full turn";
+    EXPECT_NEAR(pan->impactOffsetStrength(), curves.fryingPanImpactOffsetFromStrengthCurve.Evaluate(strength), 1e-4f);
+    EXPECT_GT(pan->impactRotationStrength(), 0.0f);
+    // A knock while it plays is ignored.
+    pan->Impact(pan->panCenter() + Vector3(1.0f, 0.0f, 0.0f), 1.0f, false);
+    EXPECT_EQ(pan->impacts(), before + 1);
+    EXPECT_NEAR(glm::dot(glm::normalize(pan->impactAxis()), glm::normalize(toward)), 1.0f, 1e-3f);
+    float turned = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            turned = std::max(turned, engine::Quat::Angle(rest, pan->panGraphics->rotation()));
+            return !pan->impactRunning();
+        },
+        3.0));
+    EXPECT_GT(turned, 0.3f) << "the pan visibly tips";
+
+    // A food dropped onto the floor from above knocks it off its centre: a fifth, no sinking.
+    foods->MoveSceneFoodToTray(*food, false);
+    ASSERT_TRUE(FramesUntil([&] { return !pan->impactRunning(); }, 3.0)) << "the leaving's knock dies away";
+    const int knocks = pan->impacts();
+    auto dropped = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)),
+                                         pan->panCenter() + Vector3(0.6f, 1.5f, 0.0f));
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(FramesUntil([&] { return pan->impacts() > knocks; }, 3.0)) << "it hits the pan";
+    const Vector3 axis = pan->impactAxis();
+    EXPECT_NEAR(axis.z, 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(axis), 1.0f, 1e-4f) << "across the offset, unit length";
+    EXPECT_EQ(pan->impactOffsetStrength(), 0.0f) << "no sinking";
+    EXPECT_LE(pan->impactRotationStrength(),
+              0.2f * curves.fryingPanImpactRotationFromStrengthCurve.Evaluate(1.0e3f) + 1e-4f)
+        << "a fifth of the turn";
+}
+
+TEST_F(FryingPanSceneTest, APressStillRunningIsNotRestartedByAnotherTouchNorDoesItThrowTheFoodAgain) {
+    auto food = InPan();
+    ASSERT_TRUE(food);
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    const int jumps = pan->jumps();
+    const int starts = pan->touchStarts();
+    FingerDown(Screen(grip));
+    ASSERT_TRUE(pan->pressRunning());
+    EXPECT_EQ(pan->jumps(), jumps + 1) << "lifting it throws the food";
+    // Another touch on the pan while the first still holds it.
+    pan->OnTouchStart(grip + Vector3(0.3f, 0.0f, 0.0f));
+    EXPECT_EQ(pan->touchStarts(), starts + 2);
+    Frames(3);
+    EXPECT_TRUE(pan->pressRunning());
+    EXPECT_EQ(pan->jumps(), jumps + 1) << "not thrown again";
+    FingerUp(Screen(grip), 2);
+    ASSERT_TRUE(FramesUntil([&] { return !pan->pressRunning(); }, 3.0)) << "the press ends once let go";
+    // Thrown up, the food may have left; another lies in the pan for the next press.
+    if (food->body) foods->MoveSceneFoodToTray(*food, false);
+    auto next = InPan();
+    ASSERT_TRUE(next);
+    Tap(Screen(grip));
+    EXPECT_EQ(pan->jumps(), jumps + 2) << "a fresh press throws it again";
+}
+
+TEST_F(FryingPanSceneTest, ThePanAndFlameMaterialsFollowTheFlameAtTheirOwnPaces) {
+    ASSERT_TRUE(pan->panMaterial()) << "the pan draws with its own copy";
+    ASSERT_FALSE(pan->flamesMaterials().empty());
+    const auto& curves = foods->curves->fryingPan;
+    const engine::Vector4 at = pan->panMaterial()->GetVector("_FirePos");
+    EXPECT_NEAR(glm::length(Vector3(at) - pan->panCenter()), 0.0f, 1e-4f) << "the fire under the pan's centre";
+    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() >= 1.0f; }, 3.0)) << "lit at full";
+    const float fullLength = pan->flame->transform()->localScale().y;
+    struct Case {
+        const char* what;
+        float level;
+    } cases[] = {{"turned off", 0.0f}, {"turned to two thirds", 2.0f / 3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float from = pan->flameStrength();
+        const float offsetFrom = pan->panMaterial()->GetFloat("_FireOffset");
+        frying->fireKnob->SetLevel(c.level);
+        float stepped = 0.0f;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                stepped += FrameTimes::Current().clampedDeltaTime;
+                // Every part shows the flame's own strength; the flame its length.
+                for (const auto& m : pan->fireMaterials())
+                    EXPECT_FLOAT_EQ(m->GetFloat("_FireStrength"), pan->flameStrength());
+                for (const auto& m : pan->flamesMaterials())
+                    EXPECT_FLOAT_EQ(m->GetFloat("_FlameLength"),
+                                    curves.fryingPanFireStrengthToFlameLengthCurve.Evaluate(pan->flameStrength()));
+                return std::fabs(pan->flameStrength() - c.level) < 1e-5f;
+            },
+            3.0));
+        // Two a second for the flame, a half a second for the glow under the pan.
+        EXPECT_GE(stepped + 0.1f, std::fabs(from - c.level) / 2.0f) << "the flame eases, it does not jump";
+        const float offset = pan->panMaterial()->GetFloat("_FireOffset");
+        EXPECT_LE(std::fabs(offset - offsetFrom), 0.5f * stepped + 0.05f) << "the glow under the pan lags behind";
+    }
+    EXPECT_LT(pan->flame->transform()->localScale().y, fullLength) << "a lower flame is shorter";
+}
+
+TEST_F(FryingPanSceneTest, TheGasOfEachStepTheSlidingPanThePourAndTheFoodEachSoundTheirLoop) {
+    engine::AudioTrace::Start();
+    engine::AudioTrace::ClearRecords();
+    Frames(10);
+    for (const char* quiet : {".*panMoveLoop.*", ".*oilInPanLoop.*", ".*foodInPanLoop.*"})
+        EXPECT_FALSE(pipkin_test::Heard(quiet)) << quiet << " before anything happens";
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    engine::Ref<Food> food;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* clip;
+    } cases[] = {
+        {"the pan slid about",
+         [&] {
+             const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+             FingerDown(Screen(grip));
+             for (int i = 1; i <= 8; ++i)
+                 FingerMove(Screen(grip + Vector3(0.8f * static_cast<float>(i) / 8.0f, 0.0f, 0.0f)), 1);
+             FingerUp(Screen(grip + Vector3(0.8f, 0.0f, 0.0f)), 1);
+         },
+         ".*panMoveLoop.*"},
+        {"the knob turned to a third: that step's gas", [&] { frying->fireKnob->SetLevel(1.0f / 3.0f); },
+         ".*gasLoops.*"},
+        {"a sauce poured in", [&] { manager->station()->OnCondimentParticleEnter(soy, pan->panCenter()); },
+         ".*oilInPanLoop.*"},
+        {"a food come in", [&] { food = InPan(); }, ".*foodInPanLoop.*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::AudioTrace::ClearRecords();
+        c.act();
+        EXPECT_TRUE(FramesUntil([&] { return pipkin_test::Heard(c.clip); }, 3.0))
+            << "heard: " << pipkin_test::HeardClips();
     }
 }
 
