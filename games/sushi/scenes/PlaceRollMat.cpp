@@ -283,6 +283,16 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto bounds = root->AddComponent<engine::BoxCollider>();
     bounds->SetSize({2.8f, 0.2f, 1.6f});
     area->rollBounds = bounds;
+    // A finger works the whole mat, a little past its edges.
+    auto touchArea = SceneBuilding::Child(areaGo, "RollTouchArea", kMatMiddle);
+    auto touchBox = touchArea->AddComponent<engine::BoxCollider>();
+    touchBox->SetSize({3.0f, 0.2f, 1.8f});
+    area->touchCollider = touchBox;
+    area->rollAreaPivot =
+        SceneBuilding::Child(areaGo, "RollAreaPivot", kMatMiddle + Vector3(0.0f, 0.1f, 0.0f))->transform();
+    // A finished roll rests on the mat's near side, turned as the mat.
+    area->rollEndRotation =
+        SceneBuilding::Child(areaGo, "RollEndRotation", kMatMiddle + Vector3(0.0f, 0.0f, 0.5f))->transform();
     area->waveStartPos = SceneBuilding::Child(areaGo, "WaveStart", {1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->waveEndPos = SceneBuilding::Child(areaGo, "WaveEnd", {-1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->SetWave(RollToolIngredientsJumpWave(curves));

@@ -2,6 +2,7 @@
 #include "games/sushi/tools/RollingArea.h"
 
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -48,7 +50,21 @@ void RollingArea::StartWave() {
     if (waveStartPos && waveEndPos) _jumpWave.StartWave(waveStartPos->position(), waveEndPos->position());
 }
 
+engine::Bounds RollingArea::GetRollBounds() const {
+    if (rollBounds) return rollBounds->bounds();
+    const engine::Vector3 root = rollRoot ? rollRoot->position() : transform()->position();
+    return engine::Bounds(root, engine::Vec3::zero);
+}
+
+void RollingArea::PlaySmoke(const engine::Vector3& position) {
+    if (auto effects = ParticleEffectsManager::Current())
+        effects->PlayParticleFx(EffectType::FinishRollSmoke, position);
+}
+
+void RollingArea::TriggerStartHint() { _startHintTime = 0.0f; }
+
 void RollingArea::TriggerLayerHint() {
+    ++_layerHints;
     if (_hintToggle) {
         if (sheetDispenser) sheetDispenser->TriggerCornerPromt();
     } else if (riceButton) {
@@ -169,6 +185,15 @@ void RollingArea::Tick() {
         }
     }
     if (foodManager) _jumpWave.WaveTick(dt, foodManager->sceneFoods);
+    if (_startHintTime >= 0.0f) {
+        const float before = _startHintTime;
+        _startHintTime += dt;
+        if (before < 1.0f && _startHintTime >= 1.0f && sheetDispenser) sheetDispenser->TriggerCornerPromt();
+        if (before < 2.0f && _startHintTime >= 2.0f) {
+            if (riceButton) riceButton->HintRattle();
+            _startHintTime = -1.0f;
+        }
+    }
 }
 
 } // namespace Maroki

@@ -5,8 +5,10 @@
 // and the hints (the dispenser's corner prompt and the rice button's rattle, in turn). Heights are
 // measured along the roll root's up direction from the roll root.
 //
-// The mat's own work (rolling the stack, sending foods that leave it to the tray, the table's physics
-// plane following the stack) comes with the roll itself; until then the stack stays on the mat.
+// The area also holds what the roll mat's tool works with: the mat's box and touch box, where the
+// smoke of a finished roll plays and where the roll comes to rest, and the start hint (the
+// dispenser's corner prompt a second after the first visit begins, the rice button's rattle a
+// second later).
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -41,12 +43,17 @@ public:
 
     RollingArea() = default;
     RollingArea(const RollingArea& o)
-        : MasterBehaviour(o), rollRoot(o.rollRoot), maxHeight(o.maxHeight), rollBounds(o.rollBounds),
+        : MasterBehaviour(o), rollRoot(o.rollRoot), rollAreaPivot(o.rollAreaPivot), rollEndRotation(o.rollEndRotation),
+          maxHeight(o.maxHeight), rollBounds(o.rollBounds), touchCollider(o.touchCollider),
           waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos) {}
 
     engine::Ref<engine::Transform> rollRoot;
+    // Where the smoke of a finished roll plays, and the finished roll's resting pose.
+    engine::Ref<engine::Transform> rollAreaPivot, rollEndRotation;
     float maxHeight = 0.05f;
     engine::Ref<engine::Collider> rollBounds;
+    // Where a finger works the mat (the roll tool takes its box once and switches it off).
+    engine::Ref<engine::Collider> touchCollider;
     engine::Ref<engine::Transform> waveStartPos, waveEndPos;
     RollingToolRiceButton* riceButton = nullptr;
     RollingToolSheetDispenser* sheetDispenser = nullptr;
@@ -55,6 +62,15 @@ public:
 
     // The roll tool's wave curves.
     void SetWave(RollToolIngredientsJumpWave wave) { _jumpWave = std::move(wave); }
+
+    // The world box of rollBounds (an empty box at the root without one).
+    engine::Bounds GetRollBounds() const;
+    // The finishing smoke at the position (nothing without the game's effects).
+    void PlaySmoke(const engine::Vector3& position);
+    void TriggerStartHint();
+    bool startHintRunning() const { return _startHintTime >= 0.0f; }
+    // How many layer hints were given (corner prompts and rattles, in turn).
+    int layerHints() const { return _layerHints; }
 
     bool HaveLayers() const { return !_activeRollLayers.empty(); }
     engine::Vector3 GetLayersTopPos() const;
@@ -91,6 +107,8 @@ private:
     float _newHeight = 0.0f;
     RollToolIngredientsJumpWave _jumpWave;
     bool _hintToggle = true;
+    int _layerHints = 0;
+    float _startHintTime = -1.0f;
 };
 
 } // namespace Maroki
