@@ -290,9 +290,8 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     area->touchCollider = touchBox;
     area->rollAreaPivot =
         SceneBuilding::Child(areaGo, "RollAreaPivot", kMatMiddle + Vector3(0.0f, 0.1f, 0.0f))->transform();
-    // A finished roll rests on the mat's near side, turned as the mat.
-    area->rollEndRotation =
-        SceneBuilding::Child(areaGo, "RollEndRotation", kMatMiddle + Vector3(0.0f, 0.0f, 0.5f))->transform();
+    // A finished roll rests on the mat's middle, on the foods' plane, turned as the mat.
+    area->rollEndRotation = SceneBuilding::Child(areaGo, "RollEndRotation", {0.0f, kMatTop, kFoodPlaneZ})->transform();
     area->waveStartPos = SceneBuilding::Child(areaGo, "WaveStart", {1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->waveEndPos = SceneBuilding::Child(areaGo, "WaveEnd", {-1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->SetWave(RollToolIngredientsJumpWave(curves));

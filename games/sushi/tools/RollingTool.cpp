@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <random>
 
@@ -46,6 +47,32 @@ float RollToolClampedFrameTime() { return std::min(RollToolFrameTime(), 1.0f / 1
 
 float RollToolCurveDuration(const engine::AnimationCurve& curve) {
     return curve.keys().empty() ? 0.0f : curve.keys().back().time;
+}
+
+// The mat's four corners in the root's space: the corners of the box's face lowest along the root's
+// up, in the order (least x, most z), (least x, least z), (most x, least z), (most x, most z) of
+// the root's own axes.
+std::vector<engine::Vector3> RollToolMatCorners(const engine::Bounds& box, const engine::Transform& root) {
+    const engine::Vector3 mn = box.min(), mx = box.max();
+    std::vector<engine::Vector3> local;
+    for (int i = 0; i < 8; ++i)
+        local.push_back(
+            root.InverseTransformPoint({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+    std::sort(local.begin(), local.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
+    local.resize(4);
+    const auto at = [&](bool mostX, bool mostZ) {
+        engine::Vector3 best = local.front();
+        float score = -std::numeric_limits<float>::infinity();
+        for (const auto& c : local) {
+            const float s = (mostX ? c.x : -c.x) + (mostZ ? c.z : -c.z);
+            if (s > score) {
+                score = s;
+                best = c;
+            }
+        }
+        return best;
+    };
+    return {at(false, true), at(false, false), at(true, false), at(true, true)};
 }
 
 void RollToolSetPhysics(Food* food, bool on) {
@@ -98,7 +125,7 @@ void RollingTool::TakeMat() {
             collider->SetEnabled(false);
         }
         _rollerBounds = rollingArea->GetRollBounds();
-        _rollerCorners = RollingUtils::GetRollerCorners(_rollerBounds, *root);
+        _rollerCorners = RollToolMatCorners(_rollerBounds, *root);
         _roller2DBox = {2.0f * _rollerBounds.extents.x, 2.0f * _rollerBounds.extents.y};
     }
     _surfacePlane = RollingUtils::MakePlane(root->up(), root->position());
@@ -395,7 +422,10 @@ void RollingTool::SpringStep() {
     bool snap = false;
     const float targetRate = RateOf(_targetRollPos);
     const float candidateRate = RateOf(candidate);
-    if (candidateRate > ROLL_CLICK && candidateRate <= targetRate) {
+    // Pulling on is moving forward in the zone toward a target further on; an anchor that the
+    // finger draws back goes back with it, even while the target is still in the zone (else it
+    // would stay stuck ahead of the finger).
+    if (candidateRate > ROLL_CLICK && candidateRate <= targetRate && candidateRate >= RateOf(_targetSpringPos)) {
         // In the click zone and pulling on: the anchor holds at its edge.
         _isPulling = true;
         if (targetRate >= ROLL_CLICK_REALSEASE) {
@@ -464,6 +494,8 @@ void RollingTool::FinishingAnimationStep(float deltaTime) {
         blend = length > 1e-6f ? blend / length : to;
         food->transform()->SetPositionAndRotation(
             position, blend * engine::Quat::Euler(RollingUtils::IsFinite(e) ? e : engine::Vec3::zero));
+        // The body goes along, so the food stays where it lands when its physics comes back.
+        if (food->body) food->body->SetPosition({position.x, position.y});
     }
     if (t >= _rollFinnishedAnimationDuration) {
         RollToolSetPhysics(lastCompletedRoll(), true);

@@ -70,11 +70,13 @@ engine::Ref<Food> CreateRollFood(RollingTool& tool, const RollConfiguration*) {
         if (food->body) food->body->SetPosition({at.x, at.y});
         instance->UpdateTRS(*food->transform());
     }
-    // The rolled-in foods are inside the roll now.
-    for (auto& ingredient : tool.rollIngredients())
-        if (Food* rolled = ingredient.food.get(); rolled && rolled->foodInstance)
-            foods->DestroyFoodInstance(rolled->foodInstance, true);
-    tool.rollIngredients().clear();
+    // The rolled-in foods are inside the roll now. The list is taken first: a food leaving the
+    // table may ask the tool to let its roll's foods go.
+    std::vector<RollIngredient> rolled;
+    rolled.swap(tool.rollIngredients());
+    for (auto& ingredient : rolled)
+        if (Food* piece = ingredient.food.get(); piece && piece->foodInstance)
+            foods->DestroyFoodInstance(piece->foodInstance, true);
     area->ClearLayers();
     tool.Reset();
     return food;
