@@ -288,6 +288,11 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto touchBox = touchArea->AddComponent<engine::BoxCollider>();
     touchBox->SetSize({3.0f, 0.2f, 1.8f});
     area->touchCollider = touchBox;
+    // The hiding quad, in the mat's colour, off until a sheet lies on the mat.
+    auto quad =
+        SceneBuilding::Box(areaGo, "RollHidingFoodQuad", kMatMiddle, {1.0f, 0.3f, 0.01f}, {0.55f, 0.8f, 0.45f, 1.0f});
+    quad->SetActive(false);
+    area->rollHidingFoodQuad = quad->transform();
     area->rollAreaPivot =
         SceneBuilding::Child(areaGo, "RollAreaPivot", kMatMiddle + Vector3(0.0f, 0.1f, 0.0f))->transform();
     // A finished roll rests on the mat's middle, on the foods' plane, turned as the mat.
@@ -296,6 +301,8 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     area->waveEndPos = SceneBuilding::Child(areaGo, "WaveEnd", {-1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->SetWave(RollToolIngredientsJumpWave(curves));
     area->rollingTool = tool;
+    area->rollingStation = dynamic_cast<RollingStation*>(station);
+    area->isStationCurrent = [s = &stations] { return s->type() == StationType::RollMat; };
     area->foodManager = foods;
     tool->rollingArea = area.get();
     std::vector<std::shared_ptr<RollLayerBlueprint>> kinds;

@@ -3,6 +3,7 @@
 
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
@@ -96,6 +97,7 @@ void RollingArea::ActivateRollLayer(const std::shared_ptr<RollLayerBlueprint>& b
                                     const engine::Vector3& position, const engine::Quaternion& rotation, bool animate) {
     if (!blueprint) return;
     auto layer = TakeLayerObject();
+    if (_activeRollLayers.empty()) _activateFoodHiderTimer = HIDING_QUAD_DELAY;
     layer->Activate(blueprint, position, rotation, animate);
     _activeRollLayers.push_back(layer);
     _layersChanged = true;
@@ -154,6 +156,8 @@ void RollingArea::ClearLayers() {
             _availableRollLayers.push_back(*it);
         }
     _activeRollLayers.clear();
+    if (rollHidingFoodQuad) rollHidingFoodQuad->gameObject()->SetActive(false);
+    _activateFoodHiderTimer = -1.0f;
     _newHeight = _currentHeight = 0.0f;
     _layersChanged = true;
 }
@@ -184,7 +188,18 @@ void RollingArea::Tick() {
             _availableRollLayers.push_back(layer);
         }
     }
+    if (_activateFoodHiderTimer >= 0.0f) {
+        _activateFoodHiderTimer -= dt;
+        if (_activateFoodHiderTimer <= 0.0f) {
+            _activateFoodHiderTimer = -1.0f;
+            if (rollHidingFoodQuad) {
+                rollHidingFoodQuad->gameObject()->SetActive(true);
+                rollHidingFoodQuad->SetLocalScale(engine::Vec3::zero);
+            }
+        }
+    }
     if (foodManager) _jumpWave.WaveTick(dt, foodManager->sceneFoods);
+    if (isStationCurrent && isStationCurrent()) OnStationUpdate(dt);
     if (_startHintTime >= 0.0f) {
         const float before = _startHintTime;
         _startHintTime += dt;
@@ -194,6 +209,15 @@ void RollingArea::Tick() {
             _startHintTime = -1.0f;
         }
     }
+}
+
+void RollingArea::OnStationUpdate(float deltaTime) {
+    if (_currentFakePhysicsHeight == _newHeight || !std::isfinite(_newHeight)) return;
+    const float step = PHYSICS_PLANE_SPEED * deltaTime;
+    const float gap = _newHeight - _currentFakePhysicsHeight;
+    _currentFakePhysicsHeight =
+        std::fabs(gap) <= step ? _newHeight : _currentFakePhysicsHeight + std::copysign(step, gap);
+    if (rollingStation) rollingStation->UpdatePhysicsPlaneHeight(_currentFakePhysicsHeight);
 }
 
 } // namespace Maroki

@@ -553,11 +553,37 @@ void RollingTool::Tick() {
         }
     }
     if (_hasRollingData) _rollingData.clickFinnishTime = std::max(_rollClickFinnishTime, 0.0f);
+    MoveHidingQuad();
     // A roll touch whose end did not reach the tool ends here.
     if (_touch && _touch->State == STTouchState::Release) {
         STTouchRef touch = _touch;
         _OnTouchEnd(touch, dt);
     }
+}
+
+void RollingTool::MoveHidingQuad() {
+    if (_rollStatus == RollStatus::None || !_hasRollingData || !rollingArea || !rollingArea->rollHidingFoodQuad ||
+        !_rollingData.rollingRoot)
+        return;
+    // The straight roll's frame: it looks along the rolling direction with the mat's up. (A cone
+    // shape, when given, is framed the same way about its own direction.)
+    const engine::Vector3 direction = cylinderRollShape.rollingLocalDirection;
+    const engine::Vector3 n = _surfaceLocalPlane.normal;
+    const engine::Quaternion look =
+        glm::dot(direction, direction) > 0.0f ? engine::Quat::LookRotation(direction, n) : engine::Quat::identity;
+    const engine::Vector3 front = cylinderRollShape.centerLocalPos + direction * 0.3f;
+    const bool away = direction.z > 0.0f;
+    const float sx = away ? 1.0f : 1.5f, h = away ? 1.0f : 2.0f;
+    const auto& root = _rollingData.rollingRoot;
+    auto quad = rollingArea->rollHidingFoodQuad;
+    const engine::Quaternion rotation = root->rotation() * look * engine::Quat::AngleAxis(-90.0f, engine::Vec3::right);
+    const engine::Vector3 w = root->TransformPoint(front) + rotation * engine::Vector3(0.0f, -0.15f, 0.0f);
+    quad->SetRotation(rotation);
+    quad->SetPosition({w.x, w.y, quad->position().z});
+    float rate = GetCurrentShape().GetCompletionRate(_rollingData);
+    // A roll complete from the start shows no quad while the finger has only just come down.
+    if (rate == 1.0f) rate = _touch && engine::Time::time() - _touch->StartTime < 0.1f ? 0.0f : 1.0f;
+    quad->SetLocalScale({sx, h * engine::Mathf::Clamp01((rate - 0.3f) / 0.2f), 1.0f});
 }
 
 // [SECTION] bake, rollback and reset

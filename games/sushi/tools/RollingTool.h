@@ -160,6 +160,8 @@ private:
     void RemoveRollingPressure(const STTouch& touch, bool skippEnding);
     void UpdatePressurePoints();
     void SpringStep();
+    // Places the hiding quad in front of the roll and grows it with the roll.
+    void MoveHidingQuad();
     void FinishingAnimationStep(float deltaTime);
 
     curve_groups::RollTool rollToolCurves;

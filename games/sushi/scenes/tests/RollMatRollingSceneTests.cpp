@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Maroki {
@@ -91,9 +92,9 @@ protected:
 
     // The finger, put down at the start, moved on in small steps, the roll coming to rest after
     // each, until the roll rests within `tolerance` short of `rate`; the finger's distance from the
-    // start is returned.
-    float DragToRate(const Vector3& start, const Vector3& direction, float rate, float tolerance) {
-        float distance = 0.0f;
+    // start is returned. The finger may already be `distance` along.
+    float DragToRate(const Vector3& start, const Vector3& direction, float rate, float tolerance,
+                     float distance = 0.0f) {
         while (Rate() < rate - tolerance && distance < 1.6f) {
             distance += Rate() < rate - 0.06f ? 0.05f : 0.004f;
             FingerMove(Screen(Mat(start + direction * distance)), 1);
@@ -257,6 +258,56 @@ TEST_F(RollMatRollingSceneTest, IdleHintsComeTenSecondsAfterTheStationStartsThen
     Frames(120);
     Tap(Screen(Mat({0.3f, 0.0f, 0.2f})));
     EXPECT_NEAR(secondsToHint(), 5.0, 5 * dt) << "after the tap";
+}
+
+TEST_F(RollMatRollingSceneTest, TheTablesPhysicsPlaneRisesWithTheSheetsOnTheMatAndSinksWhenTheRollTakesThem) {
+    auto* station = dynamic_cast<RollingStation*>(manager->GetStation(StationType::RollMat));
+    ASSERT_TRUE(station && station->physicsPlaneTransform);
+    const Vector3 before = station->physicsPlaneTransform->position();
+    const Vector3 up = station->physicsPlaneTransform->forward();
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const float sheet = area->layers().front()->rollLayerBlueprint->layerHeight;
+    EXPECT_NEAR(area->physicsPlaneTargetHeight(), sheet, 1e-6f);
+    ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == sheet; }, 5.0)) << "it follows the stack";
+    EXPECT_NEAR(glm::dot(station->physicsPlaneTransform->position() - before, up), sheet, 1e-5f);
+    // Rolled up and baked, the sheet leaves the mat: the plane goes back down.
+    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    FingerDown(Screen(Mat(kEdgeStart)));
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
+    ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+    FingerUp(Screen(Mat(end)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0));
+    EXPECT_TRUE(area->layers().empty());
+    ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == 0.0f; }, 5.0));
+    EXPECT_NEAR(glm::distance(station->physicsPlaneTransform->position(), before), 0.0f, 1e-5f);
+}
+
+TEST_F(RollMatRollingSceneTest, TheHidingQuadComesHalfASecondAfterTheFirstSheetAndGrowsFromThirtyToFiftyPercent) {
+    auto quad = area->rollHidingFoodQuad;
+    ASSERT_TRUE(quad);
+    EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off on an empty mat";
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_TRUE(FramesUntil([&] { return quad->gameObject()->activeSelf(); }, 2.0));
+    EXPECT_NEAR(glm::length(quad->localScale()), 0.0f, 1e-6f) << "flat until a roll sizes it";
+    FingerDown(Screen(Mat(kEdgeStart)));
+    struct Case {
+        float rate;
+        float share; // of the quad's full height
+    } cases[] = {{0.2f, 0.0f}, {0.4f, 0.5f}, {0.6f, 1.0f}};
+    float distance = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        distance = DragToRate(kEdgeStart, kAcross, c.rate, 0.004f, distance);
+        const float share = std::clamp((Rate() - 0.3f) / 0.2f, 0.0f, 1.0f);
+        EXPECT_NEAR(share, c.share, 0.03f);
+        // Rolled toward the mat's far side the quad is wide and tall.
+        EXPECT_NEAR(quad->localScale().x, 1.5f, 1e-5f);
+        EXPECT_NEAR(quad->localScale().y, 2.0f * share, 1e-4f);
+    }
+    FingerUp(Screen(Mat(kEdgeStart + kAcross * distance)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+    area->ClearLayers();
+    EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off with the mat cleared";
 }
 
 } // namespace
