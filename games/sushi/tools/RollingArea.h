@@ -81,6 +81,8 @@ public:
     void PlaySmoke(const engine::Vector3& position);
     void TriggerStartHint();
     bool startHintRunning() const { return _startHintTime >= 0.0f; }
+    // Seconds into the start hint; -1 when none runs.
+    float startHintTime() const { return _startHintTime; }
     // How many layer hints were given (corner prompts and rattles, in turn).
     int layerHints() const { return _layerHints; }
 

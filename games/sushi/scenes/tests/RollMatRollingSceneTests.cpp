@@ -12,6 +12,8 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingArea.h"
 #include "games/sushi/tools/RollingTool.h"
+#include "games/sushi/tools/RollingToolRattleObject.h"
+#include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
@@ -308,6 +310,62 @@ TEST_F(RollMatRollingSceneTest, TheHidingQuadComesHalfASecondAfterTheFirstSheetA
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
     area->ClearLayers();
     EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off with the mat cleared";
+}
+
+TEST_F(RollMatRollingSceneTest, TheFirstVisitsStartHintRattlesTheRiceButtonTwoSecondsInAndALaterVisitHasNone) {
+    ASSERT_TRUE(tool->riceButton && tool->riceButton->buttonHintRattle);
+    const double dt = 1.0 / 60.0;
+    const float into = area->startHintTime();
+    ASSERT_GT(into, 0.0f) << "the first visit starts the hint";
+    ASSERT_LT(into, 1.0f);
+    const int layerHints = area->layerHints();
+    int frames = 0;
+    while (!tool->riceButton->buttonHintRattle->IsRattling() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * dt, 2.0 - into, 1.5 * dt) << "the rattle, two seconds in";
+    EXPECT_FALSE(area->startHintRunning());
+    EXPECT_EQ(area->layerHints(), layerHints) << "no idle hint meanwhile";
+    const int starts = tool->stationStarts;
+    RestAt(StationType::FoodPreparation);
+    RestAt(StationType::RollMat);
+    EXPECT_EQ(tool->stationStarts, starts + 1);
+    EXPECT_FALSE(area->startHintRunning()) << "only the first visit";
+    EXPECT_GT(tool->rollAnimationCountDown(), RollingTool::ROLL_TOOL_FIRST_HINT_COUNTDOWN - 1.0f)
+        << "the idle hint's first wait begins again";
+}
+
+TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFadesAfterItLifts) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const auto& curves = tool->GetRollToolCurves();
+    ASSERT_FALSE(curves.pressureStart.keys().empty() || curves.pressureRelease.keys().empty());
+    FingerDown(Screen(Mat(kEdgeStart)));
+    const Vector3 at = kEdgeStart + kAcross * 0.3f;
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(at)), 6, 2);
+    ASSERT_EQ(tool->GetPressurePoints().size(), 1u) << "one finger, one pressure point";
+    const RollingPressurePoint& point = tool->GetPressurePoints().front();
+    EXPECT_TRUE(point.touch);
+    EXPECT_NEAR(glm::distance(point.localPressurePoint, tool->origPosRot().InverseTransformPoint(Mat(at))), 0.0f, 1e-3f)
+        << "under the finger";
+    EXPECT_GT(point.pressure, 0.0f);
+    // Held past the press's own curve, it presses fully.
+    ASSERT_TRUE(FramesUntil([&] { return tool->GetPressurePoints().front().startDone; }, 2.0));
+    Frames(1);
+    EXPECT_FLOAT_EQ(tool->GetPressurePoints().front().pressure, 1.0f);
+    EXPECT_NE(point.projectedPos, Vector3(0.0f)) << "the roll's shape places the press on the roll";
+    // Lifted, it fades along the release curve (read within a frame of its time) and goes.
+    FingerUp(Screen(Mat(at)), 4);
+    const float dt = 1.0f / 60.0f;
+    ASSERT_GT(curves.pressureRelease.keys().back().time, 6.0f * dt);
+    ASSERT_EQ(tool->GetPressurePoints().size(), 1u);
+    const RollingPressurePoint& fading = tool->GetPressurePoints().front();
+    EXPECT_FALSE(fading.touch);
+    const float early = curves.pressureRelease.Evaluate(2.0f * dt), late = curves.pressureRelease.Evaluate(6.0f * dt);
+    EXPECT_LE(fading.pressure, std::max(early, late) + 1e-5f);
+    EXPECT_GE(fading.pressure, std::min(early, late) - 1e-5f);
+    EXPECT_LT(late, early) << "the release curve falls";
+    EXPECT_TRUE(FramesUntil([&] { return tool->GetPressurePoints().empty(); }, 5.0)) << "faded and gone";
 }
 
 } // namespace
