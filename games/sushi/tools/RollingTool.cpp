@@ -8,6 +8,7 @@
 
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/tools/RollingArea.h"
@@ -606,7 +607,10 @@ void RollingTool::TriggerFinnishedRollJumpDown() {
     _rollFinnishedTime = -1.0f;
     if (_rollStatus == RollStatus::Completed) _rollStatus = RollStatus::None;
     _lastCompletedRoll = engine::WeakRef<Food>();
-    if (FoodManager* foods = FoodManager::Instance()) foods->MoveSceneFoodToTray(*food, false);
+    if (FoodManager* foods = FoodManager::Instance()) {
+        foods->MoveSceneFoodToTray(*food, false);
+        if (foods->tray) foods->tray->Open(true, false);
+    }
 }
 
 void RollingTool::Bake(const RollConfiguration* rollConfiguration) {

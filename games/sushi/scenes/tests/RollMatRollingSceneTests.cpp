@@ -6,6 +6,7 @@
 // idle hints come, the first 10 s after the station starts and then every 5 s, a touch putting the
 // next one off to 5 s from then.
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
@@ -366,6 +367,30 @@ TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFad
     EXPECT_GE(fading.pressure, std::min(early, late) - 1e-5f);
     EXPECT_LT(late, early) << "the release curve falls";
     EXPECT_TRUE(FramesUntil([&] { return tool->GetPressurePoints().empty(); }, 5.0)) << "faded and gone";
+}
+
+TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSendsItToTheOpenTray) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    FingerDown(Screen(Mat(kEdgeStart)));
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
+    ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+    FingerUp(Screen(Mat(end)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() && tool->status() == Status::None; }, 5.0));
+    std::shared_ptr<FoodInstance> roll = tool->lastCompletedRoll()->foodInstance;
+    ASSERT_TRUE(roll);
+    Frames(30);
+    EXPECT_TRUE(roll->sceneFood.Lock()) << "it rests on the mat";
+    ASSERT_TRUE(foods->tray);
+    if (foods->tray->isOpen) {
+        foods->tray->Close(false, false);
+        Frames(2);
+    }
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
+    EXPECT_FALSE(roll->sceneFood.Lock()) << "off the table";
+    EXPECT_TRUE(roll->trayFood.Lock()) << "onto the tray";
+    EXPECT_TRUE(foods->tray->isOpen) << "which opens";
 }
 
 } // namespace
