@@ -32,7 +32,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <random>
 
 namespace Maroki {
 
@@ -666,9 +665,8 @@ void RollingTool::DoRollAnimation() {
         _rollingData = GetRollingData(rollingArea->GetRollLayers());
         _hasRollingData = true;
     }
-    static std::mt19937 random(74u);
-    const int a = std::uniform_int_distribution<int>(0, 3)(random);
-    const float u = std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
+    const int a = std::uniform_int_distribution<int>(0, 3)(_random);
+    const float u = std::uniform_real_distribution<float>(0.0f, 1.0f)(_random);
     const engine::Vector3 p =
         _rollerCorners[static_cast<size_t>(a)] +
         (_rollerCorners[static_cast<size_t>((a + 1) % 4)] - _rollerCorners[static_cast<size_t>(a)]) * u;

@@ -28,6 +28,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <random>
 #include <vector>
 
 namespace Maroki {
@@ -197,6 +198,8 @@ private:
     float _rollAnimationCountDown = ROLL_TOOL_FIRST_HINT_COUNTDOWN;
     engine::WeakRef<Food> _lastCompletedRoll;
     bool _firstTimeOpen = true;
+    // Where the demonstration roll starts.
+    std::minstd_rand _random{74u};
     bool _havePlayerTouchStart = false;
 };
 
