@@ -393,5 +393,24 @@ TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSends
     EXPECT_TRUE(foods->tray->isOpen) << "which opens";
 }
 
+TEST_F(RollMatRollingSceneTest, AFoodComingToTheTableWhileRollingRollsTheSheetBack) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    FingerDown(Screen(Mat(kEdgeStart)));
+    const float distance = DragToRate(kEdgeStart, kAcross, 0.5f, 0.01f);
+    ASSERT_EQ(tool->status(), Status::Rolling);
+    engine::AudioTrace::ClearRecords();
+    auto salmon = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON), false);
+    ASSERT_TRUE(salmon);
+    ASSERT_TRUE(foods->SpawnSceneFood(salmon, Mat({0.8f, 0.3f, 0.0f})));
+    EXPECT_EQ(tool->status(), Status::Rollback) << "the new food rolls the sheet back";
+    Frames(1);
+    EXPECT_TRUE(pipkin_test::Heard("Unroll_effect")) << pipkin_test::HeardClips();
+    // The finger no longer rolls: lifted, it completes nothing.
+    FingerUp(Screen(Mat(kEdgeStart + kAcross * distance)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+    EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
+    EXPECT_EQ(area->layers().size(), 1u);
+}
+
 } // namespace
 } // namespace Maroki
