@@ -398,6 +398,14 @@ COUNTER_CURVES.update({
     ('rollTool', 'rollingMovementCylinderCurve'): lambda: curve([(0, 0), (1, 0.5)]),
     ('rollTool', 'pressureScaleFalloff'): lambda: curve([(0, 1), (0.3, 0)], 'linear'),
     ('rollTool', 'rollClickFinnishedScaleCurve'): lambda: bump(0, 1, 0.3),
+    # The roll follows the finger's distance one to one, a little more slowly as it nears its end;
+    # pulled past the end it gives fully by half a unit; a finished roll moves to its resting
+    # place in half a second, turning as it goes.
+    ('rollTool', 'rollingProgressCurve'): lambda: curve([(0, 0), (3, 3)], 'linear'),
+    ('rollTool', 'rollingProgressionCompletionCurve'): lambda: curve([(0, 1), (0.8, 1), (1, 0.9)], 'linear'),
+    ('rollTool', 'rollPullDistanceCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear'),
+    ('rollTool', 'rollFinniehedMovePositionCurve'): lambda: ease(0, 1, 0.5),
+    ('rollTool', 'rollFinniehedMoveRotationCurve'): lambda: ease(0, 1, 0.5),
 })
 
 

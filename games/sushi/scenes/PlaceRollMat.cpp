@@ -323,10 +323,26 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto bounds = root->AddComponent<engine::BoxCollider>();
     bounds->SetSize({2.8f, 0.2f, 1.6f});
     area->rollBounds = bounds;
+    // A finger works the whole mat, a little past its edges.
+    auto touchArea = SceneBuilding::Child(areaGo, "RollTouchArea", kMatMiddle);
+    auto touchBox = touchArea->AddComponent<engine::BoxCollider>();
+    touchBox->SetSize({3.0f, 0.2f, 1.8f});
+    area->touchCollider = touchBox;
+    // The hiding quad, in the mat's colour, off until a sheet lies on the mat.
+    auto quad =
+        SceneBuilding::Box(areaGo, "RollHidingFoodQuad", kMatMiddle, {1.0f, 0.3f, 0.01f}, {0.55f, 0.8f, 0.45f, 1.0f});
+    quad->SetActive(false);
+    area->rollHidingFoodQuad = quad->transform();
+    area->rollAreaPivot =
+        SceneBuilding::Child(areaGo, "RollAreaPivot", kMatMiddle + Vector3(0.0f, 0.1f, 0.0f))->transform();
+    // A finished roll rests on the mat's middle, on the foods' plane, turned as the mat.
+    area->rollEndRotation = SceneBuilding::Child(areaGo, "RollEndRotation", {0.0f, kMatTop, kFoodPlaneZ})->transform();
     area->waveStartPos = SceneBuilding::Child(areaGo, "WaveStart", {1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->waveEndPos = SceneBuilding::Child(areaGo, "WaveEnd", {-1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->SetWave(RollToolIngredientsJumpWave(curves));
     area->rollingTool = tool;
+    area->rollingStation = dynamic_cast<RollingStation*>(station);
+    area->isStationCurrent = [s = &stations] { return s->type() == StationType::RollMat; };
     area->foodManager = foods;
     tool->rollingArea = area.get();
     std::vector<std::shared_ptr<RollLayerBlueprint>> kinds;

@@ -185,6 +185,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
         if (auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool))) {
             rolling->rollingTool.stationStart = [roll] { roll->RollingToolStationStart(); };
             rolling->rollingTool.triggerRollback = [roll](bool release) { roll->TriggerRollback(release); };
+            rolling->rollingTool.foodAddedToTheScene = [roll](Food& food) { roll->FoodAddedToTheScene(food); };
         }
         if (driver && rollButton) {
             rolling->hasRememberedToolGUI = [driver] { return driver->RememberedButton(StationType::RollMat); };

@@ -3,9 +3,6 @@
 
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/StationManager.h"
-#include "games/sushi/tools/RollingAudioController.h"
-#include "games/sushi/tools/RollingToolRiceButton.h"
-#include "games/sushi/tools/RollingToolSheetDispenser.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -31,34 +28,6 @@ bool ShapeMachineExtruder::ButtonsIntersectsRay(const engine::Ray& ray) const {
         if (button->bounds().IntersectRay(ray)) return true;
     }
     return false;
-}
-
-bool RollingTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
-    if (!gameObject()->activeInHierarchy()) return false;
-    if (sheetDispenser && sheetDispenser->IsUsingTouch(&touch)) return false;
-    return riceButton && riceButton->IsInterestedInTouch(touch);
-}
-
-void RollingTool::OnTouchStart(STTouch& touch) {
-    if (!riceButton || riceButton->touch || !riceButton->IsInterestedInTouch(touch)) return;
-    if (sheetDispenser && sheetDispenser->IsUsingTouch(&touch)) return;
-    for (const auto& held : HeldTouches())
-        if (held.get() == &touch) riceButton->touch = held;
-    riceButton->OnTouchStart(touch);
-    if (audioController) audioController->RiceButtonTouch(touch);
-}
-
-void RollingTool::OnTouchUpdate(STTouch& touch) {
-    if (!riceButton || riceButton->touch.get() != &touch) return;
-    riceButton->OnTouchUpdate(touch);
-    if (audioController) audioController->RiceButtonUpdate();
-}
-
-void RollingTool::OnTouchEnd(STTouch& touch) {
-    if (!riceButton || riceButton->touch.get() != &touch) return;
-    riceButton->OnTouchEnd(touch);
-    riceButton->touch.reset();
-    if (audioController) audioController->RiceButtonTouchEnd(touch);
 }
 
 bool ServingTool::HaveMeal() const {

@@ -1,7 +1,8 @@
 // The kitchen tools the restaurant calls on, standing idle until their real behaviour comes: the
-// plating tool (but for its turntable and spare plates' stack, below), the roll mat and the shape machine answer every
-// call the restaurant makes with "nothing there" (no foods on the plate, no roll under way, no food held), so the
-// stations, customers and the plate stack can already run against them.
+// plating tool (but for its turntable and spare plates' stack, below) and the shape machine answer every
+// call the restaurant makes with "nothing there" (no foods on the plate, no food held), so the
+// stations, customers and the plate stack can already run against them. The roll mat's tool is
+// RollingTool.h.
 //
 // ServingTool: the counter's tool. The customers ask it every tick whether a meal waits for them
 // at the counter; it answers from the plating table's meal (none yet: no meal).
@@ -11,9 +12,9 @@
 
 #include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/tools/RollingTool.h"
 #include "games/sushi/tools/SpinningPlate.h"
 #include "games/sushi/tools/Tool.h"
-#include "games/sushi/tools/rolling/CylinderRollShape.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -64,55 +65,6 @@ public:
 private:
     enum class TouchOwner { None, Turntable, PlateStack };
     TouchOwner _touchOwner = TouchOwner::None;
-};
-
-class ConeRollShape;
-class RollingArea;
-class RollingAudioController;
-class RollingToolRiceButton;
-class RollingToolSheetDispenser;
-
-// The roll mat's tool. The roll itself is still to come; the tool already hands the mat's rice
-// button its touches (it asks the button first for every new touch; the sheet dispenser's touch is
-// never the tool's) and plays the button's sounds.
-class GAMES_SUSHI_API RollingTool : public ToolEmpty {
-public:
-    enum class RollStatus { None = 0, Rolling = 1, Rollback = 2, Completed = 3 };
-    RollingTool() { type = ToolType::RollTool; }
-    RollingTool(const RollingTool& o)
-        : ToolEmpty(o), cylinderRollShape(o.cylinderRollShape), rollToolCurves(o.rollToolCurves) {
-        if (o.cylinderRollShape.curves()) cylinderRollShape.SetCurves(&rollToolCurves);
-    }
-    // The straight roll's geometry, reading the tool's copy of the roll-tool curves.
-    CylinderRollShape cylinderRollShape;
-    void SetRollToolCurves(const curve_groups::RollTool& curves) {
-        rollToolCurves = curves;
-        cylinderRollShape.SetCurves(&rollToolCurves);
-    }
-    const curve_groups::RollTool& GetRollToolCurves() const { return rollToolCurves; }
-    // The hand roll's shape, on its own object placed with the mat (none: straight rolls only).
-    ConeRollShape* coneRollShape = nullptr;
-    RollingArea* rollingArea = nullptr;
-    RollingAudioController* audioController = nullptr;
-    RollingToolRiceButton* riceButton = nullptr;
-    RollingToolSheetDispenser* sheetDispenser = nullptr;
-
-    void RollingToolStationStart() { ++stationStarts; }
-    // No roll is ever under way, so nothing rolls back; the requests are counted.
-    void TriggerRollback(bool) { ++rollbackRequests; }
-    // No roll is ever finished on the mat, so none leaves it.
-    void TriggerFinnishedRollJumpDown() {}
-    RollStatus status() const { return RollStatus::None; }
-    int stationStarts = 0;
-    int rollbackRequests = 0;
-
-    bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
-    void OnTouchStart(STTouch& touch) override;
-    void OnTouchUpdate(STTouch& touch) override;
-    void OnTouchEnd(STTouch& touch) override;
-
-private:
-    curve_groups::RollTool rollToolCurves;
 };
 
 // The shape machine's extruder: its buttons stand on the machine. A press on one belongs to the

@@ -2,6 +2,8 @@
 #include "games/sushi/tools/RollingArea.h"
 
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
@@ -10,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -48,7 +51,21 @@ void RollingArea::StartWave() {
     if (waveStartPos && waveEndPos) _jumpWave.StartWave(waveStartPos->position(), waveEndPos->position());
 }
 
+engine::Bounds RollingArea::GetRollBounds() const {
+    if (rollBounds) return rollBounds->bounds();
+    const engine::Vector3 root = rollRoot ? rollRoot->position() : transform()->position();
+    return engine::Bounds(root, engine::Vec3::zero);
+}
+
+void RollingArea::PlaySmoke(const engine::Vector3& position) {
+    if (auto effects = ParticleEffectsManager::Current())
+        effects->PlayParticleFx(EffectType::FinishRollSmoke, position);
+}
+
+void RollingArea::TriggerStartHint() { _startHintTime = 0.0f; }
+
 void RollingArea::TriggerLayerHint() {
+    ++_layerHints;
     if (_hintToggle) {
         if (sheetDispenser) sheetDispenser->TriggerCornerPromt();
     } else if (riceButton) {
@@ -80,6 +97,7 @@ void RollingArea::ActivateRollLayer(const std::shared_ptr<RollLayerBlueprint>& b
                                     const engine::Vector3& position, const engine::Quaternion& rotation, bool animate) {
     if (!blueprint) return;
     auto layer = TakeLayerObject();
+    if (_activeRollLayers.empty()) _activateFoodHiderTimer = HIDING_QUAD_DELAY;
     layer->Activate(blueprint, position, rotation, animate);
     _activeRollLayers.push_back(layer);
     _layersChanged = true;
@@ -138,6 +156,8 @@ void RollingArea::ClearLayers() {
             _availableRollLayers.push_back(*it);
         }
     _activeRollLayers.clear();
+    if (rollHidingFoodQuad) rollHidingFoodQuad->gameObject()->SetActive(false);
+    _activateFoodHiderTimer = -1.0f;
     _newHeight = _currentHeight = 0.0f;
     _layersChanged = true;
 }
@@ -168,7 +188,36 @@ void RollingArea::Tick() {
             _availableRollLayers.push_back(layer);
         }
     }
+    if (_activateFoodHiderTimer >= 0.0f) {
+        _activateFoodHiderTimer -= dt;
+        if (_activateFoodHiderTimer <= 0.0f) {
+            _activateFoodHiderTimer = -1.0f;
+            if (rollHidingFoodQuad) {
+                rollHidingFoodQuad->gameObject()->SetActive(true);
+                rollHidingFoodQuad->SetLocalScale(engine::Vec3::zero);
+            }
+        }
+    }
     if (foodManager) _jumpWave.WaveTick(dt, foodManager->sceneFoods);
+    if (isStationCurrent && isStationCurrent()) OnStationUpdate(dt);
+    if (_startHintTime >= 0.0f) {
+        const float before = _startHintTime;
+        _startHintTime += dt;
+        if (before < 1.0f && _startHintTime >= 1.0f && sheetDispenser) sheetDispenser->TriggerCornerPromt();
+        if (before < 2.0f && _startHintTime >= 2.0f) {
+            if (riceButton) riceButton->HintRattle();
+            _startHintTime = -1.0f;
+        }
+    }
+}
+
+void RollingArea::OnStationUpdate(float deltaTime) {
+    if (_currentFakePhysicsHeight == _newHeight || !std::isfinite(_newHeight)) return;
+    const float step = PHYSICS_PLANE_SPEED * deltaTime;
+    const float gap = _newHeight - _currentFakePhysicsHeight;
+    _currentFakePhysicsHeight =
+        std::fabs(gap) <= step ? _newHeight : _currentFakePhysicsHeight + std::copysign(step, gap);
+    if (rollingStation) rollingStation->UpdatePhysicsPlaneHeight(_currentFakePhysicsHeight);
 }
 
 } // namespace Maroki

@@ -5,8 +5,10 @@
 // and the hints (the dispenser's corner prompt and the rice button's rattle, in turn). Heights are
 // measured along the roll root's up direction from the roll root.
 //
-// The mat's own work (rolling the stack, sending foods that leave it to the tray, the table's physics
-// plane following the stack) comes with the roll itself; until then the stack stays on the mat.
+// The area also holds what the roll mat's tool works with: the mat's box and touch box, where the
+// smoke of a finished roll plays and where the roll comes to rest, and the start hint (the
+// dispenser's corner prompt a second after the first visit begins, the rice button's rattle a
+// second later).
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -31,6 +33,7 @@ namespace Maroki {
 class FoodManager;
 class RollLayerBlueprint;
 class RollLayerObject;
+class RollingStation;
 class RollingTool;
 class RollingToolRiceButton;
 class RollingToolSheetDispenser;
@@ -38,23 +41,50 @@ class RollingToolSheetDispenser;
 class GAMES_SUSHI_API RollingArea : public MasterBehaviour {
 public:
     static constexpr float LAYER_FALL_SPEED = 0.01f;
+    // Height units per second at which the table's physics plane follows the stack.
+    static constexpr float PHYSICS_PLANE_SPEED = 0.05f;
 
     RollingArea() = default;
     RollingArea(const RollingArea& o)
-        : MasterBehaviour(o), rollRoot(o.rollRoot), maxHeight(o.maxHeight), rollBounds(o.rollBounds),
-          waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos) {}
+        : MasterBehaviour(o), rollRoot(o.rollRoot), rollAreaPivot(o.rollAreaPivot), rollEndRotation(o.rollEndRotation),
+          maxHeight(o.maxHeight), rollBounds(o.rollBounds), rollHidingFoodQuad(o.rollHidingFoodQuad),
+          touchCollider(o.touchCollider), waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos) {}
 
     engine::Ref<engine::Transform> rollRoot;
+    // Where the smoke of a finished roll plays, and the finished roll's resting pose.
+    engine::Ref<engine::Transform> rollAreaPivot, rollEndRotation;
     float maxHeight = 0.05f;
     engine::Ref<engine::Collider> rollBounds;
+    // The quad that hides the foods behind the growing roll: switched on half a second after the
+    // first sheet lands on an empty mat (the roll tool sizes and places it), off when the mat is
+    // cleared.
+    engine::Ref<engine::Transform> rollHidingFoodQuad;
+    static constexpr float HIDING_QUAD_DELAY = 0.5f;
+    // Where a finger works the mat (the roll tool takes its box once and switches it off).
+    engine::Ref<engine::Collider> touchCollider;
     engine::Ref<engine::Transform> waveStartPos, waveEndPos;
     RollingToolRiceButton* riceButton = nullptr;
     RollingToolSheetDispenser* sheetDispenser = nullptr;
     RollingTool* rollingTool = nullptr;
     FoodManager* foodManager = nullptr;
+    // The mat's station, and whether it is the current one: while it is, the table's physics plane
+    // rises and sinks with the stack.
+    RollingStation* rollingStation = nullptr;
+    std::function<bool()> isStationCurrent;
 
     // The roll tool's wave curves.
     void SetWave(RollToolIngredientsJumpWave wave) { _jumpWave = std::move(wave); }
+
+    // The world box of rollBounds (an empty box at the root without one).
+    engine::Bounds GetRollBounds() const;
+    // The finishing smoke at the position (nothing without the game's effects).
+    void PlaySmoke(const engine::Vector3& position);
+    void TriggerStartHint();
+    bool startHintRunning() const { return _startHintTime >= 0.0f; }
+    // Seconds into the start hint; -1 when none runs.
+    float startHintTime() const { return _startHintTime; }
+    // How many layer hints were given (corner prompts and rattles, in turn).
+    int layerHints() const { return _layerHints; }
 
     bool HaveLayers() const { return !_activeRollLayers.empty(); }
     engine::Vector3 GetLayersTopPos() const;
@@ -62,6 +92,7 @@ public:
     float GetCurrentHeight() const { return _currentHeight; }
     float GetHeightInStack(const RollLayerObject& layer) const;
     float physicsPlaneTargetHeight() const { return _newHeight; }
+    float physicsPlaneHeight() const { return _currentFakePhysicsHeight; }
     // The dispenser or the rice button is at work.
     bool IsUsing() const;
     void StartWave();
@@ -80,6 +111,8 @@ public:
     void TriggerPhysicsPlaneShift(const std::shared_ptr<RollLayerBlueprint>& blueprint);
 
     void Tick() override;
+    // Each frame while the mat's station is the current one.
+    void OnStationUpdate(float deltaTime);
 
 private:
     engine::Vector3 Up() const;
@@ -89,8 +122,12 @@ private:
     bool _layersChanged = true;
     float _currentHeight = 0.0f;
     float _newHeight = 0.0f;
+    float _currentFakePhysicsHeight = 0.0f;
+    float _activateFoodHiderTimer = -1.0f;
     RollToolIngredientsJumpWave _jumpWave;
     bool _hintToggle = true;
+    int _layerHints = 0;
+    float _startHintTime = -1.0f;
 };
 
 } // namespace Maroki

@@ -1,0 +1,433 @@
+// Rolling on the built restaurant's roll mat, by a child's finger: a nori sheet pulled from the
+// dispenser lies on the mat, and a drag across it rolls it. Let go short of the click zone, the
+// roll rolls back (the unroll sound only past 20 %); pulled into the zone, or held at its click
+// point for more than 0.2 s, it completes by itself and becomes one roll food, with the finishing
+// sound and smoke, carried to its resting pose on the mat. While nothing rolls on an empty mat the
+// idle hints come, the first 10 s after the station starts and then every 5 s, a touch putting the
+// next one off to 5 s from then.
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/RollingArea.h"
+#include "games/sushi/tools/RollingTool.h"
+#include "games/sushi/tools/RollingToolRattleObject.h"
+#include "games/sushi/tools/RollingToolRiceButton.h"
+#include "games/sushi/tools/RollingToolSheetDispenser.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/rolling/RollLayerBlueprint.h"
+#include "games/sushi/tools/rolling/RollLayerObject.h"
+
+#include "app/startup/tests/HeardSounds.h"
+
+#include "engine/audio/AudioTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using Status = RollingTool::RollStatus;
+
+class RollMatRollingSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 20;
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        ASSERT_TRUE(foods && foods->mainCamera);
+        camera = foods->mainCamera.get();
+        RestAt(StationType::RollMat);
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        ASSERT_TRUE(tools);
+        tool = dynamic_cast<RollingTool*>(tools->ToolTypeToTool(ToolType::RollTool));
+        ASSERT_TRUE(tool && tool->rollingArea && tool->sheetDispenser) << "the roll mat's tool and furniture";
+        area = tool->rollingArea;
+        root = area->rollRoot.get();
+        ASSERT_TRUE(root);
+        engine::AudioTrace::Start();
+        engine::AudioTrace::ClearRecords();
+    }
+
+    Vector2 Screen(const Vector3& world) const { return ScreenOf(*camera, world); }
+    // A point of the mat's top, in the roll root's axes as they stand between rolls (x along the
+    // mat, z across it; the roll itself moves the root).
+    Vector3 Mat(const Vector3& local) const {
+        return tool->status() == Status::None ? root->TransformPoint(local) : tool->origPosRot().TransformPoint(local);
+    }
+
+    // A nori sheet pulled out of the dispenser onto the mat by the finger.
+    void LaySheet() {
+        RollingToolSheetDispenser* dispenser = tool->sheetDispenser;
+        const Vector3 from = dispenser->touchCollider->bounds().center;
+        const Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
+        FingerDown(Screen(from));
+        FingerSlide(Screen(from), Screen(to), 12, 2);
+        FingerUp(Screen(to), 2);
+        ASSERT_TRUE(FramesUntil([&] { return area->layers().size() == 1u && !area->IsUsing(); }, 5.0))
+            << "the sheet lands on the mat";
+        ASSERT_TRUE(FramesUntil([&] { return !tool->sheetDispenser->IsUsing(); }, 5.0));
+        Frames(10);
+    }
+
+    float Rate() const { return tool->GetCurrentShape().GetCompletionRate(tool->rollingData()); }
+    // The roll has come to rest on its anchor, and the anchor on the finger's target or held.
+    bool Settled() const {
+        return glm::length(tool->rollPos() - tool->targetSpringPos()) < 2e-4f &&
+               glm::length(tool->rollSpringVelocity()) < 2e-3f &&
+               (glm::length(tool->targetSpringPos() - tool->targetRollPos()) < 1e-4f || tool->isPulling());
+    }
+
+    // The finger, put down at the start, moved on in small steps, the roll coming to rest after
+    // each, until the roll rests within `tolerance` short of `rate`; the finger's distance from the
+    // start is returned. The finger may already be `distance` along.
+    float DragToRate(const Vector3& start, const Vector3& direction, float rate, float tolerance,
+                     float distance = 0.0f) {
+        while (Rate() < rate - tolerance && distance < 1.6f) {
+            distance += Rate() < rate - 0.06f ? 0.05f : 0.004f;
+            FingerMove(Screen(Mat(start + direction * distance)), 1);
+            EXPECT_TRUE(FramesUntil([&] { return Settled(); }, 5.0)) << "the roll comes to rest at " << distance;
+        }
+        EXPECT_NEAR(Rate(), rate, tolerance);
+        return distance;
+    }
+
+    FoodManager* foods = nullptr;
+    engine::Camera* camera = nullptr;
+    RollingTool* tool = nullptr;
+    RollingArea* area = nullptr;
+    engine::Transform* root = nullptr;
+};
+
+// Near the mat's near edge, in its middle: far from every corner. The roll runs across the mat.
+const Vector3 kEdgeStart{0.0f, 0.0f, 0.78f};
+const Vector3 kAcross{0.0f, 0.0f, -1.0f};
+
+TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingIntoItCompletes) {
+    struct Case {
+        const char* what;
+        float rate; // where the roll rests when the finger lets go (-1: pulled on into the zone)
+        bool completes;
+        bool unrollSound;
+    } cases[] = {
+        {"let go at 15 %", 0.15f, false, false},
+        {"let go at 79 %, never in the click zone", 0.79f, false, true},
+        {"pulled on into the click zone", -1.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(LaySheet());
+        ASSERT_EQ(tool->status(), Status::None);
+        engine::AudioTrace::ClearRecords();
+        FingerDown(Screen(Mat(kEdgeStart)));
+        ASSERT_EQ(tool->status(), Status::Rolling) << "a finger on a mat with a sheet starts a roll";
+        EXPECT_EQ(tool->currentRollShape(), RollingTool::RollShape::Cylinder) << "away from the corners";
+        EXPECT_TRUE(pipkin_test::Heard("StartRollingTouch_effect")) << pipkin_test::HeardClips();
+        float distance = 0.0f;
+        if (c.rate >= 0.0f) {
+            distance = DragToRate(kEdgeStart, kAcross, c.rate, 0.008f);
+            EXPECT_FALSE(tool->isPulling());
+        } else {
+            // Into the zone but short of the click point: the roll holds at the zone's edge.
+            distance = 0.88f;
+            FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(kEdgeStart + kAcross * distance)), 12, 2);
+            ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+            EXPECT_TRUE(tool->isPulling()) << "the finger pulls on in the click zone";
+            EXPECT_LE(Rate(), RollingTool::ROLL_CLICK + 1e-3f) << "held at the zone's edge";
+            EXPECT_GT(Rate(), 0.7f);
+        }
+        engine::AudioTrace::ClearRecords();
+        FingerUp(Screen(Mat(kEdgeStart + kAcross * distance)), 1);
+        if (!c.completes) {
+            EXPECT_EQ(tool->status(), Status::Rollback);
+            EXPECT_EQ(pipkin_test::Heard("Unroll_effect"), c.unrollSound) << pipkin_test::HeardClips();
+            ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0)) << "rolled back";
+            EXPECT_EQ(area->layers().size(), 1u) << "the sheet still lies on the mat";
+            EXPECT_NEAR(glm::distance(root->position(), tool->origPosRot().position), 0.0f, 1e-5f);
+            area->ClearLayers();
+            Frames(2);
+            continue;
+        }
+        EXPECT_EQ(tool->status(), Status::Completing);
+        EXPECT_FALSE(pipkin_test::Heard("Unroll_effect"));
+        const size_t before = foods->sceneFoods.size();
+        ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0)) << "the roll is baked";
+        Food* roll = tool->lastCompletedRoll();
+        EXPECT_EQ(foods->sceneFoods.size(), before + 1) << "one food";
+        ASSERT_TRUE(roll->foodInstance);
+        EXPECT_EQ(roll->foodInstance->type(), FoodType::NORI_SHEET);
+        EXPECT_EQ(roll->foodInstance->rollShape, FoodRollShape::Cylinder);
+        EXPECT_TRUE(area->layers().empty()) << "the mat is cleared";
+        EXPECT_TRUE(pipkin_test::Heard("EndRollingFinished_effect")) << pipkin_test::HeardClips();
+        auto effects = ParticleEffectsManager::Current();
+        ASSERT_TRUE(effects);
+        ParticleFx* smoke = effects->GetParticleFx(EffectType::FinishRollSmoke);
+        ASSERT_TRUE(smoke && smoke->IsPooled()) << "the finishing smoke is pooled";
+        bool smoking = false;
+        for (const auto& system : smoke->Pool())
+            smoking =
+                smoking || (system && system->isPlaying() &&
+                            glm::distance(system->transform()->position(), area->rollAreaPivot->position()) < 1e-3f);
+        EXPECT_TRUE(smoking) << "and plays at the mat's pivot";
+        // Carried to its resting place, then a food like any other.
+        EXPECT_FALSE(roll->body->simulated()) << "held while it moves";
+        ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+        // On the table's plane: the food keeps the plane's depth.
+        const Vector3 at = roll->transform()->position(), rest = tool->targetPosRot().position;
+        EXPECT_NEAR(at.x, rest.x, 0.02f);
+        EXPECT_NEAR(at.y, rest.y, 0.02f);
+        EXPECT_TRUE(roll->body->simulated());
+    }
+}
+
+TEST_F(RollMatRollingSceneTest, HeldAtTheClickPointForMoreThanAFifthOfASecondTheRollSnapsAndCompletes) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    FingerDown(Screen(Mat(kEdgeStart)));
+    ASSERT_EQ(tool->status(), Status::Rolling);
+    // The finger past the sheet's end: the target is complete, the anchor held at the zone.
+    const Vector3 end = kEdgeStart + kAcross * 1.6f;
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->rollClickTime() > 0.0f; }, 5.0)) << "the roll reaches the click point";
+    const Vector3 anchor = tool->targetSpringPos();
+    float held = tool->rollClickTime();
+    int frames = 0;
+    while (tool->rollClickFinnishTime() < 0.0f && frames < 60) {
+        ASSERT_LE(tool->rollClickTime(), RollingTool::ROLL_CLICK_HOLD_TIME + 1e-4f) << "no click before 0.2 s";
+        ASSERT_NEAR(glm::distance(tool->targetSpringPos(), anchor), 0.0f, 1e-6f) << "the anchor holds";
+        held = tool->rollClickTime();
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_GE(tool->rollClickFinnishTime(), 0.0f) << "the click plays";
+    EXPECT_GT(tool->rollClickTime(), RollingTool::ROLL_CLICK_HOLD_TIME);
+    EXPECT_GT(held, RollingTool::ROLL_CLICK_HOLD_TIME - 1.0f / 60.0f - 1e-4f)
+        << "the click came in the first frame past";
+    EXPECT_GT(glm::distance(tool->targetSpringPos(), anchor), 0.0f) << "the anchor snaps forward";
+    const float rateAtLetGo = Rate();
+    EXPECT_LT(rateAtLetGo, RollingTool::ROLL_CLICK + 0.05f);
+    FingerUp(Screen(Mat(end)), 1);
+    EXPECT_EQ(tool->status(), Status::Completing) << "completes though let go at " << rateAtLetGo;
+    ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0));
+}
+
+// A drag that starts at a corner of the mat rolls a cone-shaped hand roll, one along an edge a
+// straight roll; without a cone shape a corner rolls straight too.
+TEST_F(RollMatRollingSceneTest, ADragFromAMatCornerRollsAConeAndOneFromAnEdgeRollsStraight) {
+    ASSERT_NE(tool->coneRollShape, nullptr) << "the mat's assembly gives the cone";
+    ConeRollShape* cone = tool->coneRollShape;
+    struct Case {
+        const char* what;
+        float across; // along the mat's x from its middle, a share of its half width
+        bool withCone;
+        RollingTool::RollShape shape;
+    };
+    for (const Case c : {Case{"at a corner", 0.97f, true, RollingTool::RollShape::Cone},
+                         Case{"along the edge", 0.0f, true, RollingTool::RollShape::Cylinder},
+                         Case{"at a corner, no cone", 0.97f, false, RollingTool::RollShape::Cylinder}}) {
+        SCOPED_TRACE(c.what);
+        tool->coneRollShape = c.withCone ? cone : nullptr;
+        ASSERT_NO_FATAL_FAILURE(LaySheet());
+        const engine::Bounds box = area->GetRollBounds();
+        const Vector3 low = root->InverseTransformPoint(box.min());
+        const Vector3 start{low.x * c.across, 0.0f, low.z * 0.97f};
+        FingerDown(Screen(Mat(start)));
+        EXPECT_EQ(tool->status(), Status::Rolling);
+        EXPECT_EQ(tool->currentRollShape(), c.shape);
+        FingerUp(Screen(Mat(start)), 1);
+        ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+    }
+    tool->coneRollShape = cone;
+}
+
+TEST_F(RollMatRollingSceneTest, IdleHintsComeTenSecondsAfterTheStationStartsThenEveryFiveAndATouchPutsThemOff) {
+    ASSERT_TRUE(area->layers().empty());
+    ASSERT_TRUE(tool->doIdleHints);
+    const double dt = 1.0 / 60.0;
+    // The rest after the station started has used part of the first wait.
+    const float left = tool->rollAnimationCountDown();
+    EXPECT_GT(left, RollingTool::ROLL_TOOL_FIRST_HINT_COUNTDOWN - 1.0f);
+    EXPECT_LE(left, RollingTool::ROLL_TOOL_FIRST_HINT_COUNTDOWN);
+    const auto secondsToHint = [&] {
+        const int before = area->layerHints();
+        int frames = 0;
+        while (area->layerHints() == before && frames < 1000) {
+            Frames(1);
+            ++frames;
+        }
+        return frames * dt;
+    };
+    EXPECT_NEAR(secondsToHint(), left, 1.5 * dt) << "the first";
+    EXPECT_NEAR(secondsToHint(), 5.0, 1.5 * dt) << "the next";
+    EXPECT_NEAR(secondsToHint(), 5.0, 1.5 * dt) << "and the next";
+    // Two seconds on, a tap on the mat: the next hint is 5 s from the tap.
+    Frames(120);
+    Tap(Screen(Mat({0.3f, 0.0f, 0.2f})));
+    EXPECT_NEAR(secondsToHint(), 5.0, 5 * dt) << "after the tap";
+}
+
+TEST_F(RollMatRollingSceneTest, TheTablesPhysicsPlaneRisesWithTheSheetsOnTheMatAndSinksWhenTheRollTakesThem) {
+    auto* station = dynamic_cast<RollingStation*>(manager->GetStation(StationType::RollMat));
+    ASSERT_TRUE(station && station->physicsPlaneTransform);
+    const Vector3 before = station->physicsPlaneTransform->position();
+    const Vector3 up = station->physicsPlaneTransform->forward();
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const float sheet = area->layers().front()->rollLayerBlueprint->layerHeight;
+    EXPECT_NEAR(area->physicsPlaneTargetHeight(), sheet, 1e-6f);
+    ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == sheet; }, 5.0)) << "it follows the stack";
+    EXPECT_NEAR(glm::dot(station->physicsPlaneTransform->position() - before, up), sheet, 1e-5f);
+    // Rolled up and baked, the sheet leaves the mat: the plane goes back down.
+    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    FingerDown(Screen(Mat(kEdgeStart)));
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
+    ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+    FingerUp(Screen(Mat(end)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0));
+    EXPECT_TRUE(area->layers().empty());
+    ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == 0.0f; }, 5.0));
+    EXPECT_NEAR(glm::distance(station->physicsPlaneTransform->position(), before), 0.0f, 1e-5f);
+}
+
+TEST_F(RollMatRollingSceneTest, TheHidingQuadComesHalfASecondAfterTheFirstSheetAndGrowsFromThirtyToFiftyPercent) {
+    auto quad = area->rollHidingFoodQuad;
+    ASSERT_TRUE(quad);
+    EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off on an empty mat";
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_TRUE(FramesUntil([&] { return quad->gameObject()->activeSelf(); }, 2.0));
+    EXPECT_NEAR(glm::length(quad->localScale()), 0.0f, 1e-6f) << "flat until a roll sizes it";
+    FingerDown(Screen(Mat(kEdgeStart)));
+    struct Case {
+        float rate;
+        float share; // of the quad's full height
+    } cases[] = {{0.2f, 0.0f}, {0.4f, 0.5f}, {0.6f, 1.0f}};
+    float distance = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        distance = DragToRate(kEdgeStart, kAcross, c.rate, 0.004f, distance);
+        const float share = std::clamp((Rate() - 0.3f) / 0.2f, 0.0f, 1.0f);
+        EXPECT_NEAR(share, c.share, 0.03f);
+        // Rolled toward the mat's far side the quad is wide and tall.
+        EXPECT_NEAR(quad->localScale().x, 1.5f, 1e-5f);
+        EXPECT_NEAR(quad->localScale().y, 2.0f * share, 1e-4f);
+    }
+    FingerUp(Screen(Mat(kEdgeStart + kAcross * distance)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+    area->ClearLayers();
+    EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off with the mat cleared";
+}
+
+TEST_F(RollMatRollingSceneTest, TheFirstVisitsStartHintRattlesTheRiceButtonTwoSecondsInAndALaterVisitHasNone) {
+    ASSERT_TRUE(tool->riceButton && tool->riceButton->buttonHintRattle);
+    const double dt = 1.0 / 60.0;
+    const float into = area->startHintTime();
+    ASSERT_GT(into, 0.0f) << "the first visit starts the hint";
+    ASSERT_LT(into, 1.0f);
+    const int layerHints = area->layerHints();
+    int frames = 0;
+    while (!tool->riceButton->buttonHintRattle->IsRattling() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * dt, 2.0 - into, 1.5 * dt) << "the rattle, two seconds in";
+    EXPECT_FALSE(area->startHintRunning());
+    EXPECT_EQ(area->layerHints(), layerHints) << "no idle hint meanwhile";
+    const int starts = tool->stationStarts;
+    RestAt(StationType::FoodPreparation);
+    RestAt(StationType::RollMat);
+    EXPECT_EQ(tool->stationStarts, starts + 1);
+    EXPECT_FALSE(area->startHintRunning()) << "only the first visit";
+    EXPECT_GT(tool->rollAnimationCountDown(), RollingTool::ROLL_TOOL_FIRST_HINT_COUNTDOWN - 1.0f)
+        << "the idle hint's first wait begins again";
+}
+
+TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFadesAfterItLifts) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const auto& curves = tool->GetRollToolCurves();
+    ASSERT_FALSE(curves.pressureStart.keys().empty() || curves.pressureRelease.keys().empty());
+    FingerDown(Screen(Mat(kEdgeStart)));
+    const Vector3 at = kEdgeStart + kAcross * 0.3f;
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(at)), 6, 2);
+    ASSERT_EQ(tool->GetPressurePoints().size(), 1u) << "one finger, one pressure point";
+    const RollingPressurePoint& point = tool->GetPressurePoints().front();
+    EXPECT_TRUE(point.touch);
+    EXPECT_NEAR(glm::distance(point.localPressurePoint, tool->origPosRot().InverseTransformPoint(Mat(at))), 0.0f, 1e-3f)
+        << "under the finger";
+    EXPECT_GT(point.pressure, 0.0f);
+    // Held past the press's own curve, it presses fully.
+    ASSERT_TRUE(FramesUntil([&] { return tool->GetPressurePoints().front().startDone; }, 2.0));
+    Frames(1);
+    EXPECT_FLOAT_EQ(tool->GetPressurePoints().front().pressure, 1.0f);
+    EXPECT_NE(point.projectedPos, Vector3(0.0f)) << "the roll's shape places the press on the roll";
+    // Lifted, it fades along the release curve (read within a frame of its time) and goes.
+    FingerUp(Screen(Mat(at)), 4);
+    const float dt = 1.0f / 60.0f;
+    ASSERT_GT(curves.pressureRelease.keys().back().time, 6.0f * dt);
+    ASSERT_EQ(tool->GetPressurePoints().size(), 1u);
+    const RollingPressurePoint& fading = tool->GetPressurePoints().front();
+    EXPECT_FALSE(fading.touch);
+    const float early = curves.pressureRelease.Evaluate(2.0f * dt), late = curves.pressureRelease.Evaluate(6.0f * dt);
+    EXPECT_LE(fading.pressure, std::max(early, late) + 1e-5f);
+    EXPECT_GE(fading.pressure, std::min(early, late) - 1e-5f);
+    EXPECT_LT(late, early) << "the release curve falls";
+    EXPECT_TRUE(FramesUntil([&] { return tool->GetPressurePoints().empty(); }, 5.0)) << "faded and gone";
+}
+
+TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSendsItToTheOpenTray) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    FingerDown(Screen(Mat(kEdgeStart)));
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
+    ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+    FingerUp(Screen(Mat(end)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() && tool->status() == Status::None; }, 5.0));
+    std::shared_ptr<FoodInstance> roll = tool->lastCompletedRoll()->foodInstance;
+    ASSERT_TRUE(roll);
+    Frames(30);
+    EXPECT_TRUE(roll->sceneFood.Lock()) << "it rests on the mat";
+    ASSERT_TRUE(foods->tray);
+    if (foods->tray->isOpen) {
+        foods->tray->Close(false, false);
+        Frames(2);
+    }
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
+    EXPECT_FALSE(roll->sceneFood.Lock()) << "off the table";
+    EXPECT_TRUE(roll->trayFood.Lock()) << "onto the tray";
+    EXPECT_TRUE(foods->tray->isOpen) << "which opens";
+}
+
+TEST_F(RollMatRollingSceneTest, AFoodComingToTheTableWhileRollingRollsTheSheetBack) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    FingerDown(Screen(Mat(kEdgeStart)));
+    const float distance = DragToRate(kEdgeStart, kAcross, 0.5f, 0.01f);
+    ASSERT_EQ(tool->status(), Status::Rolling);
+    engine::AudioTrace::ClearRecords();
+    auto salmon = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON), false);
+    ASSERT_TRUE(salmon);
+    ASSERT_TRUE(foods->SpawnSceneFood(salmon, Mat({0.8f, 0.3f, 0.0f})));
+    EXPECT_EQ(tool->status(), Status::Rollback) << "the new food rolls the sheet back";
+    Frames(1);
+    EXPECT_TRUE(pipkin_test::Heard("Unroll_effect")) << pipkin_test::HeardClips();
+    // The finger no longer rolls: lifted, it completes nothing.
+    FingerUp(Screen(Mat(kEdgeStart + kAcross * distance)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+    EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
+    EXPECT_EQ(area->layers().size(), 1u);
+}
+
+} // namespace
+} // namespace Maroki
