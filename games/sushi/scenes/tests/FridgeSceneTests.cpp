@@ -62,6 +62,11 @@ protected:
         ASSERT_TRUE(fridge->isDoorOpen());
     }
     Vector2 Centre() const { return ScreenOf(*camera, fridge->touchBounds.center); }
+    // A point over the open tray's row of plates, below the boxes.
+    Vector2 OverTheTray() const {
+        const Vector3 row = tray->trayCamera->WorldToScreenPoint(tray->SpotWorldPosition(0));
+        return {Centre().x, std::max(row.y, 4.0f)};
+    }
     void Settle() {
         ASSERT_TRUE(FramesUntil([&] { return !fridge->IsScrolling(); }, 3.0)) << "the drum settles";
     }
@@ -162,7 +167,7 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         std::function<Vector2()> from;
         bool slide;
         int turn;   // rows the selection moves by (mod the row count)
-        bool takes; // a piece goes to the tray
+        bool takes; // a piece comes out of the box
     };
     const Case cases[] = {
         {"a slide down from the box takes a piece", [&] { return box; }, true, 0, true},
@@ -180,7 +185,7 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         SCOPED_TRACE(c.what);
         Settle();
         const int row = fridge->selectedRow();
-        const std::size_t pieces = foods->trayFoods.size();
+        const int pieces = foods->GetFoodCount();
         const Vector2 from = c.from();
         if (c.slide) Drag(from, from + down, quick);
         else Tap(from);
@@ -188,7 +193,7 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         if (c.slide) {
             EXPECT_EQ(fridge->selectedRow(), ((row + c.turn) % rows + rows) % rows);
         }
-        EXPECT_EQ(foods->trayFoods.size() > pieces, c.takes);
+        EXPECT_EQ(foods->GetFoodCount() > pieces, c.takes);
     }
 }
 
@@ -198,8 +203,12 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
     ASSERT_TRUE(box);
     const int full = box->ingredientCount();
     ASSERT_EQ(full, 5);
-    // A slide down on the box takes a piece out, as a tap does.
-    Drag(Centre(), Centre() - Vector2(0.0f, 150.0f), {.steps = 3, .framesPerMove = 1, .holdFrames = 0});
+    // A slide down on the box takes a piece out, as a tap does; the finger takes it on to the tray.
+    FingerDown(Centre());
+    FingerSlide(Centre(), Centre() - Vector2(0.0f, 150.0f), 3, 1);
+    FingerSlide(Centre() - Vector2(0.0f, 150.0f), OverTheTray(), 8, 2);
+    Frames(4);
+    FingerUp(OverTheTray(), 2);
     ASSERT_EQ(foods->trayFoods.size(), 1u);
     Tap(Centre());
     ASSERT_EQ(foods->trayFoods.size(), 2u);
@@ -247,6 +256,79 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
     EXPECT_EQ(foods->sceneFoods.size(), 1u) << "a cooked piece does not go back";
     EXPECT_EQ(box->ingredientCount(), full - 1);
     ASSERT_TRUE(FramesUntil([&] { return fridge->isDoorOpen(); }, 2.0)) << "let go, the door opens again";
+}
+
+// A slide down from a box hands the piece to the finger: it follows the finger on the tray and out
+// over the fridge as a table food. Let go over the tray it lands on a plate; let go over the fridge
+// it stays out: the gesture that took it does not put it back. A tray that takes nothing sends the
+// piece flying onto the table.
+TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+    FoodBox* box = MiddleBox();
+    ASSERT_TRUE(box && foods->draggers);
+    const int full = box->ingredientCount();
+    enum class Ends { OnTray, OnTable, Home };
+    const Vector2 down = Centre() - Vector2(0.0f, 150.0f);
+    struct Case {
+        const char* what;
+        Vector2 letGo;
+        int framesPerMove, holdFrames;
+        Ends ends;
+    };
+    const Case cases[] = {
+        {"carried down onto the tray", OverTheTray(), 2, 4, Ends::OnTray},
+        // Let go at once, the slide is still the gesture that took the piece out.
+        {"a quick slide let go over the fridge", down, 0, 1, Ends::OnTable},
+        {"held over the fridge, then let go", down, 2, 20, Ends::Home},
+    };
+    // The tray takes nothing: the piece flies from its box onto the fridge's table.
+    auto plates = tray->trayPlatesGroup;
+    tray->trayPlatesGroup = nullptr;
+    const auto flown = box->TakeOut(GamesKit::Zuduze::STTouch::ScreenPosToRay(Centre(), nullptr));
+    tray->trayPlatesGroup = plates;
+    ASSERT_TRUE(flown);
+    EXPECT_FALSE(flown->trayFood.Lock());
+    ASSERT_EQ(box->ingredientCount(), full - 1);
+    ASSERT_EQ(foods->sceneFoods.size(), 1u);
+    Food* flying = foods->sceneFoods.back().get();
+    ASSERT_TRUE(flying && flying->IsLerping()) << "on its way";
+    const Vector3 target = flying->LerpTarget();
+    ASSERT_TRUE(FramesUntil([&] { return !flying->IsLerping(); }, 3.0));
+    EXPECT_NEAR(flying->transform()->position().x, target.x, 0.05f) << "landed where the station puts its foods";
+    EXPECT_TRUE(flying->HasPhysics());
+    foods->DestroyFoodInstance(flown, true);
+    int taken = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settle();
+        const std::size_t onTray = foods->trayFoods.size(), onTable = foods->sceneFoods.size();
+        FingerDown(Centre());
+        FingerSlide(Centre(), down, 3, 1);
+        ++taken;
+        ASSERT_EQ(box->ingredientCount(), full - taken) << "taken out mid-slide";
+        ASSERT_TRUE(foods->draggers->IsDragging()) << "and held by the finger";
+        const auto piece = foods->instances().back();
+        if (c.framesPerMove > 0) FingerSlide(down, c.letGo, 6, c.framesPerMove);
+        Frames(c.holdFrames);
+        EXPECT_FALSE(piece->sceneFood.Lock() && piece->trayFood.Lock()) << "one place at a time";
+        if (c.ends == Ends::OnTray) {
+            EXPECT_EQ(foods->trayFoods.size(), onTray + 1) << "brought down onto the tray with the finger";
+        } else {
+            ASSERT_TRUE(foods->draggers->IsDragging()) << "still held";
+            EXPECT_TRUE(piece->sceneFood.Lock()) << "out over the fridge as a table food";
+        }
+        FingerUp(c.letGo, 4);
+        EXPECT_FALSE(foods->draggers->IsDragging());
+        if (c.ends == Ends::Home) --taken;
+        EXPECT_EQ(box->ingredientCount(), full - taken);
+        EXPECT_EQ(foods->trayFoods.size(), onTray + (c.ends == Ends::OnTray ? 1u : 0u));
+        EXPECT_EQ(foods->sceneFoods.size(), onTable + (c.ends == Ends::OnTable ? 1u : 0u));
+        auto landed = piece->trayFood.Lock();
+        if (c.ends == Ends::OnTray) {
+            ASSERT_TRUE(landed && landed->trayPlate) << "on a plate";
+        }
+    }
 }
 
 TEST_F(FridgeSceneTest, AnEmptiedBoxRefillsOnceTheViewIsAtAStationOtherThanTheDoor) {
