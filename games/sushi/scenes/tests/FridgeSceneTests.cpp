@@ -258,31 +258,18 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
     ASSERT_TRUE(FramesUntil([&] { return fridge->isDoorOpen(); }, 2.0)) << "let go, the door opens again";
 }
 
-// A slide down from a box hands the piece to the finger: it follows the finger on the tray and out
-// over the fridge as a table food. Let go over the tray it lands on a plate; let go over the fridge
-// it stays out: the gesture that took it does not put it back. A tray that takes nothing sends the
-// piece flying onto the table.
+// A slide down from a box hands the piece to the finger: it follows the finger out over the fridge
+// as a table food (carried down onto the tray, it lands there: see the put-back test). Let go at
+// once, the gesture that took it does not put it back; held a while first, it goes home. A tray
+// that takes nothing sends the piece flying from its box onto the table.
 TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
     FoodBox* box = MiddleBox();
     ASSERT_TRUE(box && foods->draggers);
     const int full = box->ingredientCount();
-    enum class Ends { OnTray, OnTable, Home };
-    const Vector2 down = Centre() - Vector2(0.0f, 150.0f);
-    struct Case {
-        const char* what;
-        Vector2 letGo;
-        int framesPerMove, holdFrames;
-        Ends ends;
-    };
-    const Case cases[] = {
-        {"carried down onto the tray", OverTheTray(), 2, 4, Ends::OnTray},
-        // Let go at once, the slide is still the gesture that took the piece out.
-        {"a quick slide let go over the fridge", down, 0, 1, Ends::OnTable},
-        {"held over the fridge, then let go", down, 2, 20, Ends::Home},
-    };
-    // The tray takes nothing: the piece flies from its box onto the fridge's table.
+
     auto plates = tray->trayPlatesGroup;
     tray->trayPlatesGroup = nullptr;
     const auto flown = box->TakeOut(GamesKit::Zuduze::STTouch::ScreenPosToRay(Centre(), nullptr));
@@ -298,6 +285,15 @@ TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {
     EXPECT_NEAR(flying->transform()->position().x, target.x, 0.05f) << "landed where the station puts its foods";
     EXPECT_TRUE(flying->HasPhysics());
     foods->DestroyFoodInstance(flown, true);
+
+    const Vector2 down = Centre() - Vector2(0.0f, 150.0f);
+    struct Case {
+        const char* what;
+        int holdFrames;
+        bool home; // put back into its box, else out on the fridge's table
+    };
+    // Let go at once, the slide is still the gesture that took the piece out.
+    const Case cases[] = {{"a quick slide let go over the fridge", 1, false}, {"held, then let go", 30, true}};
     int taken = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,25 +305,16 @@ TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {
         ASSERT_EQ(box->ingredientCount(), full - taken) << "taken out mid-slide";
         ASSERT_TRUE(foods->draggers->IsDragging()) << "and held by the finger";
         const auto piece = foods->instances().back();
-        if (c.framesPerMove > 0) FingerSlide(down, c.letGo, 6, c.framesPerMove);
         Frames(c.holdFrames);
-        EXPECT_FALSE(piece->sceneFood.Lock() && piece->trayFood.Lock()) << "one place at a time";
-        if (c.ends == Ends::OnTray) {
-            EXPECT_EQ(foods->trayFoods.size(), onTray + 1) << "brought down onto the tray with the finger";
-        } else {
-            ASSERT_TRUE(foods->draggers->IsDragging()) << "still held";
-            EXPECT_TRUE(piece->sceneFood.Lock()) << "out over the fridge as a table food";
-        }
-        FingerUp(c.letGo, 4);
+        ASSERT_TRUE(foods->draggers->IsDragging()) << "still held";
+        EXPECT_TRUE(piece->sceneFood.Lock()) << "out over the fridge as a table food";
+        EXPECT_FALSE(piece->trayFood.Lock()) << "one place at a time";
+        FingerUp(down, 4);
         EXPECT_FALSE(foods->draggers->IsDragging());
-        if (c.ends == Ends::Home) --taken;
+        if (c.home) --taken;
         EXPECT_EQ(box->ingredientCount(), full - taken);
-        EXPECT_EQ(foods->trayFoods.size(), onTray + (c.ends == Ends::OnTray ? 1u : 0u));
-        EXPECT_EQ(foods->sceneFoods.size(), onTable + (c.ends == Ends::OnTable ? 1u : 0u));
-        auto landed = piece->trayFood.Lock();
-        if (c.ends == Ends::OnTray) {
-            ASSERT_TRUE(landed && landed->trayPlate) << "on a plate";
-        }
+        EXPECT_EQ(foods->trayFoods.size(), onTray);
+        EXPECT_EQ(foods->sceneFoods.size(), onTable + (c.home ? 0u : 1u));
     }
 }
 
