@@ -415,8 +415,12 @@ public:
     void ForceRender() { _isPendingToRender = true; }
     bool IsPendingToRender() const { return _isPendingToRender; }
     virtual FoodMaterialType GetMaterialType() const { return materialType; }
-    void SetMaterialType(FoodMaterialType type) { materialType = type; }
-    void ResetMaterialType() { materialType = defaultMaterialType; }
+    // Stores the kind and gives the look the foods' shared material of that kind (a food with no
+    // food material keeps the one it has).
+    void SetMaterialType(FoodMaterialType type);
+    void ResetMaterialType() { SetMaterialType(defaultMaterialType); }
+    // The view moved on to another station: what the food shows by its station follows.
+    virtual void OnStationChange() {}
     engine::Transform* GetRenderTransform() const { return _graphicsPivot; }
     engine::Quaternion GetEndRotation() const { return _lerpGraphicsEndRot; }
     engine::Vector3 GetEndScale() const { return _lerpGraphicsEndScale; }
@@ -488,8 +492,33 @@ public:
     void MoveToNewStation();
     // Hands its instance's shader values (the fried look among them) to its renderer.
     void ApplyFried();
-    // Impact squash, drag bookkeeping and the fake depth, each frame.
+    // Impact squash, the flight into the scene, drag bookkeeping and the fake depth, each frame.
     void Update() override;
+    // Its look for the current station: drawn as the plate's close view on the cutting board and
+    // through the pan's mask on the hot plate (where the pan writes one), else plainly.
+    void UpdateGraphics();
+    // The look follows the station the food arrived at.
+    void OnStationChange() override;
+
+    // The whole food flies from its pose now (world position and rotation, local scale) to the
+    // target along the curve's three parts (position, turn, scale); without a curve, the one of a
+    // food taken out of a box. Its body rests meanwhile except on the stations that always keep
+    // their physics; it moves again once the flight is over. A new flight starts from where the
+    // food is then.
+    void LerpIntoScene(engine::Vector3 targetPos, engine::Quaternion targetRotation, engine::Vector3 targetScale,
+                       const NormalizedVector3AnimationCurve* animationCurve);
+    bool IsLerping() const { return _lerpAnimationTime >= 0.0f; }
+    void UpdateLerpTarget(engine::Vector3 target) { _lerpEndPos = target; }
+    engine::Vector3 LerpTarget() const { return _lerpEndPos; }
+    // With `disableMakingKinematic` the body stops being pushed (kinematic); without, it stops
+    // being simulated, except where the station always keeps physics.
+    void DisablePhysics(bool disableMakingKinematic);
+    // Simulated and pushed about again.
+    void EnablePhysics();
+    // No station, or the cutting board, the hot plate or the shape machine's table: their foods
+    // never stop being simulated.
+    bool IsAllwaysOnPhysicsStation() const;
+    bool HasPhysics() const;
     // Draws the pieces attached to its instance, once a frame.
     void LateUpdate() override;
 
@@ -544,6 +573,12 @@ private:
     bool _hasGraphicsOriginalScale = false;
     engine::Vector3 _graphicsOriginalScale{1.0f};
     float _originalGravityScale = 1.0f;
+    NormalizedVector3AnimationCurve _lerpFoodTRSCurve;
+    float _lerpAnimationTime = -1.0f;
+    float _lerpAnimationDuration = -1.0f;
+    engine::Vector3 _lerpStartPos{0.0f}, _lerpEndPos{0.0f};
+    engine::Quaternion _lerpStartRot{1.0f, 0.0f, 0.0f, 0.0f}, _lerpEndRot{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 _lerpStartScale{1.0f}, _lerpEndScale{1.0f};
     float _impactAnimationTime = -1.0f;
     float _impactAnimationDuration = 0.0f;
     float _impactAnimationSpeed = 1.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -227,19 +228,33 @@ std::shared_ptr<FoodInstance> FoodBox::TakeOut(const engine::Ray& ray) {
     if (!instance) return nullptr;
     instance->scaleFactor = best->startingScaleFactor;
     instance->isFreshFromBox = true;
-    if (tray) {
-        tray->Open(true, false);
-        if (!tray->AddFood(instance, TrayPlateType::Temporal, true)) {
-            // A full tray takes nothing more: the food stays in its box.
-            foodManager->DestroyFoodInstance(instance, true);
-            return nullptr;
-        }
+    if (tray) tray->Open(true, false);
+    const bool intoTray = tray && tray->isOpen && tray->AddFood(instance, TrayPlateType::Temporal, true);
+    if (!intoTray && !FlyOntoTable(*best, instance)) {
+        // Neither the tray nor the table takes it: the food stays in its box.
+        foodManager->DestroyFoodInstance(instance, true);
+        return nullptr;
     }
     --_ingredientCount;
     best->SetShown(false);
     ReactTo(*best, Reaction::Grab);
     if (onTakeOut) onTakeOut(*instance);
     return instance;
+}
+
+bool FoodBox::FlyOntoTable(FoodLoader& model, const std::shared_ptr<FoodInstance>& instance) {
+    auto t = model.transform();
+    auto food = foodManager->SpawnSceneFood(instance, t->position());
+    if (!food) return false;
+    // From where the model lay, at its size as a piece, to its place on the station's table,
+    // turned a little about the view's axis.
+    const Vector3 scale = t->localScale() * model.pickUpScaleFactor;
+    food->transform()->SetPositionAndRotation(t->position(), t->rotation());
+    food->transform()->SetLocalScale(scale);
+    const Quaternion q = engine::Quat::Euler(0.0f, 0.0f, engine::Random::Range(-10.0f, 10.0f));
+    const Vector3 target = foodManager->GetSpawnPosition(*food, t->position(), q, false, nullptr, false);
+    food->LerpIntoScene(target, q, scale, nullptr);
+    return true;
 }
 
 void FoodBox::DropFood(const std::shared_ptr<FoodInstance>& instance, Vector3 worldPosition, Quaternion worldRotation) {

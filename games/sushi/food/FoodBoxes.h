@@ -120,8 +120,12 @@ public:
     bool IsInterestedInFood(const FoodInstance& instance) const;
     bool HasFood(FoodType type) const;
     // Takes the model nearest where the ray meets the box's front and puts a real piece of its food
-    // on the tray; none (and nothing taken) when the box is empty or the tray takes no more.
+    // on the tray (out onto the table where the tray stays shut or takes nothing); none (and
+    // nothing taken) when the box is empty or neither takes it.
     std::shared_ptr<FoodInstance> TakeOut(const engine::Ray& ray);
+    // The taken piece as a table food at the model, flying to its place on the station's table
+    // (the tray stays shut or takes nothing); false when no table food could be made.
+    bool FlyOntoTable(FoodLoader& model, const std::shared_ptr<FoodInstance>& instance);
     // Puts the fresh piece back: a model flies home from the piece's world place; the piece goes.
     void DropFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 worldPosition,
                   engine::Quaternion worldRotation);

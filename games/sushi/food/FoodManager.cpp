@@ -110,6 +110,13 @@ FoodManager::FoodManager(const FoodManager& o)
     : MasterBehaviour(o), maxTrayFoods(o.maxTrayFoods), maxCutsPerFood(o.maxCutsPerFood), curves(o.curves) {}
 FoodManager::~FoodManager() = default;
 
+void FoodManager::SetLastPlateSpawnTimeToNow() { _lastSpawnTime = FrameTimes::Current().time; }
+
+int FoodManager::CurrentStationType() const {
+    FoodSpawnStation current;
+    return station.spawnStation && station.spawnStation(current) ? current.type : 0;
+}
+
 PhysicsProxy& FoodManager::Physics() {
     if (!_physicsProxy) _physicsProxy = PhysicsProxy::GetPhysics(*this);
     return *_physicsProxy;
@@ -301,8 +308,8 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     instance->sceneFood = food;
     instance->transform = go->transform();
     instance->UpdateTRS(*go->transform());
-    // A fried food keeps its look in its new table food.
-    if (instance->friedFactor > 0.0f) instance->UpdateCookingState(FoodCookingState::Fried, 0.0f);
+    // Its material for the station it lies on; a fried food keeps its look in its new table food.
+    food->UpdateGraphics();
     sceneFoods.push_back(food);
     // Its look comes to rest for the station: the station takes it then.
     food->onFinishFoodLerp = [](SceneFood& arrived) {
@@ -359,6 +366,7 @@ void FoodManager::OnStationTransition(bool moveFoodToTemporalTrayPlates) {
 void FoodManager::OnStationSelect(const FoodStationSelection& selection) {
     if (_isTransitioningStations) {
         if (_moveFoodToTray) MoveFoodToTrayTemporalPlates(selection.previousStation, _transitionTime);
+        TellTableFoodsOfStationChange();
         if (selection.previousStation != 0) MoveFoodFromToStation();
         if (!_moveFoodToTray) RestoreFoodFromTrayTemporalPlates(selection.station);
         _isTransitioningStations = false;
@@ -370,7 +378,15 @@ void FoodManager::OnStationSelect(const FoodStationSelection& selection) {
     // Foods held or touched in the last half second go on with the finger.
     if (selection.moveFoodBetweenStations)
         MoveFoodToTrayTemporalPlates(selection.previousStation, FrameTimes::Current().time);
+    // The foods that went along with a finger lie on the new station now.
+    TellTableFoodsOfStationChange();
     RestoreFoodFromTrayTemporalPlates(selection.station);
+}
+
+void FoodManager::TellTableFoodsOfStationChange() {
+    const auto foods = sceneFoods;
+    for (const auto& food : foods)
+        if (food) food->OnStationChange();
 }
 
 void FoodManager::MoveFoodFromToStation() {
@@ -641,6 +657,8 @@ Ref<Food> FoodManager::PassPlatingFoodToScene(PlatingFood& platingFood) {
     }
     instance->UpdateTRS(*food->transform());
     DestroyPlatingFood(&platingFood);
+    // The plate's stacks changed: the next food from the tray waits its turn.
+    SetLastPlateSpawnTimeToNow();
     return food;
 }
 
@@ -682,6 +700,7 @@ bool FoodManager::PlaceOnPlate(Food& food) {
     auto plated = PassFoodToPlating(food);
     if (!plated) return false;
     RestOnPlate(*plated, at, own, ownBody);
+    SetLastPlateSpawnTimeToNow();
     return true;
 }
 
@@ -1336,7 +1355,7 @@ bool FoodDraggerController::IsQuickDrag(const STTouch& touch) const {
     return !IsScreenPositionOverTray(touch.Position);
 }
 
-SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touch) {
+SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touch, bool startSound) {
     const SceneFoodDragger* madeFrom = stationDraggerTemplate ? stationDraggerTemplate() : nullptr;
     auto dragger = GetDragger(madeFrom);
     dragger->food = Ref<Food>(std::static_pointer_cast<Food>(food.shared_from_this()));
@@ -1354,7 +1373,7 @@ SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touc
     dragger->grabRotation = food.transform()->rotation();
     dragger->grabAngle = food.body ? food.body->rotation() : 0.0f;
     if (touch) finger = TouchToPos(*touch);
-    if (auto* manager = FoodManager::Instance(); manager && manager->audio)
+    if (auto* manager = FoodManager::Instance(); manager && manager->audio && startSound)
         manager->audio->PlayFoodGrab(food.foodInstance.get(), food.transform()->position());
     if (food.foodInstance) food.foodInstance->lastInteractionTime = dragger->lastInteractionTime;
     // Held by a joint at the finger's point on it, it keeps colliding as it follows.
@@ -1643,8 +1662,8 @@ bool FoodDraggerController::PassTrayDragToScene(const std::shared_ptr<TrayFoodDr
         return false;
     }
     ReleaseTray(dragger);
-    // Up through the table's front, in the same finger.
-    auto* d = Grab(*taken, touch);
+    // Up through the table's front, in the same finger: the drag goes on, with no new pick-up.
+    auto* d = Grab(*taken, touch, false);
     d->fromTray = true;
     PassThroughScene(*d, *taken);
     return true;

@@ -67,6 +67,7 @@ struct FoodPhysicsConfiguration {
 // number), where its foods appear, its physics plane, its gravity, and the box of its shape
 // machine's window (none where it has none).
 struct FoodSpawnStation {
+    static constexpr int kCutting = 2;
     static constexpr int kHotPlate = 3;
     static constexpr int kRollMat = 4;
     static constexpr int kFoodShaping = 9;
@@ -145,6 +146,11 @@ public:
     FoodAudioController* audio = nullptr;
     FoodDraggerController* draggers = nullptr;
     FoodStationHooks station;
+    // The kind of the current station (the station type's number; 0 for none).
+    int CurrentStationType() const;
+    // Whether the pan on the hot plate writes the mask its foods' pan view is drawn through; until
+    // it does, foods in the pan are drawn plainly (through no mask they would not show at all).
+    bool panViewMasked = false;
     // The game's tuning curves: the table foods' squash and fall read theirs here.
     engine::Ref<AnimationCurveHub> curves;
     // A food was taken into play: made on a table from the tray (the play statistics count it).
@@ -232,6 +238,8 @@ public:
     // (at most once a frame) parks them where the new station asks it, and brings back its own.
     void OnStationSelect(const FoodStationSelection& selection);
     bool IsTransitioningStations() const { return _isTransitioningStations; }
+    // Every table food is told that the view is at another station now.
+    void TellTableFoodsOfStationChange();
     // Every table food not held goes to the station's spawn point and falls there.
     void MoveFoodFromToStation();
     // Over the station's share of the screen: the first table food not touched this frame goes to
@@ -276,6 +284,9 @@ public:
     // A table food let go over the plating table comes to rest on the plate as a plating food,
     // on what lies below it; false (nothing done) elsewhere or off that table.
     bool PlaceOnPlate(Food& food);
+    // A food was put on the plate or lifted off it: the next food from the tray comes onto the
+    // plate no sooner than kPlatingSpawnInterval from now.
+    void SetLastPlateSpawnTimeToNow();
     // The plating food nearest the view under the touch, on the plating table only.
     PlatingFood* TouchToPlatingFood(const GamesKit::Zuduze::STTouch& touch) const;
 
@@ -495,8 +506,9 @@ public:
     SceneFoodDragger* GetLastInteractedFoodDragger() const;
     bool IsDragging() const { return !_draggers.empty() || !_trayDraggers.empty(); }
     bool TouchHasFoodDragger(const GamesKit::Zuduze::STTouch& touch) const;
-    // Starts dragging the food with the touch (a dragger of the station's template).
-    SceneFoodDragger* Grab(Food& food, const GamesKit::Zuduze::STTouchRef& touch);
+    // Starts dragging the food with the touch (a dragger of the station's template); a drag handed
+    // on from another dragger makes no pick-up sound.
+    SceneFoodDragger* Grab(Food& food, const GamesKit::Zuduze::STTouchRef& touch, bool startSound = true);
     // Lets every held food go where it is.
     void ReleaseAll();
     // Lets that food go where it is (nothing when no dragger holds it).

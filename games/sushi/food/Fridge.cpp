@@ -586,13 +586,19 @@ bool Fridge::IsOnSideWheel(const engine::Ray& ray) const {
     return false;
 }
 
-bool Fridge::Grab(const STTouch& touch, Vector2 at) {
+bool Fridge::Grab(const GamesKit::Zuduze::STTouchRef& touch, Vector2 at) {
+    if (!touch) return false;
     const engine::Ray ray = STTouch::ScreenPosToRay(at, nullptr);
     FoodBox* box = RayToFoodBox(ray);
     if (!box || !box->IsInterestedInTouch()) return false;
-    const_cast<STTouch&>(touch).Used = true;
+    touch->Used = true;
     auto piece = box->TakeOut(ray);
     if (piece && onTakeOutSound) onTakeOutSound();
+    // A finger still down (a slide, a press held) holds the piece on the tray where it went: the
+    // drag goes on there, and out onto the table where the finger leaves the tray.
+    auto* foods = FoodManager::Instance();
+    auto onTray = piece ? piece->trayFood.Lock() : nullptr;
+    if (onTray && !touch->Ended() && foods && foods->draggers) foods->draggers->GrabTrayFood(*onTray, touch, true);
     return true;
 }
 
@@ -604,7 +610,7 @@ void Fridge::OnTouchUpdate() {
     if (_waiting) {
         if (t.VerticallySlided() && !sideways) {
             _waiting = false;
-            if (moved.y < 0.0f && Grab(t, t.StartPosition)) {
+            if (moved.y < 0.0f && Grab(_touch, t.StartPosition)) {
                 _touch.reset();
                 return;
             }
@@ -617,7 +623,7 @@ void Fridge::OnTouchUpdate() {
             }
         } else if (age > STTouch::timeForTap * 0.5f) {
             _waiting = false;
-            Grab(t, t.Position);
+            Grab(_touch, t.Position);
             _touch.reset();
             return;
         }
@@ -645,7 +651,7 @@ void Fridge::OnTouchEnd(bool cancelled) {
     const STTouch& t = *keep;
     if (!cancelled) {
         bool grabbed = false;
-        if (_waiting && IsFoodGrabbingTouch(t, 0.0f)) grabbed = Grab(t, t.StartPosition);
+        if (_waiting && IsFoodGrabbingTouch(t, 0.0f)) grabbed = Grab(keep, t.StartPosition);
         if (!grabbed) {
             const float dy = t.Position.y - t.StartPosition.y;
             const float dt = FrameTimes::Current().clampedDeltaTime;

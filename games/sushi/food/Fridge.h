@@ -203,7 +203,8 @@ private:
     void OnTouchStart(const GamesKit::Zuduze::STTouchRef& touch);
     void OnTouchUpdate();
     void OnTouchEnd(bool cancelled);
-    bool Grab(const GamesKit::Zuduze::STTouch& touch, engine::Vector2 at);
+    // Takes a piece out of the box under `at`; a finger still down goes on holding it on the tray.
+    bool Grab(const GamesKit::Zuduze::STTouchRef& touch, engine::Vector2 at);
     float WorldYOf(engine::Vector2 screen) const;
     void StopDoorSounds();
 

@@ -2,12 +2,16 @@
 // destruction (see Food.h).
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -23,6 +27,15 @@ bool Finite(engine::Quaternion q) {
 }
 
 } // namespace
+
+void SceneFood::SetMaterialType(FoodMaterialType type) {
+    materialType = type;
+    if (!_graphicsPivot || !foodInstance || !foodInstance->blueprint) return;
+    auto go = _graphicsPivot->gameObject();
+    auto renderer = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer) return;
+    if (auto material = FoodMaterials::Get(*foodInstance->blueprint, type)) renderer->SetSharedMaterial(material);
+}
 
 void SceneFood::BindGraphics(engine::Transform* pivot) {
     materialType = defaultMaterialType;

@@ -62,6 +62,61 @@ void Food::Bind() {
     }
 }
 
+void Food::UpdateGraphics() {
+    auto* manager = FoodManager::Instance();
+    const int station = manager ? manager->CurrentStationType() : 0;
+    FoodMaterialType type = FoodMaterialType::Normal;
+    if (station == FoodSpawnStation::kHotPlate && manager->panViewMasked) type = FoodMaterialType::FryingPanView;
+    else if (station == FoodSpawnStation::kCutting) type = FoodMaterialType::PresentationView;
+    SetMaterialType(type);
+    // The fried look, for the material it has now.
+    if (foodInstance && foodInstance->friedFactor > 0.0f)
+        foodInstance->UpdateCookingState(FoodCookingState::Fried, 0.0f);
+}
+
+void Food::OnStationChange() { UpdateGraphics(); }
+
+void Food::LerpIntoScene(Vector3 targetPos, engine::Quaternion targetRotation, Vector3 targetScale,
+                         const NormalizedVector3AnimationCurve* animationCurve) {
+    if (animationCurve) {
+        _lerpFoodTRSCurve = *animationCurve;
+    } else if (const AnimationCurveHub* hub = Curves()) {
+        _lerpFoodTRSCurve = hub->food.lerpToSceneFromBoxTRSCurve;
+    } else {
+        _lerpFoodTRSCurve = NormalizedVector3AnimationCurve();
+    }
+    _lerpAnimationTime = 0.0f;
+    _lerpAnimationDuration = _lerpFoodTRSCurve.Duration();
+    _lerpStartPos = transform()->position();
+    _lerpStartRot = transform()->rotation();
+    _lerpStartScale = transform()->localScale();
+    _lerpEndPos = targetPos;
+    _lerpEndRot = targetRotation;
+    _lerpEndScale = targetScale;
+    DisablePhysics(false);
+}
+
+bool Food::IsAllwaysOnPhysicsStation() const {
+    auto* manager = FoodManager::Instance();
+    const int station = manager ? manager->CurrentStationType() : 0;
+    return station == 0 || station == FoodSpawnStation::kCutting || station == FoodSpawnStation::kHotPlate ||
+           station == FoodSpawnStation::kFoodShaping;
+}
+
+void Food::DisablePhysics(bool disableMakingKinematic) {
+    if (!body) return;
+    if (disableMakingKinematic) body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    else if (!IsAllwaysOnPhysicsStation()) body->SetSimulated(false);
+}
+
+void Food::EnablePhysics() {
+    if (!body) return;
+    body->SetSimulated(true);
+    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+}
+
+bool Food::HasPhysics() const { return body && body->simulated(); }
+
 void Food::UpdatePhysics() {
     if (!foodInstance || foodInstance->hullPaths.empty() || !polygonCollider) return;
     const auto& hull = foodInstance->hullPaths;
@@ -254,6 +309,25 @@ void Food::Update() {
             if (g) g->SetLocalScale(_graphicsOriginalScale);
         }
     }
+    // Flying into the scene: the whole food, along the curve's position, turn and scale.
+    if (_lerpAnimationTime >= 0.0f) {
+        _lerpAnimationTime += std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+        const bool over = _lerpAnimationTime > _lerpAnimationDuration;
+        // The last frame lands on the target, whatever the curve's last value.
+        const Vector3 k = over ? Vector3(1.0f) : _lerpFoodTRSCurve.Evaluate(_lerpAnimationTime);
+        const Vector3 pos = _lerpStartPos + k.x * (_lerpEndPos - _lerpStartPos);
+        engine::Quaternion rot = _lerpStartRot * (1.0f - k.y) + _lerpEndRot * k.y;
+        rot = glm::length(rot) > 1.0e-6f ? glm::normalize(rot) : _lerpEndRot;
+        const Vector3 scale = _lerpStartScale + k.z * (_lerpEndScale - _lerpStartScale);
+        if (std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z) && std::isfinite(rot.w))
+            transform()->SetPositionAndRotation(pos, rot);
+        if (std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z))
+            transform()->SetLocalScale(scale);
+        if (over) {
+            _lerpAnimationTime = -1.0f;
+            if (body) body->SetSimulated(true);
+        }
+    }
     // Held: when and where it was held last.
     if (dragger && dragger->lastInteractionTime != kNever) {
         _lastInteractionTime = Now();
@@ -266,7 +340,7 @@ void Food::Update() {
     }
     // Faked depth: kept on the station's plane, lifted by half its depth, settling from the
     // height of its last drag along the fall curve.
-    if (!_depthFakePhysicsEnabled || dragger || !body || !body->simulated()) return;
+    if (!_depthFakePhysicsEnabled || dragger || IsLerping() || !body || !body->simulated()) return;
     const float t = (Now() - _lastInteractionTime) / 0.3f;
     const Vector3 p = transform()->position();
     const float d = glm::dot(_planeNormal, p) + _planeDistance;

@@ -1113,6 +1113,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
         return std::fabs(food.transform()->position().x - plating->transform()->position().x) <
                Scenes::kStationSpacing * 0.5f;
     };
+    static_assert(FoodSpawnStation::kCutting == static_cast<int>(StationType::Cutting));
     static_assert(FoodSpawnStation::kHotPlate == static_cast<int>(StationType::HotPlate));
     static_assert(FoodSpawnStation::kRollMat == static_cast<int>(StationType::RollMat));
     static_assert(FoodSpawnStation::kFoodShaping == static_cast<int>(StationType::FoodShaping));
@@ -1189,8 +1190,10 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     };
     draggers->releasedFood = [s, fm, benchButtons, carried, fridge](Food& food,
                                                                     const GamesKit::Zuduze::STTouch& touch) {
-        // At the fridge a fresh piece let go goes home into a box of its food.
-        if (fridge && s->type() == StationType::Fridge && !s->IsTransitioning() && food.foodInstance) {
+        // At the fridge a fresh piece let go goes home into a box of its food; not by the gesture
+        // that takes a piece out (a tap, a slide down), or the piece just taken would go back.
+        if (fridge && s->type() == StationType::Fridge && !s->IsTransitioning() && food.foodInstance &&
+            !Fridge::IsFoodGrabbingTouch(touch, 0.0f)) {
             auto piece = food.foodInstance;
             if (fridge->WantsToReceiveReleasedFood(piece, food.transform()->position(), food.transform()->rotation(),
                                                    touch.ToRay()))

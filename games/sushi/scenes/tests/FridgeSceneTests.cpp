@@ -63,6 +63,11 @@ protected:
         ASSERT_TRUE(fridge->isDoorOpen());
     }
     Vector2 Centre() const { return ScreenOf(*camera, fridge->touchBounds.center); }
+    // A point over the open tray's row of plates, below the boxes.
+    Vector2 OverTheTray() const {
+        const Vector3 row = tray->trayCamera->WorldToScreenPoint(tray->SpotWorldPosition(0));
+        return {Centre().x, std::max(row.y, 4.0f)};
+    }
     void Settle() {
         ASSERT_TRUE(FramesUntil([&] { return !fridge->IsScrolling(); }, 3.0)) << "the drum settles";
     }
@@ -163,7 +168,7 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         std::function<Vector2()> from;
         bool slide;
         int turn;   // rows the selection moves by (mod the row count)
-        bool takes; // a piece goes to the tray
+        bool takes; // a piece comes out of the box
     };
     const Case cases[] = {
         {"a slide down from the box takes a piece", [&] { return box; }, true, 0, true},
@@ -181,7 +186,7 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         SCOPED_TRACE(c.what);
         Settle();
         const int row = fridge->selectedRow();
-        const std::size_t pieces = foods->trayFoods.size();
+        const int pieces = foods->GetFoodCount();
         const Vector2 from = c.from();
         if (c.slide) Drag(from, from + down, quick);
         else Tap(from);
@@ -189,7 +194,7 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         if (c.slide) {
             EXPECT_EQ(fridge->selectedRow(), ((row + c.turn) % rows + rows) % rows);
         }
-        EXPECT_EQ(foods->trayFoods.size() > pieces, c.takes);
+        EXPECT_EQ(foods->GetFoodCount() > pieces, c.takes);
     }
 }
 
@@ -199,8 +204,12 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
     ASSERT_TRUE(box);
     const int full = box->ingredientCount();
     ASSERT_EQ(full, 5);
-    // A slide down on the box takes a piece out, as a tap does.
-    Drag(Centre(), Centre() - Vector2(0.0f, 150.0f), {.steps = 3, .framesPerMove = 1, .holdFrames = 0});
+    // A slide down on the box takes a piece out, as a tap does; the finger takes it on to the tray.
+    FingerDown(Centre());
+    FingerSlide(Centre(), Centre() - Vector2(0.0f, 150.0f), 3, 1);
+    FingerSlide(Centre() - Vector2(0.0f, 150.0f), OverTheTray(), 8, 2);
+    Frames(4);
+    FingerUp(OverTheTray(), 2);
     ASSERT_EQ(foods->trayFoods.size(), 1u);
     Tap(Centre());
     ASSERT_EQ(foods->trayFoods.size(), 2u);
@@ -248,6 +257,66 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
     EXPECT_EQ(foods->sceneFoods.size(), 1u) << "a cooked piece does not go back";
     EXPECT_EQ(box->ingredientCount(), full - 1);
     ASSERT_TRUE(FramesUntil([&] { return fridge->isDoorOpen(); }, 2.0)) << "let go, the door opens again";
+}
+
+// A slide down from a box hands the piece to the finger: it follows the finger out over the fridge
+// as a table food (carried down onto the tray, it lands there: see the put-back test). Let go at
+// once, the gesture that took it does not put it back; held a while first, it goes home. A tray
+// that takes nothing sends the piece flying from its box onto the table.
+TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+    FoodBox* box = MiddleBox();
+    ASSERT_TRUE(box && foods->draggers);
+    const int full = box->ingredientCount();
+
+    auto plates = tray->trayPlatesGroup;
+    tray->trayPlatesGroup = nullptr;
+    const auto flown = box->TakeOut(GamesKit::Zuduze::STTouch::ScreenPosToRay(Centre(), nullptr));
+    tray->trayPlatesGroup = plates;
+    ASSERT_TRUE(flown);
+    EXPECT_FALSE(flown->trayFood.Lock());
+    ASSERT_EQ(box->ingredientCount(), full - 1);
+    ASSERT_EQ(foods->sceneFoods.size(), 1u);
+    Food* flying = foods->sceneFoods.back().get();
+    ASSERT_TRUE(flying && flying->IsLerping()) << "on its way";
+    const Vector3 target = flying->LerpTarget();
+    ASSERT_TRUE(FramesUntil([&] { return !flying->IsLerping(); }, 3.0));
+    EXPECT_NEAR(flying->transform()->position().x, target.x, 0.05f) << "landed where the station puts its foods";
+    EXPECT_TRUE(flying->HasPhysics());
+    foods->DestroyFoodInstance(flown, true);
+
+    const Vector2 down = Centre() - Vector2(0.0f, 150.0f);
+    struct Case {
+        const char* what;
+        int holdFrames;
+        bool home; // put back into its box, else out on the fridge's table
+    };
+    // Let go at once, the slide is still the gesture that took the piece out.
+    const Case cases[] = {{"a quick slide let go over the fridge", 1, false}, {"held, then let go", 30, true}};
+    int taken = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settle();
+        const std::size_t onTray = foods->trayFoods.size(), onTable = foods->sceneFoods.size();
+        FingerDown(Centre());
+        FingerSlide(Centre(), down, 3, 1);
+        ++taken;
+        ASSERT_EQ(box->ingredientCount(), full - taken) << "taken out mid-slide";
+        ASSERT_TRUE(foods->draggers->IsDragging()) << "and held by the finger";
+        const auto piece = foods->instances().back();
+        Frames(c.holdFrames);
+        ASSERT_TRUE(foods->draggers->IsDragging()) << "still held";
+        EXPECT_TRUE(piece->sceneFood.Lock()) << "out over the fridge as a table food";
+        EXPECT_FALSE(piece->trayFood.Lock()) << "one place at a time";
+        FingerUp(down, 4);
+        EXPECT_FALSE(foods->draggers->IsDragging());
+        if (c.home) --taken;
+        EXPECT_EQ(box->ingredientCount(), full - taken);
+        EXPECT_EQ(foods->trayFoods.size(), onTray);
+        EXPECT_EQ(foods->sceneFoods.size(), onTable + (c.home ? 0u : 1u));
+    }
 }
 
 TEST_F(FridgeSceneTest, AnEmptiedBoxRefillsOnceTheViewIsAtAStationOtherThanTheDoor) {

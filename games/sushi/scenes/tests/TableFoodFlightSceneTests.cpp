@@ -1,0 +1,221 @@
+// Table foods on the built restaurant as they fly and as each station shows them: a whole food sent
+// flying follows the game's curve of a food taken from a box to its target, its body at rest on the
+// way except where the station always keeps its physics; a food is drawn by the station it lies on
+// (the cutting board's close view, the pan's mask once the pan writes one) and follows the station
+// it is carried to; the plate spaces the foods coming from the tray after each food put on it or
+// lifted off it.
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FoodMaterials.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector3;
+
+class TableFoodFlightTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen()); }
+    // A tuna put on the tray and brought out onto the current station's table.
+    engine::Ref<Food> FoodOnTheTable() {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        if (!instance || !tray->AddFood(instance, TrayPlateType::Temporal, false)) return nullptr;
+        auto onTray = instance->trayFood.Lock();
+        return onTray ? foods->PassTrayFoodToScene(*onTray, false, true, false, true) : nullptr;
+    }
+};
+
+TEST_F(TableFoodFlightTest, AFoodFliesAlongTheBoxCurveResting) {
+    ASSERT_TRUE(foods->curves);
+    NormalizedVector3AnimationCurve curve = foods->curves->food.lerpToSceneFromBoxTRSCurve;
+    const float duration = curve.Duration();
+    ASSERT_GT(duration, 0.1f) << "the game's curve of a food taken from a box";
+    struct Case {
+        StationType station;
+        bool keepsPhysics; // the body goes on being simulated during the flight
+    };
+    const Case cases[] = {
+        {StationType::FoodPreparation, false},
+        {StationType::RollMat, false},
+        {StationType::Cutting, true},
+        {StationType::HotPlate, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.station));
+        ASSERT_NO_FATAL_FAILURE(RestAt(c.station));
+        auto food = FoodOnTheTable();
+        ASSERT_TRUE(food && food->body);
+        Frames(2);
+        EXPECT_TRUE(food->HasPhysics());
+        EXPECT_EQ(food->IsAllwaysOnPhysicsStation(), c.keepsPhysics);
+        const Vector3 start = food->transform()->position();
+        const Vector3 target = start + Vector3(0.8f, 0.5f, 0.0f);
+        const engine::Quaternion turn = engine::Quat::Euler(0.0f, 0.0f, 40.0f);
+        const Vector3 startScale = food->transform()->localScale();
+        const Vector3 scale = startScale * 1.5f;
+        food->LerpIntoScene(target, turn, scale, nullptr);
+        EXPECT_TRUE(food->IsLerping());
+        EXPECT_EQ(food->HasPhysics(), c.keepsPhysics);
+        float elapsed = 0.0f;
+        bool checkedMiddle = false;
+        while (food->IsLerping() && elapsed < duration * 2.0f) {
+            Frames(1);
+            elapsed += FrameTimes::Current().deltaTime;
+            if (!food->IsLerping()) break;
+            EXPECT_EQ(food->HasPhysics(), c.keepsPhysics) << "at " << elapsed << " s";
+            // Where the body rests, the curve alone places the food; checked in the flight's middle.
+            if (!c.keepsPhysics && elapsed > 0.3f * duration && elapsed < 0.7f * duration) {
+                const Vector3 k = curve.Evaluate(elapsed);
+                const Vector3 want = start + k.x * (target - start);
+                EXPECT_NEAR(food->transform()->position().x, want.x, 1e-3f) << "at " << elapsed << " s";
+                EXPECT_NEAR(food->transform()->position().y, want.y, 1e-3f) << "at " << elapsed << " s";
+                EXPECT_NEAR(food->transform()->localScale().x, startScale.x + k.z * (scale.x - startScale.x), 1e-4f);
+                checkedMiddle = true;
+            }
+        }
+        EXPECT_FALSE(food->IsLerping()) << "the flight ends";
+        EXPECT_TRUE(food->HasPhysics()) << "and the body moves again";
+        EXPECT_NEAR(food->transform()->position().x, target.x, 0.05f);
+        EXPECT_NEAR(food->transform()->localScale().x, scale.x, 1e-4f);
+        if (!c.keepsPhysics) {
+            EXPECT_TRUE(checkedMiddle);
+        }
+        foods->DestroyFoodInstance(food->foodInstance, true);
+    }
+}
+
+// The roll mat stops the body of a food whose physics is put off; the cutting board never does; a
+// food whose physics is put off by making it kinematic stays simulated but unpushed.
+TEST_F(TableFoodFlightTest, PhysicsPutOffStopsTheBodyOnlyWhereTheStationLetsIt) {
+    struct Case {
+        StationType station;
+        bool kinematic;
+        bool simulatedAfter;
+        engine::RigidbodyType2D typeAfter;
+    };
+    const Case cases[] = {
+        {StationType::RollMat, false, false, engine::RigidbodyType2D::Dynamic},
+        {StationType::Cutting, false, true, engine::RigidbodyType2D::Dynamic},
+        {StationType::RollMat, true, true, engine::RigidbodyType2D::Kinematic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.station)) + (c.kinematic ? " kinematic" : ""));
+        ASSERT_NO_FATAL_FAILURE(RestAt(c.station));
+        auto food = FoodOnTheTable();
+        ASSERT_TRUE(food && food->body);
+        food->DisablePhysics(c.kinematic);
+        EXPECT_EQ(food->body->simulated(), c.simulatedAfter);
+        EXPECT_EQ(food->HasPhysics(), c.simulatedAfter);
+        EXPECT_EQ(food->body->bodyType(), c.typeAfter);
+        food->EnablePhysics();
+        EXPECT_TRUE(food->HasPhysics());
+        EXPECT_EQ(food->body->bodyType(), engine::RigidbodyType2D::Dynamic);
+        foods->DestroyFoodInstance(food->foodInstance, true);
+    }
+}
+
+TEST_F(TableFoodFlightTest, AFoodIsDrawnByTheStationItLiesOnAndFollowsTheStationItIsCarriedTo) {
+    struct Case {
+        StationType station;
+        bool panMasked;
+        FoodMaterialType look;
+    };
+    const Case cases[] = {
+        {StationType::FoodPreparation, false, FoodMaterialType::Normal},
+        {StationType::Cutting, false, FoodMaterialType::PresentationView},
+        {StationType::HotPlate, false, FoodMaterialType::Normal},
+        {StationType::HotPlate, true, FoodMaterialType::FryingPanView},
+        {StationType::RollMat, false, FoodMaterialType::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.station)) + (c.panMasked ? " with the pan's mask" : ""));
+        foods->panViewMasked = c.panMasked;
+        ASSERT_NO_FATAL_FAILURE(RestAt(c.station));
+        auto food = FoodOnTheTable();
+        ASSERT_TRUE(food && food->renderer && food->foodInstance);
+        EXPECT_EQ(food->GetMaterialType(), c.look);
+        auto want = FoodMaterials::Get(*food->foodInstance->blueprint, c.look);
+        ASSERT_TRUE(want);
+        EXPECT_EQ(food->renderer->sharedMaterial(), want);
+        foods->DestroyFoodInstance(food->foodInstance, true);
+    }
+    foods->panViewMasked = false;
+
+    // Held as the view leaves the cutting board, the food goes along and is drawn plainly there.
+    ASSERT_NO_FATAL_FAILURE(RestAt(StationType::Cutting));
+    auto food = FoodOnTheTable();
+    ASSERT_TRUE(food);
+    ASSERT_EQ(food->GetMaterialType(), FoodMaterialType::PresentationView);
+    foods->PrepareFoodForStationTransition(*food, true);
+    ASSERT_TRUE(manager->Select(StationType::FoodPreparation, true));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return manager->type() == StationType::FoodPreparation && manager->station()->stationStarted(); }, 5.0));
+    ASSERT_TRUE(food) << "carried along";
+    ASSERT_EQ(food->foodInstance->sceneFood.Lock(), food) << "still on the table";
+    EXPECT_EQ(food->GetMaterialType(), FoodMaterialType::Normal);
+    EXPECT_EQ(food->renderer->sharedMaterial(),
+              FoodMaterials::Get(*food->foodInstance->blueprint, FoodMaterialType::Normal));
+}
+
+// A food put on the plate or lifted off it makes the next food from the tray wait 0.2 s before it
+// comes onto the plate.
+TEST_F(TableFoodFlightTest, ThePlateSpacesTrayFoodsAfterAFoodIsPutOnItOrLiftedOff) {
+    ASSERT_NO_FATAL_FAILURE(RestAt(StationType::PlatePresentation));
+    auto trayPiece = [&] {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));
+        EXPECT_TRUE(instance && tray->AddFood(instance, TrayPlateType::Temporal, false));
+        Frames(15);
+        return instance;
+    };
+    // A food lifted off the plate: a table food over it, then put back on it.
+    auto lifted = trayPiece();
+    auto onTray = lifted->trayFood.Lock();
+    ASSERT_TRUE(onTray);
+    ASSERT_FALSE(foods->PassTrayFoodToScene(*onTray, false, false, false, false));
+    ASSERT_TRUE(lifted->platingFood.Lock()) << "onto the plate";
+    Frames(20);
+    struct Case {
+        const char* what;
+        std::function<bool()> plateMove;
+    };
+    const Case cases[] = {
+        {"lifted off",
+         [&] {
+             auto plated = lifted->platingFood.Lock();
+             return plated && foods->PassPlatingFoodToScene(*plated);
+         }},
+        {"put on",
+         [&] {
+             auto table = lifted->sceneFood.Lock();
+             return table && foods->PlaceOnPlate(*table);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto waiting = trayPiece();
+        auto piece = waiting->trayFood.Lock();
+        ASSERT_TRUE(piece);
+        ASSERT_TRUE(c.plateMove());
+        const float moved = FrameTimes::Current().time;
+        EXPECT_FALSE(foods->PassTrayFoodToScene(*piece, false, false, false, false));
+        EXPECT_FALSE(waiting->platingFood.Lock()) << "too soon: it stays on the tray";
+        EXPECT_EQ(waiting->trayFood.Lock(), piece);
+        ASSERT_TRUE(
+            FramesUntil([&] { return FrameTimes::Current().time - moved >= FoodManager::kPlatingSpawnInterval; }, 2.0));
+        EXPECT_FALSE(foods->PassTrayFoodToScene(*piece, false, false, false, false));
+        EXPECT_TRUE(waiting->platingFood.Lock()) << "then it comes onto the plate";
+    }
+}
+
+} // namespace
+} // namespace Maroki
