@@ -138,8 +138,8 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   --screenshot-every "$every" "$out/vegan" --audio-trace "$out/vegan/audio.txt" --taps "$vegan" > "$out/vegan/log.txt" 2>&1
 echo "sushi_session: the vegan visit's pictures and log in $out/vegan"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
-# buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
-# food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
+# buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, the
+# stove's gas lit and a food sizzling in the pan, the roll mat's tool button; the radio tapped to its next
 # station; the belt's motor, the turntable tipping the plate off and the plate landing on the belt;
 # the photo's flash, the polaroid coming and going; the first customer's greeting by the fridge and
 # its goodbye as the button sends it out; the customer eating the served food (its plate reaction,
@@ -147,7 +147,7 @@ echo "sushi_session: the vegan visit's pictures and log in $out/vegan"
 # riding out and back as the customer leaves.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
-  foodDroppedInPanHeavy NormalSmall LiftCondimentSoy_effect ShakeSoy_effect PutBackCondimentSoy_effect buttonToolSelect radioTouchIn radioJump RadioStation2 \
+  gasStart foodInPanLoop NormalSmall LiftCondimentSoy_effect ShakeSoy_effect PutBackCondimentSoy_effect buttonToolSelect radioTouchIn radioJump RadioStation2 \
   conveyorBeltLoop turntableThrowingOffPlate platePorcelainOnConveyorBeltImpact \
   photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove \
   Character_B_greeting Character_B_goodbye \
