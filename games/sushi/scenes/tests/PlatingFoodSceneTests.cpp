@@ -1,6 +1,6 @@
 // Plating foods on the built restaurant: the food manager gives a food a plating food and takes it
 // away again, passes a food between the table and the plate keeping its pose, puts a food brought
-// out of the tray onto the plate on the plating table, and lets a finger (through the plating tool)
+// out of the tray onto a cell of the plate on the plating table, and lets a finger (through the plating tool)
 // take one off the plate and put it back or into the tray. The shape machine's box stands on the shaping table: foods
 // land on it, and a food dragged over it appears no lower than the station's spawn height.
 #include "games/sushi/food/FoodManager.h"
@@ -11,6 +11,7 @@
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
@@ -59,6 +60,12 @@ protected:
     bool ListedTable(const Food* food) const {
         return std::any_of(foods->sceneFoods.begin(), foods->sceneFoods.end(),
                            [food](const engine::Ref<Food>& f) { return f.get() == food; });
+    }
+    // The plating tool's plate: the main plate's grid.
+    FoodGrid* PlateGrid() const {
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        auto* plating = tools ? dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating)) : nullptr;
+        return plating && plating->mainFoodGrid ? plating->mainFoodGrid() : nullptr;
     }
     // The bottom of a plating food's look.
     static float LookBottom(const PlatingFood& plated) {
@@ -208,11 +215,18 @@ TEST_F(PlatingFoodSceneTest, AFoodFromTheTrayOnThePlatingTableRestsOnThePlate) {
     EXPECT_TRUE(foods->sceneFoods.empty());
     EXPECT_TRUE(Listed(plated.get()));
     EXPECT_FALSE(instance->trayFood.Lock()) << "it left the tray";
-    ASSERT_TRUE(FramesUntil([&] { return !plated->IsLerpingGraphics(); }, 3.0));
-    EXPECT_NEAR(LookBottom(*plated), PlatingTop(), 0.05f) << "resting on the plating table";
-    EXPECT_NEAR(plated->transform()->position().z, Plating()->transform()->position().z + kFoodPlaneZ, 1.0e-3f);
+    ASSERT_TRUE(FramesUntil([&] { return !plated->IsLerpingGraphics() && !plated->IsJumping(); }, 3.0));
+    // It rests on the plate, in one of its cells.
+    const FoodGrid* grid = PlateGrid();
+    ASSERT_TRUE(grid);
+    const int cell = grid->CellOf(plated->gameObject().get());
+    ASSERT_GE(cell, 0) << "in a cell of the plate";
+    const Vector3 at = grid->cells[static_cast<size_t>(cell)].worldPosition;
+    EXPECT_NEAR(LookBottom(*plated), at.y, 0.05f) << "resting on the plate";
+    EXPECT_NEAR(plated->transform()->position().x, at.x, 1.0e-3f);
+    EXPECT_NEAR(plated->transform()->position().z, at.z, 1.0e-3f);
     Frames(20);
-    EXPECT_NEAR(LookBottom(*plated), PlatingTop(), 0.05f) << "and staying there";
+    EXPECT_NEAR(LookBottom(*plated), at.y, 0.05f) << "and staying there";
 
     // Elsewhere a food from the tray is a table food as before.
     foods->DestroyFoodInstance(instance, true);
@@ -247,7 +261,10 @@ TEST_F(PlatingFoodSceneTest, AFingerTakesAFoodOffThePlateAndPutsItBackOrIntoTheT
     auto plated = instance->platingFood.Lock();
     ASSERT_TRUE(plated) << "let go over the plating table, it is on the plate";
     EXPECT_FALSE(instance->sceneFood.Lock());
-    EXPECT_NEAR(LookBottom(*plated), PlatingTop(), 0.05f) << "on what lies below where it was let go";
+    ASSERT_TRUE(PlateGrid());
+    EXPECT_GE(PlateGrid()->CellOf(plated->gameObject().get()), 0) << "in a cell of the plate";
+    ASSERT_TRUE(FramesUntil([&] { return !plated->IsJumping(); }, 3.0));
+    EXPECT_NEAR(LookBottom(*plated), PlateGrid()->gridTransform->position().y, 0.05f) << "resting on the plate";
     EXPECT_NEAR(plated->transform()->position().x, over.x, 0.6f);
 
     // Pressed, it comes off the plate into the finger, held by the plating tool as the plated food
