@@ -354,11 +354,15 @@ void PlatingTool::TryPassBottomInStackToTray(int cell, bool forceRemoval) {
 }
 
 void PlatingTool::SelectedLateTick() {
-    // Foods that are gone leave the list.
-    _platingFoodsOnPlate.erase(std::remove_if(_platingFoodsOnPlate.begin(), _platingFoodsOnPlate.end(),
-                                              [](const engine::Ref<PlatingFood>& f) { return !f; }),
-                               _platingFoodsOnPlate.end());
     FoodGrid* grid = Grid();
+    // Foods that are gone leave the list, and so do those in no cell of the plate (handed over with
+    // the dish); a lifted food is in the finger, not off the plate.
+    _platingFoodsOnPlate.erase(std::remove_if(_platingFoodsOnPlate.begin(), _platingFoodsOnPlate.end(),
+                                              [&](const engine::Ref<PlatingFood>& f) {
+                                                  return !f || (grid && grid->CellOf(f->gameObject().get()) < 0 &&
+                                                                !IsInDraggedStack(*f));
+                                              }),
+                               _platingFoodsOnPlate.end());
     if (!grid || _platingFoodsOnPlate.empty()) return;
     if (static_cast<int>(_platingFoodsOnPlate.size()) > MaxFoodOnPlate) {
         // One food a frame leaves a plate over full: the bottom of the oldest food's stack.

@@ -250,6 +250,65 @@ TEST_F(PlatingToolSceneTest, ATooHighStackTakesNoMoreAndASixthFoodPushesTheBotto
     EXPECT_EQ(StackOf(2).size(), 5u) << "five stay";
 }
 
+TEST_F(PlatingToolSceneTest, ATapOnAHeldFoodSendsItToTheOpenTrayAndThoseOnItLandAgain) {
+    struct Case {
+        const char* what;
+        bool trayOpen;
+    };
+    const Case cases[] = {{"the tray open: the tapped food goes to the tray", true},
+                          {"the tray closed: the tap only puts it back", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bottom = DropOn(1);
+        auto top = DropOn(1, FoodType::SALMON);
+        ASSERT_EQ(StackOf(1).size(), 2u);
+        if (c.trayOpen) tray->Open(false, false);
+        else tray->Close(false, false);
+        Frames(5);
+        ASSERT_EQ(tray->isOpen, c.trayOpen);
+        const auto instance = bottom->foodInstance;
+        // The bottom food's lower half, below the food standing on it.
+        const engine::Bounds look = bottom->renderer->bounds();
+        const Vector2 at = ScreenOf(*camera, look.center - Vector3(0.0f, 0.3f * look.extents.y, 0.0f));
+        FingerDown(at);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == bottom.get(); }, 2.0));
+        ASSERT_EQ(tool->DraggedChildStack().size(), 2u);
+        FingerUp(at, 2);
+        EXPECT_FALSE(tool->HeldFood());
+        if (c.trayOpen) {
+            EXPECT_TRUE(instance->trayFood.Lock()) << "on the tray";
+            EXPECT_FALSE(instance->platingFood.Lock());
+            ASSERT_TRUE(top);
+            EXPECT_EQ(CellOf(top), 1) << "the food on it landed on the plate again";
+            EXPECT_EQ(StackOf(1).size(), 1u);
+            EXPECT_EQ(tool->GetPlatingFoodsCount(), 1);
+        } else {
+            ASSERT_TRUE(bottom);
+            EXPECT_EQ(CellOf(bottom), 1);
+            EXPECT_EQ(CellOf(top), 1);
+            EXPECT_EQ(StackOf(1).back(), top->gameObject()) << "still on it";
+            EXPECT_EQ(tool->GetPlatingFoodsCount(), 2);
+        }
+        EXPECT_TRUE(tool->DraggedChildStack().empty());
+        for (const auto& i : std::vector(foods->instances())) foods->DestroyFoodInstance(i, true);
+        Frames(2);
+    }
+}
+
+TEST_F(PlatingToolSceneTest, TheDishHandedToTheCounterLeavesThePlatesList) {
+    // Two cells apart: neither food reaches over the other's cell.
+    for (int cell : {0, 2}) ASSERT_TRUE(DropOn(cell));
+    ASSERT_EQ(tool->GetPlatingFoodsCount(), 2);
+    auto dish = switching->ReleaseCurrentPresentationPlate();
+    ASSERT_TRUE(dish);
+    Frames(2);
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 0) << "the foods left with their plate";
+    EXPECT_EQ(dish->foodGrid->GridCellsWithFoodCount(), 2) << "on the dish";
+    auto next = DropOn(4);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 1) << "the new plate's first food";
+}
+
 TEST_F(PlatingToolSceneTest, APlateOfMoreThanFiftyFoodsPassesOneFoodAFrame) {
     // Stand 52 foods on the plate's cells directly (more than its stacks would keep).
     std::vector<Ref<PlatingFood>> all;
