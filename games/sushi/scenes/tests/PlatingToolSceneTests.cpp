@@ -103,9 +103,23 @@ TEST_F(PlatingToolSceneTest, AFoodFromTheTrayLandsInACellOfThePlate) {
     EXPECT_GE(CellOf(food), 0) << "in a cell of the main plate";
     EXPECT_TRUE(Listed(food.get()));
     EXPECT_EQ(tool->GetPlatingFoodsCount(), 1);
-    EXPECT_FALSE(tool->CanAddFoodToPlate()) << "the next waits a few frames";
-    Frames(4);
-    EXPECT_TRUE(tool->CanAddFoodToPlate());
+    // The next waits: not in the frame it came nor the three after, from the fourth on.
+    for (int frame = 0; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(tool->CanAddFoodToPlate(), frame >= 4);
+        Frames(1);
+    }
+    // A lift counts the same (the food landed, the tray out of the way).
+    ASSERT_TRUE(FramesUntil([&] { return !food->IsLerpingGraphics(); }, 3.0));
+    tray->Close(false, false);
+    Frames(5);
+    const Vector2 on = OnScreen(*food);
+    FingerDown(on);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    EXPECT_FALSE(tool->CanAddFoodToPlate()) << "just lifted";
+    FingerSlide(on, on + Vector2(40.0f, 0.0f), 4, 2);
+    FingerUp(on + Vector2(40.0f, 0.0f), 1);
+    EXPECT_FALSE(tool->CanAddFoodToPlate()) << "just landed";
 }
 
 TEST_F(PlatingToolSceneTest, AFingerLiftsAPlatedFoodAndLetsItLandInACellOrOnTheFoodBelow) {
