@@ -323,7 +323,7 @@ void PlatingTool::AddFoodToPlate(PlatingFood& food) {
     AddToPlate(food);
     for (const auto& rider : riders) AddToPlate(*rider);
     JumpUpCellStack(cell);
-    food.JumpUp(0.4f * 0.25f, 1.0f);
+    food.JumpUp(kLandingHop, 1.0f);
     _addedOrRemovedFoodAtFrame = engine::Time::frameCount();
     if (FoodManager* foods = FoodManager::Instance()) foods->SetLastPlateSpawnTimeToNow();
 }
@@ -337,7 +337,7 @@ void PlatingTool::JumpUpCellStack(int cell) {
         auto plated = stack[i] ? stack[i]->GetComponent<PlatingFood>() : nullptr;
         const float share = static_cast<float>(i) / n;
         // Higher foods hop later and less: a wave up the stack.
-        if (plated) plated->JumpUp(0.2f * (1.0f - 0.5f * share), 1.0f + 0.8f * share);
+        if (plated) plated->JumpUp(kStackHop * (1.0f - 0.5f * share), 1.0f + 0.8f * share);
     }
 }
 

@@ -53,6 +53,10 @@ public:
     // A food let go over a food whose top stands this high above the plate or higher is not put on
     // it but in the closest free cell.
     static constexpr float MaxStackHeight = 1.1f;
+    // How high (in world units) a food that lands hops, and the bottom food of a stack in its wave
+    // (those above it hop less, down to half at the top).
+    static constexpr float kLandingHop = 0.1f;
+    static constexpr float kStackHop = 0.2f;
     // Frames after a food came or went before the next may come.
     static constexpr int kFramesBetweenChanges = 3;
 
