@@ -700,6 +700,7 @@ bool FoodManager::PlaceOnPlate(Food& food) {
     auto plated = PassFoodToPlating(food);
     if (!plated) return false;
     RestOnPlate(*plated, at, own, ownBody);
+    if (station.onFoodPlated) station.onFoodPlated(*plated);
     SetLastPlateSpawnTimeToNow();
     return true;
 }
@@ -1153,6 +1154,7 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
         tray->RemoveFood(*instance);
         if (auto plated = CreatePlatingFood(instance, wasTapInTray)) {
             RestOnPlate(*plated, at, nullptr, nullptr);
+            if (station.onFoodPlated) station.onFoodPlated(*plated);
             if (animateTransition && plated->GetRenderTransform())
                 plated->LerpGraphicsIntoScene(at, lookFrom, plated->GetEndScale() * (forceSpawn ? 0.5f : 0.1f),
                                               curves ? &curves->food.lerpGraphicsToSceneFromTrayTRSCurve : nullptr);
@@ -1587,7 +1589,9 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
             touch->Used = true;
             continue;
         }
-        // A food on the plate comes up off it as a table food in the finger.
+        // A food on the plate is the plating tool's: it lifts it off the plate with those on it.
+        if (manager->station.onFoodPlated && manager->TouchToPlatingFood(*touch)) continue;
+        // Without a plating tool a food on the plate comes up off it as a table food in the finger.
         if (PlatingFood* plated = manager->TouchToPlatingFood(*touch))
             if (auto taken = manager->PassPlatingFoodToScene(*plated)) {
                 Grab(*taken, touch);

@@ -98,6 +98,9 @@ struct FoodStationHooks {
     std::function<float()> fullScreenAreaCoverage;
     // Where foods carried along arrive on the current station (false: nowhere of its own).
     std::function<bool(engine::Vector3&)> foodSpawnPoint;
+    // A food came onto the plating table's plate (let go there, or flown in from the tray): the
+    // plate seats it (none: it rests where it was put).
+    std::function<void(PlatingFood&)> onFoodPlated;
     // A food standing on a table that keeps its foods (the plating table's plate): never parked.
     std::function<bool(const Food&)> keepsItsPlace;
     // The current station for a food's place (false: there is none).

@@ -7,9 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Maroki {
 
@@ -53,9 +57,82 @@ void PlatingFood::RemoveParent() {
     t->SetParent(nullptr, true);
 }
 
+void PlatingFood::JumpUp(float amount, float timeStart) {
+    if (!_isJumping)
+        if (auto* look = GetRenderTransform(); look && !IsLerpingGraphics()) _lookRest = look->localPosition();
+    _jumpUpT = timeStart;
+    _jumpUpAmount = amount;
+    _isJumping = true;
+}
+
+namespace {
+
+// The lowest and highest height of the mesh's vertices as the transform turns and scales them,
+// relative to its position; false without a mesh.
+bool MeshHeights(const engine::MeshRenderer* renderer, const engine::Transform* t, float& low, float& high) {
+    if (!renderer || !t) return false;
+    auto filter = renderer->GetComponent<engine::MeshFilter>();
+    auto mesh = filter ? filter->sharedMesh() : nullptr;
+    if (!mesh || mesh->vertices().empty()) return false;
+    const engine::Quaternion r = t->rotation();
+    const engine::Vector3 s = t->lossyScale();
+    low = std::numeric_limits<float>::max();
+    high = -low;
+    for (const auto& v : mesh->vertices()) {
+        const float y = (r * (v * s)).y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+} // namespace
+
+float PlatingFood::BottomOffset() const {
+    float low = 0.0f, high = 0.0f;
+    return MeshHeights(renderer.get(), transform().get(), low, high) ? -low : 0.0f;
+}
+
+float PlatingFood::MeshHeight() const {
+    float low = 0.0f, high = 0.0f;
+    return MeshHeights(renderer.get(), transform().get(), low, high) ? high - low : 0.0f;
+}
+
+void PlatingFood::TouchRotateStart() {
+    _touchDeltaSmooth = {0.0f, 0.0f};
+    if (auto t = transform()) _rotationAtLift = t->rotation();
+    _isRotating = true;
+}
+
+void PlatingFood::TouchRotateUpdate(engine::Vector2 previous, engine::Vector2 position, engine::Vector2 screenSize,
+                                    float dt) {
+    auto t = transform();
+    if (!t || !_isRotating || screenSize.x <= 0.0f || screenSize.y <= 0.0f) return;
+    const engine::Vector2 m = (previous - position) / screenSize;
+    if (!std::isfinite(m.x) || !std::isfinite(m.y)) return;
+    _touchDeltaSmooth += (m - _touchDeltaSmooth) * std::clamp(12.0f * dt, 0.0f, 1.0f);
+    const engine::Quaternion aboutRight =
+        glm::angleAxis(glm::radians(_touchDeltaSmooth.y * 360.0f), engine::Vector3(1, 0, 0));
+    const engine::Quaternion aboutUp =
+        glm::angleAxis(glm::radians(_touchDeltaSmooth.x * 360.0f), engine::Vector3(0, 1, 0));
+    t->SetRotation(glm::normalize(aboutRight * aboutUp * t->rotation()));
+}
+
 void PlatingFood::Update() {
     if (_frozen) return;
     StepGraphicsLerp(FrameTimes::Current().deltaTime);
+    if (!_isJumping) return;
+    // The hop: the timer falls by two a second and the look's lift follows a half sine over the
+    // last unit of it.
+    _jumpUpT -= 2.0f * FrameTimes::Current().deltaTime;
+    const float s = std::clamp(1.0f - _jumpUpT, 0.0f, 1.0f);
+    _jumpHeight = _jumpUpAmount * std::sin(s * 3.14159265f);
+    if (_jumpUpT <= 0.0f) {
+        _isJumping = false;
+        _jumpHeight = 0.0f;
+    }
+    if (auto* look = GetRenderTransform(); look && !IsLerpingGraphics())
+        look->SetLocalPosition(_lookRest + engine::Vector3(0.0f, _jumpHeight, 0.0f));
 }
 
 void PlatingFood::LateUpdate() {

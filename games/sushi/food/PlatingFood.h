@@ -2,7 +2,8 @@
 // its own, its instance drawn under its look like a table food's, a transform that foods and
 // stickers standing on it hang from, and a note of how it came (thrown in by a tap on the tray).
 // It freezes for a photo, comes off its stack keeping its world pose, and is marked once handed to
-// the customer.
+// the customer. On the plate it hops when its stack jumps (its look rises and comes down, the food
+// itself staying where its stack seats it) and turns under a second finger while it is held.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -36,6 +37,8 @@ public:
     // When the instance was set, and the local scale it had then (the size it keeps on the plate).
     float timeCreated = 0.0f;
     engine::Vector3 platingScale{1.0f};
+    // Its place in its cell's stack, bottom 0 (set by the plating tool when it lands).
+    int stackIndex = 0;
 
     // Shows the instance: its look (built on the first call) draws its mesh with the foods'
     // material and its shader values, and its attached pieces once a frame.
@@ -56,6 +59,24 @@ public:
     void RemoveParent();
     const engine::Quaternion& rotationAtLift() const { return _rotationAtLift; }
 
+    // A hop of `amount` in height; the timer starts at `timeStart` and falls by two a second, the hop
+    // running while it is between 1 and 0, so a start above 1 waits (a wave up a stack).
+    void JumpUp(float amount, float timeStart);
+    bool IsJumping() const { return _isJumping; }
+    // How high the look is lifted by the hop now.
+    float JumpHeight() const { return _jumpHeight; }
+    // The height of its position above the lowest point of its mesh as it is turned and scaled
+    // now, and its mesh's height (zero without a mesh).
+    float BottomOffset() const;
+    float MeshHeight() const;
+
+    // A second finger turning the held food: the finger's motion over the screen, smoothed, turns
+    // it about the world's right (up and down) and up (sideways) axes, a whole screen a whole turn.
+    void TouchRotateStart();
+    void TouchRotateUpdate(engine::Vector2 previous, engine::Vector2 position, engine::Vector2 screenSize, float dt);
+    void TouchRotateEnd() { _isRotating = false; }
+    bool IsRotating() const { return _isRotating; }
+
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -64,6 +85,11 @@ private:
     bool _frozen = false;
     int _drawnFrame = -1;
     engine::Quaternion _rotationAtLift{1, 0, 0, 0};
+    bool _isJumping = false, _isRotating = false;
+    float _jumpUpT = 0.0f, _jumpUpAmount = 0.0f, _jumpHeight = 0.0f;
+    engine::Vector2 _touchDeltaSmooth{0.0f};
+    // The look's rest place under the food, taken when a hop starts.
+    engine::Vector3 _lookRest{0.0f};
 };
 
 } // namespace Maroki

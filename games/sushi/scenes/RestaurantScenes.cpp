@@ -44,6 +44,7 @@
 #include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/SpinningPlate.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -754,6 +755,12 @@ void BuildRestaurantScene() {
         plating->plateStack.end = with([](PlateSwitching& s, const engine::Vector2& at) { s.OnTouchEnd(at); });
         plating->plateStack.forceRelease = [stack] {
             if (auto held = stack.Lock()) held->ForceTouchRelease();
+        };
+        // The plate's cells are the main plate's grid.
+        plating->mainFoodGrid = [stack]() -> FoodGrid* {
+            auto held = stack.Lock();
+            const auto& plate = held ? held->selectedMainPlate() : nullptr;
+            return plate ? plate->foodGrid.get() : nullptr;
         };
     }
     PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), counter, art, kResources);

@@ -56,6 +56,24 @@ int FoodGrid::ClosestCell(const engine::Vector3& position) {
 
 bool FoodGrid::AddFood(int cellIndex, const engine::Ref<engine::GameObject>& food) {
     if (!food || cellIndex < 0 || cellIndex >= static_cast<int>(cells.size())) return false;
+    return Put(cellIndex, food, true);
+}
+
+bool FoodGrid::PutOnStack(int cellIndex, const engine::Ref<engine::GameObject>& food) {
+    if (!food || cellIndex < 0 || cellIndex >= static_cast<int>(cells.size())) return false;
+    return Put(cellIndex, food, false);
+}
+
+bool FoodGrid::PassBottomToTray(int cellIndex) {
+    if (cellIndex < 0 || cellIndex >= static_cast<int>(cells.size())) return false;
+    auto& cell = cells[static_cast<size_t>(cellIndex)];
+    if (cell.stack.empty()) return false;
+    PushBottomToTray(cell);
+    SeatStacks();
+    return true;
+}
+
+bool FoodGrid::Put(int cellIndex, const engine::Ref<engine::GameObject>& food, bool pushWhenFull) {
     for (auto& other : cells) {
         auto at = std::find(other.stack.begin(), other.stack.end(), food);
         if (at == other.stack.end()) continue;
@@ -67,7 +85,7 @@ bool FoodGrid::AddFood(int cellIndex, const engine::Ref<engine::GameObject>& foo
     auto& cell = cells[static_cast<size_t>(cellIndex)];
     cell.stack.erase(std::remove_if(cell.stack.begin(), cell.stack.end(), [](const auto& f) { return !f; }),
                      cell.stack.end());
-    while (static_cast<int>(cell.stack.size()) >= kMaxFoodInStack) PushBottomToTray(cell);
+    while (pushWhenFull && static_cast<int>(cell.stack.size()) >= kMaxFoodInStack) PushBottomToTray(cell);
     auto grid = GridTransform();
     RefreshWorldPositions();
     auto below = cell.stack.empty() ? grid : cell.stack.back()->transform();
@@ -91,11 +109,24 @@ void FoodGrid::PushBottomToTray(Cell& cell) {
 
 void FoodGrid::SeatStacks() {
     RefreshWorldPositions();
-    for (auto& cell : cells)
-        for (size_t i = 0; i < cell.stack.size(); ++i)
-            if (cell.stack[i])
+    for (auto& cell : cells) {
+        float surface = cell.worldPosition.y;
+        for (size_t i = 0; i < cell.stack.size(); ++i) {
+            if (!cell.stack[i]) continue;
+            auto plated = cell.stack[i]->GetComponent<PlatingFood>();
+            const float height = plated ? plated->MeshHeight() : 0.0f;
+            if (plated) plated->stackIndex = static_cast<int>(i);
+            if (height <= 0.0f) {
                 cell.stack[i]->transform()->SetPosition(
-                    cell.worldPosition + engine::Vector3(0.0f, kStackStep * static_cast<float>(i), 0.0f));
+                    {cell.worldPosition.x, surface + (i == 0 ? 0.0f : kStackStep), cell.worldPosition.z});
+                surface += i == 0 ? 0.0f : kStackStep;
+                continue;
+            }
+            cell.stack[i]->transform()->SetPosition(
+                {cell.worldPosition.x, surface + plated->BottomOffset(), cell.worldPosition.z});
+            surface += height;
+        }
+    }
 }
 
 int FoodGrid::CellOf(const engine::GameObject* food) const {

@@ -72,8 +72,16 @@ public:
     Stack LiftFood(const engine::Ref<engine::GameObject>& food);
     // Drops destroyed foods from every stack, and seats each stack again.
     void CleanNull();
-    // Each stack back on its cell: the bottom food at the cell, each above a step higher.
+    // Each stack back on its cell: the bottom of the bottom food's mesh on the cell, each food above
+    // with the bottom of its mesh on the top of the one below (a food without a mesh a step higher).
     void SeatStacks();
+    // Puts the food on top of the cell's stack as AddFood does, but never pushes a food out: the
+    // stack may grow past five until its owner passes the bottom one to the tray. False for a cell
+    // that is not there.
+    bool PutOnStack(int cellIndex, const engine::Ref<engine::GameObject>& food);
+    // The bottom food of the cell's stack goes to the tray (`passToTray`); the food above comes
+    // down onto the cell with those on it. False for an empty or missing cell.
+    bool PassBottomToTray(int cellIndex);
 
     // Columns by rows of cells `spacing` apart, centred on the grid's transform (its own object's
     // when none is set); a count below 1 makes one.
@@ -101,6 +109,7 @@ public:
 private:
     engine::Ref<engine::Transform> GridTransform();
     void PushBottomToTray(Cell& cell);
+    bool Put(int cellIndex, const engine::Ref<engine::GameObject>& food, bool pushWhenFull);
 };
 
 } // namespace Maroki

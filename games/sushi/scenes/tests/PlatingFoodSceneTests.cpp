@@ -1,8 +1,8 @@
 // Plating foods on the built restaurant: the food manager gives a food a plating food and takes it
 // away again, passes a food between the table and the plate keeping its pose, puts a food brought
-// out of the tray onto the plate on the plating table, and lets a finger take one off the plate
-// and put it back or into the tray. The shape machine's box stands on the shaping table: foods land on it, and a food
-// dragged over it appears no lower than the station's spawn height.
+// out of the tray onto a cell of the plate on the plating table, and lets a finger (through the plating tool)
+// take one off the plate and put it back or into the tray. The shape machine's box stands on the shaping table: foods
+// land on it, and a food dragged over it appears no lower than the station's spawn height.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/PlatingFood.h"
@@ -11,6 +11,8 @@
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -58,6 +60,12 @@ protected:
     bool ListedTable(const Food* food) const {
         return std::any_of(foods->sceneFoods.begin(), foods->sceneFoods.end(),
                            [food](const engine::Ref<Food>& f) { return f.get() == food; });
+    }
+    // The plating tool's plate: the main plate's grid.
+    FoodGrid* PlateGrid() const {
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        auto* plating = tools ? dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating)) : nullptr;
+        return plating && plating->mainFoodGrid ? plating->mainFoodGrid() : nullptr;
     }
     // The bottom of a plating food's look.
     static float LookBottom(const PlatingFood& plated) {
@@ -207,11 +215,18 @@ TEST_F(PlatingFoodSceneTest, AFoodFromTheTrayOnThePlatingTableRestsOnThePlate) {
     EXPECT_TRUE(foods->sceneFoods.empty());
     EXPECT_TRUE(Listed(plated.get()));
     EXPECT_FALSE(instance->trayFood.Lock()) << "it left the tray";
-    ASSERT_TRUE(FramesUntil([&] { return !plated->IsLerpingGraphics(); }, 3.0));
-    EXPECT_NEAR(LookBottom(*plated), PlatingTop(), 0.05f) << "resting on the plating table";
-    EXPECT_NEAR(plated->transform()->position().z, Plating()->transform()->position().z + kFoodPlaneZ, 1.0e-3f);
+    ASSERT_TRUE(FramesUntil([&] { return !plated->IsLerpingGraphics() && !plated->IsJumping(); }, 3.0));
+    // It rests on the plate, in one of its cells.
+    const FoodGrid* grid = PlateGrid();
+    ASSERT_TRUE(grid);
+    const int cell = grid->CellOf(plated->gameObject().get());
+    ASSERT_GE(cell, 0) << "in a cell of the plate";
+    const Vector3 at = grid->cells[static_cast<size_t>(cell)].worldPosition;
+    EXPECT_NEAR(LookBottom(*plated), at.y, 0.05f) << "resting on the plate";
+    EXPECT_NEAR(plated->transform()->position().x, at.x, 1.0e-3f);
+    EXPECT_NEAR(plated->transform()->position().z, at.z, 1.0e-3f);
     Frames(20);
-    EXPECT_NEAR(LookBottom(*plated), PlatingTop(), 0.05f) << "and staying there";
+    EXPECT_NEAR(LookBottom(*plated), at.y, 0.05f) << "and staying there";
 
     // Elsewhere a food from the tray is a table food as before.
     foods->DestroyFoodInstance(instance, true);
@@ -246,31 +261,37 @@ TEST_F(PlatingFoodSceneTest, AFingerTakesAFoodOffThePlateAndPutsItBackOrIntoTheT
     auto plated = instance->platingFood.Lock();
     ASSERT_TRUE(plated) << "let go over the plating table, it is on the plate";
     EXPECT_FALSE(instance->sceneFood.Lock());
-    EXPECT_NEAR(LookBottom(*plated), PlatingTop(), 0.05f) << "on what lies below where it was let go";
+    ASSERT_TRUE(PlateGrid());
+    EXPECT_GE(PlateGrid()->CellOf(plated->gameObject().get()), 0) << "in a cell of the plate";
+    ASSERT_TRUE(FramesUntil([&] { return !plated->IsJumping(); }, 3.0));
+    EXPECT_NEAR(LookBottom(*plated), PlateGrid()->gridTransform->position().y, 0.05f) << "resting on the plate";
     EXPECT_NEAR(plated->transform()->position().x, over.x, 0.6f);
 
-    // Pressed, it comes off the plate into the finger; let go, it is back on the plate.
+    // Pressed, it comes off the plate into the finger, held by the plating tool as the plated food
+    // it is; let go, it is back on the plate.
+    auto* tools = sushi_testing::FindMaster<ToolManager>();
+    auto* platingTool = tools ? dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating)) : nullptr;
+    ASSERT_TRUE(platingTool);
     const Vector2 onPlate = ScreenOf(*camera, plated->renderer->bounds().center);
     FingerDown(onPlate);
-    Frames(2);
-    auto again = instance->sceneFood.Lock();
-    ASSERT_TRUE(again) << "taken up as a table food";
-    EXPECT_TRUE(again->dragger);
-    EXPECT_FALSE(instance->platingFood.Lock());
+    ASSERT_TRUE(FramesUntil([&] { return platingTool->HeldFood() == plated.get(); }, 2.0)) << "lifted off the plate";
+    EXPECT_FALSE(instance->sceneFood.Lock()) << "no table food is made";
     // Moved a little (a tap with the tray open would throw it onto the tray).
     const Vector2 aside = onPlate + Vector2(40.0f, 0.0f);
     FingerSlide(onPlate, aside, 4, 2);
     FingerUp(aside, 2);
     ASSERT_TRUE(instance->platingFood.Lock()) << "back on the plate";
+    EXPECT_FALSE(platingTool->HeldFood());
     EXPECT_FALSE(instance->sceneFood.Lock());
 
-    // Dragged off the plate down into the open tray, it goes onto the tray.
+    // Dragged off the plate down into the open tray and let go there, it goes onto the tray.
     ASSERT_TRUE(tray->isOpen);
     const Vector2 from = ScreenOf(*camera, instance->platingFood.Lock()->renderer->bounds().center);
     FingerDown(from);
+    ASSERT_TRUE(FramesUntil([&] { return platingTool->HeldFood() != nullptr; }, 2.0));
     FingerSlide(from, onTray, 12, 2);
-    ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(instance->trayFood.Lock()); }, 2.0));
     FingerUp(onTray, 2);
+    ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(instance->trayFood.Lock()); }, 2.0));
     EXPECT_FALSE(instance->platingFood.Lock());
     EXPECT_TRUE(foods->platingFoods.empty());
     Clear();

@@ -1,0 +1,420 @@
+// The plating tool on the built restaurant's plating table, with a child's fingers: a finger on a
+// plated food lifts it (with the foods standing on it) and holds it over the plate; let go, it lands
+// on the food below or in the nearest cell and its stack hops; a second finger turns the held food
+// and a third does nothing; a stack holds five (a sixth pushes the bottom one back to the tray at
+// the end of the frame) and a plate fifty; the photo frames the plated foods.
+#include "games/sushi/counter/PlateSwitching.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/PlatingTool.h"
+#include "games/sushi/tools/Tool.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+
+class PlatingToolSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
+        RestAt(StationType::PlatePresentation);
+        switching = engine::Object::FindObjectOfType<PlateSwitching>().get();
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        ASSERT_TRUE(switching && tools);
+        tool = dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating));
+        ASSERT_TRUE(tool) << "the plating table has its plating tool";
+        ASSERT_TRUE(FramesUntil([&] { return tool->IsSelected(); }, 3.0)) << "selected at the plating table";
+        ASSERT_EQ(Grid().cells.size(), 6u);
+    }
+    FoodGrid& Grid() const { return *switching->selectedMainPlate()->foodGrid; }
+    // A food from the tray flown onto the plate the way a tap on the tray sends it.
+    Ref<PlatingFood> FromTray(FoodType type = FoodType::TUNA) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(type));
+        if (!instance || !tray->AddFood(instance, TrayPlateType::Temporal, false)) return nullptr;
+        auto onTray = instance->trayFood.Lock();
+        if (!onTray) return nullptr;
+        foods->PassTrayFoodToScene(*onTray, true, false, false, false);
+        return instance->platingFood.Lock();
+    }
+    // A plating food let go just above cell `cell` (landing there, or on what is there).
+    Ref<PlatingFood> DropOn(int cell, FoodType type = FoodType::TUNA) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(type));
+        auto plated = instance ? foods->CreatePlatingFood(instance, false) : nullptr;
+        if (!plated) return nullptr;
+        Grid().RefreshWorldPositions();
+        plated->transform()->SetPosition(Grid().cells[static_cast<size_t>(cell)].worldPosition +
+                                         Vector3(0.0f, 0.5f, 0.0f));
+        tool->AddFoodToPlate(*plated);
+        return plated;
+    }
+    int CellOf(const Ref<PlatingFood>& food) const { return food ? Grid().CellOf(food->gameObject().get()) : -1; }
+    const FoodGrid::Stack& StackOf(int cell) const { return Grid().cells[static_cast<size_t>(cell)].stack; }
+    Vector2 OnScreen(const PlatingFood& food) const { return ScreenOf(*camera, food.renderer->bounds().center); }
+    Vector2 OnScreen(int cell) const {
+        Grid().RefreshWorldPositions();
+        return ScreenOf(*camera, Grid().cells[static_cast<size_t>(cell)].worldPosition);
+    }
+    // Another finger than the fixture's (which is finger 0).
+    void Finger(int id, engine::TouchPhase phase, Vector2 at, int frames) {
+        engine::Input::InjectTouch(id, phase, at);
+        Frames(frames);
+    }
+    // Finger 0 puts the food down at `to`, lifting it from where it is.
+    void Carry(const PlatingFood& food, Vector2 to) {
+        const Vector2 from = OnScreen(food);
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == &food; }, 2.0)) << "the finger holds the food";
+        FingerSlide(from, to, 8, 2);
+        Frames(10);
+        FingerUp(to, 2);
+    }
+    bool Listed(const PlatingFood* food) const {
+        const auto& all = tool->GetPlatingFoods();
+        return std::any_of(all.begin(), all.end(), [food](const Ref<PlatingFood>& f) { return f.get() == food; });
+    }
+    PlateSwitching* switching = nullptr;
+    PlatingTool* tool = nullptr;
+};
+
+TEST_F(PlatingToolSceneTest, AFoodFromTheTrayLandsInACellOfThePlate) {
+    auto food = FromTray();
+    ASSERT_TRUE(food);
+    EXPECT_GE(CellOf(food), 0) << "in a cell of the main plate";
+    EXPECT_TRUE(Listed(food.get()));
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 1);
+    // The next waits: not in the frame it came nor the three after, from the fourth on.
+    for (int frame = 0; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(tool->CanAddFoodToPlate(), frame >= 4);
+        Frames(1);
+    }
+    // A lift counts the same (the food landed, the tray out of the way).
+    ASSERT_TRUE(FramesUntil([&] { return !food->IsLerpingGraphics(); }, 3.0));
+    tray->Close(false, false);
+    Frames(5);
+    const Vector2 on = OnScreen(*food);
+    FingerDown(on);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    EXPECT_FALSE(tool->CanAddFoodToPlate()) << "just lifted";
+    FingerSlide(on, on + Vector2(40.0f, 0.0f), 4, 2);
+    FingerUp(on + Vector2(40.0f, 0.0f), 1);
+    EXPECT_FALSE(tool->CanAddFoodToPlate()) << "just landed";
+}
+
+TEST_F(PlatingToolSceneTest, AFingerLiftsAPlatedFoodAndLetsItLandInACellOrOnTheFoodBelow) {
+    struct Case {
+        const char* what;
+        int from, to;    // cells
+        bool occupiedTo; // a food already stands in the target cell
+    };
+    const Case cases[] = {
+        {"let go over an empty cell: it lands there, alone", 0, 2, false},
+        {"let go over a food: it lands on it", 3, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto food = DropOn(c.from);
+        Ref<PlatingFood> there = c.occupiedTo ? DropOn(c.to, FoodType::SALMON) : nullptr;
+        ASSERT_TRUE(food);
+        ASSERT_EQ(CellOf(food), c.from);
+        Frames(5);
+        const Vector2 from = OnScreen(*food);
+        const Vector2 to = c.occupiedTo ? OnScreen(*there) : OnScreen(c.to);
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0)) << "the finger holds it";
+        EXPECT_EQ(CellOf(food), -1) << "off the plate";
+        EXPECT_FALSE(food->transform()->parent()) << "in the finger, hanging from nothing";
+        EXPECT_FALSE(Listed(food.get()));
+        FingerSlide(from, to, 8, 2);
+        Frames(10);
+        const float plateY = Grid().gridTransform->position().y;
+        EXPECT_GT(food->renderer->bounds().center.y - food->renderer->bounds().extents.y, plateY + 0.1f)
+            << "held above the plate";
+        FingerUp(to, 2);
+        EXPECT_FALSE(tool->HeldFood());
+        ASSERT_EQ(CellOf(food), c.to) << "landed where it was let go";
+        EXPECT_TRUE(Listed(food.get()));
+        const auto& stack = StackOf(c.to);
+        ASSERT_EQ(stack.size(), c.occupiedTo ? 2u : 1u);
+        EXPECT_EQ(stack.back(), food->gameObject()) << "on top";
+        if (c.occupiedTo) {
+            EXPECT_EQ(food->transform()->parent(), there->transform()) << "standing on the food below";
+            EXPECT_GT(food->transform()->position().y, there->transform()->position().y);
+        }
+        EXPECT_TRUE(food->IsJumping()) << "it hops as it lands";
+        ASSERT_TRUE(FramesUntil([&] { return food->JumpHeight() > 0.01f; }, 1.0)) << "up";
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0)) << "and down";
+        EXPECT_EQ(food->JumpHeight(), 0.0f);
+        for (const auto& f : std::vector<Ref<PlatingFood>>{food, there})
+            if (f) foods->DestroyFoodInstance(f->foodInstance, true);
+        Frames(2);
+    }
+}
+
+TEST_F(PlatingToolSceneTest, LiftingAMiddleFoodLiftsThoseOnItAndTheyLandTogether) {
+    std::vector<Ref<PlatingFood>> stack;
+    for (int i = 0; i < 3; ++i) stack.push_back(DropOn(1));
+    ASSERT_EQ(StackOf(1).size(), 3u);
+    Frames(5);
+    // A lone food lifts alone.
+    auto lone = DropOn(4);
+    Frames(5);
+    const Vector2 onLone = OnScreen(*lone);
+    FingerDown(onLone);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == lone.get(); }, 2.0));
+    EXPECT_TRUE(tool->DraggedChildStack().empty());
+    // Moved a little: a tap with the tray open would send it to the tray.
+    FingerSlide(onLone, onLone + Vector2(40.0f, 0.0f), 4, 2);
+    FingerUp(onLone + Vector2(40.0f, 0.0f), 2);
+    ASSERT_FALSE(tool->HeldFood());
+    // Lifting the middle one takes the top one along, riding on it; the bottom one stays.
+    const Vector2 middle = ScreenOf(*camera, stack[1]->renderer->bounds().center);
+    FingerDown(middle);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() != nullptr; }, 2.0));
+    ASSERT_EQ(tool->HeldFood(), stack[1].get()) << "the finger took the middle food";
+    ASSERT_EQ(tool->DraggedChildStack().size(), 2u);
+    EXPECT_EQ(tool->DraggedChildStack()[0], stack[1]);
+    EXPECT_EQ(tool->DraggedChildStack()[1], stack[2]);
+    ASSERT_EQ(StackOf(1).size(), 1u);
+    EXPECT_EQ(StackOf(1).front(), stack[0]->gameObject());
+    EXPECT_EQ(stack[2]->transform()->parent(), stack[1]->transform()) << "the top one rides on it";
+    const Vector2 to = OnScreen(3);
+    FingerSlide(middle, to, 8, 2);
+    Frames(10);
+    FingerUp(to, 2);
+    const int landed = CellOf(stack[1]);
+    ASSERT_GE(landed, 0);
+    EXPECT_NE(landed, 1);
+    ASSERT_EQ(CellOf(stack[2]), landed) << "the top one landed with it";
+    const auto& now = StackOf(landed);
+    ASSERT_GE(now.size(), 2u);
+    EXPECT_EQ(now[now.size() - 2], stack[1]->gameObject());
+    EXPECT_EQ(now.back(), stack[2]->gameObject()) << "still on it";
+    EXPECT_TRUE(tool->DraggedChildStack().empty());
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 4);
+}
+
+TEST_F(PlatingToolSceneTest, ATooHighStackTakesNoMoreAndASixthFoodPushesTheBottomOneToTheTray) {
+    // Let go over a stack whose top stands 1.1 above the plate or higher, a food goes to the
+    // closest free cell instead.
+    std::vector<Ref<PlatingFood>> dropped;
+    float top = 0.0f;
+    const float plateY = Grid().gridTransform->position().y;
+    while (dropped.size() < 6) {
+        dropped.push_back(DropOn(2));
+        ASSERT_TRUE(dropped.back());
+        if (CellOf(dropped.back()) != 2) break;
+        top = dropped.back()->transform()->position().y - dropped.back()->BottomOffset() +
+              dropped.back()->MeshHeight() - plateY;
+    }
+    ASSERT_GE(dropped.size(), 2u);
+    ASSERT_LE(dropped.size(), 6u);
+    const auto& last = dropped.back();
+    ASSERT_NE(CellOf(last), 2) << "the stack grew too high for another";
+    EXPECT_GE(top, PlatingTool::MaxStackHeight);
+    EXPECT_EQ(StackOf(2).size(), dropped.size() - 1);
+    EXPECT_EQ(StackOf(CellOf(last)).size(), 1u) << "an empty cell took it";
+    for (const auto& f : dropped) foods->DestroyFoodInstance(f->foodInstance, true);
+    Frames(2);
+
+    // Five foods stand in a cell, and a sixth comes onto them (stacked there by the grid, as a
+    // lifted stack landing on a stack does): at the end of the frame the bottom one leaves.
+    std::vector<Ref<PlatingFood>> stack;
+    for (int i = 0; i < 6; ++i) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        auto plated = foods->CreatePlatingFood(instance, false);
+        ASSERT_TRUE(plated);
+        ASSERT_TRUE(Grid().PutOnStack(2, plated->gameObject()));
+        tool->AddToPlate(*plated);
+        stack.push_back(plated);
+        EXPECT_EQ(tool->CanBePlacedInCell(2), i < 5) << i + 1 << " foods";
+    }
+    ASSERT_EQ(StackOf(2).size(), 6u);
+    const auto bottom = stack.front()->foodInstance;
+    Frames(1);
+    ASSERT_EQ(StackOf(2).size(), 5u) << "a stack holds five";
+    EXPECT_EQ(StackOf(2).front(), stack[1]->gameObject()) << "the second is the bottom now";
+    EXPECT_EQ(stack[1]->transform()->parent(), Grid().gridTransform) << "resting on the cell";
+    EXPECT_EQ(StackOf(2).back(), stack[5]->gameObject());
+    EXPECT_FALSE(bottom->platingFood.Lock()) << "the bottom food left the plate";
+    EXPECT_TRUE(bottom->trayFood.Lock()) << "for the tray";
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 5);
+    Frames(3);
+    EXPECT_EQ(StackOf(2).size(), 5u) << "five stay";
+}
+
+TEST_F(PlatingToolSceneTest, ATapOnAHeldFoodSendsItToTheOpenTrayAndThoseOnItLandAgain) {
+    struct Case {
+        const char* what;
+        bool trayOpen;
+    };
+    const Case cases[] = {{"the tray open: the tapped food goes to the tray", true},
+                          {"the tray closed: the tap only puts it back", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bottom = DropOn(1);
+        auto top = DropOn(1, FoodType::SALMON);
+        ASSERT_EQ(StackOf(1).size(), 2u);
+        if (c.trayOpen) tray->Open(false, false);
+        else tray->Close(false, false);
+        Frames(5);
+        ASSERT_EQ(tray->isOpen, c.trayOpen);
+        const auto instance = bottom->foodInstance;
+        // The bottom food's lower half, below the food standing on it.
+        const engine::Bounds look = bottom->renderer->bounds();
+        const Vector2 at = ScreenOf(*camera, look.center - Vector3(0.0f, 0.3f * look.extents.y, 0.0f));
+        FingerDown(at);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == bottom.get(); }, 2.0));
+        ASSERT_EQ(tool->DraggedChildStack().size(), 2u);
+        FingerUp(at, 2);
+        EXPECT_FALSE(tool->HeldFood());
+        if (c.trayOpen) {
+            EXPECT_TRUE(instance->trayFood.Lock()) << "on the tray";
+            EXPECT_FALSE(instance->platingFood.Lock());
+            ASSERT_TRUE(top);
+            EXPECT_EQ(CellOf(top), 1) << "the food on it landed on the plate again";
+            EXPECT_EQ(StackOf(1).size(), 1u);
+            EXPECT_EQ(tool->GetPlatingFoodsCount(), 1);
+        } else {
+            ASSERT_TRUE(bottom);
+            EXPECT_EQ(CellOf(bottom), 1);
+            EXPECT_EQ(CellOf(top), 1);
+            EXPECT_EQ(StackOf(1).back(), top->gameObject()) << "still on it";
+            EXPECT_EQ(tool->GetPlatingFoodsCount(), 2);
+        }
+        EXPECT_TRUE(tool->DraggedChildStack().empty());
+        for (const auto& i : std::vector(foods->instances())) foods->DestroyFoodInstance(i, true);
+        Frames(2);
+    }
+}
+
+TEST_F(PlatingToolSceneTest, TheDishHandedToTheCounterLeavesThePlatesList) {
+    // Two cells apart: neither food reaches over the other's cell.
+    for (int cell : {0, 2}) ASSERT_TRUE(DropOn(cell));
+    ASSERT_EQ(tool->GetPlatingFoodsCount(), 2);
+    auto dish = switching->ReleaseCurrentPresentationPlate();
+    ASSERT_TRUE(dish);
+    Frames(2);
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 0) << "the foods left with their plate";
+    EXPECT_EQ(dish->foodGrid->GridCellsWithFoodCount(), 2) << "on the dish";
+    auto next = DropOn(4);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 1) << "the new plate's first food";
+}
+
+TEST_F(PlatingToolSceneTest, APlateOfMoreThanFiftyFoodsPassesOneFoodAFrame) {
+    // Stand 52 foods on the plate's cells directly (more than its stacks would keep).
+    std::vector<Ref<PlatingFood>> all;
+    for (int i = 0; i < 52; ++i) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        auto plated = foods->CreatePlatingFood(instance, false);
+        ASSERT_TRUE(plated);
+        ASSERT_TRUE(Grid().PutOnStack(i % 6, plated->gameObject()));
+        tool->AddToPlate(*plated);
+        all.push_back(plated);
+    }
+    ASSERT_EQ(tool->GetPlatingFoodsCount(), 52);
+    const int counts[] = {51, 50};
+    for (int expected : counts) {
+        Frames(1);
+        EXPECT_EQ(tool->GetPlatingFoodsCount(), expected) << "one a frame while over fifty";
+    }
+    // At fifty the stacks' own limit takes over: every over-full stack gives one a frame.
+    Frames(1);
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 44) << "one from each of the six stacks";
+    ASSERT_TRUE(FramesUntil([&] { return tool->GetPlatingFoodsCount() == 30; }, 3.0));
+    for (const auto& cell : Grid().cells) EXPECT_EQ(cell.stack.size(), 5u);
+}
+
+TEST_F(PlatingToolSceneTest, ASecondFingerTurnsTheHeldFoodAndAThirdDoesNothing) {
+    auto food = DropOn(0);
+    auto other = DropOn(5, FoodType::SALMON);
+    Frames(5);
+    const Vector2 hold = OnScreen(*food);
+    FingerDown(hold);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    FingerMove(hold + Vector2(5.0f, 0.0f), 20);
+    const auto before = food->transform()->rotation();
+    const Vector3 heldAt = food->transform()->position();
+    // The second finger comes down on the other food: it turns the held one, lifting nothing.
+    const Vector2 second = OnScreen(*other);
+    Finger(1, engine::TouchPhase::Began, second, 2);
+    ASSERT_TRUE(FramesUntil([&] { return tool->IsRotatingFood(); }, 2.0)) << "the second finger turns the food";
+    EXPECT_TRUE(food->IsRotating());
+    EXPECT_EQ(CellOf(other), 5) << "the other food stays on the plate";
+    // A third finger changes nothing.
+    Finger(2, engine::TouchPhase::Began, OnScreen(3), 2);
+    for (int s = 1; s <= 10; ++s) {
+        Finger(1, engine::TouchPhase::Moved, second + Vector2(15.0f * static_cast<float>(s), 0.0f), 1);
+        // The holding finger drifts: the food stays while it turns.
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, hold + Vector2(5.0f + 3.0f * s, 0.0f));
+        Frames(1);
+    }
+    EXPECT_EQ(tool->HeldFood(), food.get());
+    EXPECT_LT(std::abs(glm::dot(food->transform()->rotation(), before)), 0.999f) << "turned";
+    EXPECT_LT(glm::distance(food->transform()->position(), heldAt), 0.05f) << "in place while it turns";
+    EXPECT_EQ(CellOf(other), 5);
+    Finger(2, engine::TouchPhase::Ended, OnScreen(3), 2);
+    EXPECT_TRUE(tool->IsRotatingFood()) << "the third finger's lift ends nothing";
+    Finger(1, engine::TouchPhase::Ended, second + Vector2(150.0f, 0.0f), 2);
+    EXPECT_FALSE(tool->IsRotatingFood());
+    EXPECT_FALSE(food->IsRotating());
+    EXPECT_EQ(tool->HeldFood(), food.get()) << "still held by the first finger";
+    FingerUp(hold + Vector2(35.0f, 0.0f), 2);
+    EXPECT_FALSE(tool->HeldFood());
+    EXPECT_GE(CellOf(food), 0) << "let go, it lands";
+}
+
+TEST_F(PlatingToolSceneTest, ThePhotoFramesThePlatedFoodsAndARayFindsThem) {
+    engine::Camera& view = *camera;
+    const auto ray = [&](const PlatingFood& f) {
+        const Vector2 at = OnScreen(f);
+        return view.ScreenPointToRay({at.x, at.y, 0.0f});
+    };
+    EXPECT_FALSE(tool->Raycast({Vector3(0.0f, 10.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)})) << "an empty plate";
+    EXPECT_EQ(tool->GetFoodBoundsForCamera().size(), Vector3(0.0f));
+    auto first = FromTray();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->IsLerpingGraphics()) << "still flying in";
+    EXPECT_GT(glm::length(tool->GetFoodBoundsForCamera().size()), 0.0f) << "a lone food is framed even so";
+    auto second = DropOn(5, FoodType::SALMON);
+    ASSERT_TRUE(second && !second->IsLerpingGraphics());
+    const engine::Bounds framed = tool->GetFoodBoundsForCamera();
+    EXPECT_NEAR(glm::distance(framed.center, second->renderer->bounds().center), 0.0f, 1e-4f)
+        << "only the food that is on the plate";
+    ASSERT_TRUE(FramesUntil([&] { return !first->IsLerpingGraphics(); }, 3.0));
+    engine::Bounds both = first->renderer->bounds();
+    both.Encapsulate(second->renderer->bounds());
+    EXPECT_NEAR(glm::distance(tool->GetFoodBoundsForCamera().size(), both.size()), 0.0f, 1e-4f);
+    PlatingFood* hit = nullptr;
+    ASSERT_TRUE(tool->Raycast(ray(*second), &hit));
+    EXPECT_EQ(hit, second.get());
+    tool->ClearPlatingFoodsOnPlate();
+    EXPECT_EQ(tool->GetPlatingFoodsCount(), 0);
+    EXPECT_FALSE(tool->Raycast(ray(*second))) << "the list is empty: nothing is on the plate for the tool";
+    EXPECT_TRUE(second) << "the foods themselves stay";
+}
+
+} // namespace
+} // namespace Maroki

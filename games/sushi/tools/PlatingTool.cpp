@@ -1,0 +1,381 @@
+// The plating table's tool (PlatingTool.h).
+//
+// [SECTION] Set-up and the plate's list
+// [SECTION] Fingers
+// [SECTION] Landing and the plate's limits
+#include "games/sushi/tools/PlatingTool.h"
+
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/PlatingGrid.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Maroki {
+
+// [SECTION] Set-up and the plate's list -------------------------------------------------------------
+
+void PlatingTool::Init() {
+    ToolEmpty::Init();
+    _platingStation = nullptr;
+    for (const auto& m : Root::MasterBehaviours())
+        if (auto* s = dynamic_cast<StationManager*>(m.get())) {
+            _platingStation = dynamic_cast<PlatingStation*>(s->GetStation(StationType::PlatePresentation));
+            break;
+        }
+}
+
+engine::Camera* PlatingTool::ViewCamera() const {
+    if (auto touch = DedozaZazad::Instance(); touch && touch->MainCamera) return touch->MainCamera.get();
+    return engine::Camera::main().get();
+}
+
+void PlatingTool::AddToPlate(PlatingFood& food) {
+    RemoveFromPlate(food);
+    if (food.gameObject()) _platingFoodsOnPlate.push_back(food.gameObject()->GetComponent<PlatingFood>());
+}
+
+void PlatingTool::RemoveFromPlate(const PlatingFood& food) {
+    _platingFoodsOnPlate.erase(
+        std::remove_if(_platingFoodsOnPlate.begin(), _platingFoodsOnPlate.end(),
+                       [&food](const engine::Ref<PlatingFood>& f) { return !f || f.get() == &food; }),
+        _platingFoodsOnPlate.end());
+}
+
+bool PlatingTool::IsInDraggedStack(const PlatingFood& food) const {
+    return std::any_of(_draggedChildStack.begin(), _draggedChildStack.end(),
+                       [&food](const engine::Ref<PlatingFood>& f) { return f.get() == &food; });
+}
+
+bool PlatingTool::CanAddFoodToPlate() const {
+    return engine::Time::frameCount() - _addedOrRemovedFoodAtFrame > kFramesBetweenChanges;
+}
+
+bool PlatingTool::Raycast(const engine::Ray& ray, PlatingFood** hit, float* distance) const {
+    PlatingFood* best = nullptr;
+    float bestDistance = 100.0f;
+    for (const auto& f : _platingFoodsOnPlate) {
+        float d = 0.0f;
+        // A lifted food is in the finger, not on the plate.
+        if (!f || f.get() == HeldFood() || IsInDraggedStack(*f) || !f->IntersectsRay(ray, &d) || d > bestDistance)
+            continue;
+        best = f.get();
+        bestDistance = d;
+    }
+    if (hit) *hit = best;
+    if (distance) *distance = best ? bestDistance : 0.0f;
+    return best != nullptr;
+}
+
+PlatingFood* PlatingTool::TouchToPlatingFood(const STTouch& touch) const {
+    engine::Camera* camera = ViewCamera();
+    if (!camera || _platingFoodsOnPlate.empty()) return nullptr;
+    PlatingFood* hit = nullptr;
+    Raycast(camera->ScreenPointToRay({touch.Position.x, touch.Position.y, 0.0f}), &hit);
+    return hit;
+}
+
+engine::Bounds PlatingTool::GetFoodBoundsForCamera() const {
+    engine::Bounds bounds;
+    bool any = false;
+    const auto take = [&](const PlatingFood& f) {
+        if (!f.renderer) return;
+        if (!any) bounds = f.renderer->bounds();
+        else bounds.Encapsulate(f.renderer->bounds());
+        any = true;
+    };
+    const bool lone = _platingFoodsOnPlate.size() <= 1;
+    for (const auto& f : _platingFoodsOnPlate)
+        if (f && (lone || !f->IsLerpingGraphics())) take(*f);
+    if (_platingFoodsOnPlate.empty() && HeldFood()) take(*HeldFood());
+    return any ? bounds : engine::Bounds{};
+}
+
+void PlatingTool::ReleaseFoodDraggers() {
+    if (HeldFood()) ReleaseHeldFood(nullptr);
+}
+
+// [SECTION] Fingers ---------------------------------------------------------------------------------
+
+bool PlatingTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
+    if (HeldFood() || _touchOwner != TouchOwner::None) return true;
+    if (IsTouchingPlatingFood(touch)) return true;
+    if (plateStack.isTouching && plateStack.isTouching(touch.StartPosition)) return true;
+    if (spinningPlate && spinningPlate->IsTouchingPlate(touch.StartPosition)) return true;
+    return stickers.wants && stickers.wants(touch);
+}
+
+void PlatingTool::OnTouchStart(STTouch& touch) {
+    if (HeldFood()) {
+        // A second finger turns the held food; a third is ignored.
+        if (_isRotatingFood || &touch == _firstFoodTouch) return;
+        _isRotatingFood = true;
+        _secondaryFoodTouch = &touch;
+        HeldFood()->TouchRotateStart();
+        return;
+    }
+    if (PlatingFood* food = TouchToPlatingFood(touch)) {
+        FoodGrid* grid = Grid();
+        PlatingFoodDragger::Frame frame;
+        frame.grid = grid && grid->gridTransform ? grid->gridTransform.get() : nullptr;
+        frame.camera = ViewCamera();
+        if (_platingStation) {
+            frame.minHeight = _platingStation->minHeight;
+            frame.maxHeight = _platingStation->maxHeight;
+        }
+        _firstFoodTouch = &touch;
+        LiftPlatingFood(*food);
+        _dragger.Grab(*food, touch, frame);
+        return;
+    }
+    if (_touchOwner == TouchOwner::None) {
+        // The stack stands beside the turntable: a finger on it is the stack's.
+        if (plateStack.isTouching && plateStack.start && plateStack.isTouching(touch.StartPosition)) {
+            _touchOwner = TouchOwner::PlateStack;
+            _ownerTouch = &touch;
+            plateStack.start(touch.StartPosition);
+            if (plateStack.update) plateStack.update(touch.Position);
+            return;
+        }
+        if (spinningPlate && spinningPlate->IsTouchingPlate(touch.StartPosition)) {
+            _touchOwner = TouchOwner::Turntable;
+            _ownerTouch = &touch;
+            spinningPlate->OnTouchStart(touch.StartPosition);
+            spinningPlate->OnTouchUpdate(touch.Position);
+            return;
+        }
+    }
+    if (stickers.start) stickers.start(touch);
+}
+
+void PlatingTool::OnTouchUpdate(STTouch& touch) {
+    if (PlatingFood* held = HeldFood(); held && _isRotatingFood && &touch == _secondaryFoodTouch) {
+        engine::Camera* camera = ViewCamera();
+        const engine::Vector2 screen = camera ? engine::Vector2(static_cast<float>(camera->pixelWidth()),
+                                                                static_cast<float>(camera->pixelHeight()))
+                                              : engine::Vector2(0.0f);
+        held->TouchRotateUpdate(touch.PrevPosition, touch.Position, screen, engine::Time::deltaTime());
+    }
+    if (&touch == _ownerTouch) {
+        if (_touchOwner == TouchOwner::PlateStack && plateStack.update) plateStack.update(touch.Position);
+        if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchUpdate(touch.Position);
+    }
+    if (stickers.update) stickers.update(touch);
+}
+
+void PlatingTool::OnTouchEnd(STTouch& touch) {
+    if (_isRotatingFood && (&touch == _secondaryFoodTouch || &touch == _firstFoodTouch)) {
+        if (PlatingFood* held = HeldFood()) held->TouchRotateEnd();
+        _isRotatingFood = false;
+        _secondaryFoodTouch = nullptr;
+    }
+    if (HeldFood() && &touch == _firstFoodTouch) ReleaseHeldFood(&touch);
+    if (&touch == _ownerTouch) {
+        if (_touchOwner == TouchOwner::PlateStack && plateStack.end) plateStack.end(touch.Position);
+        if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchEnd(touch.Position);
+        _touchOwner = TouchOwner::None;
+        _ownerTouch = nullptr;
+    }
+    if (stickers.end) stickers.end(touch);
+}
+
+void PlatingTool::Deselect() {
+    ToolEmpty::Deselect();
+    if (HeldFood()) ReleaseHeldFood(nullptr);
+    if (spinningPlate) spinningPlate->ForceTouchRelease();
+    if (plateStack.forceRelease) plateStack.forceRelease();
+    _touchOwner = TouchOwner::None;
+    _ownerTouch = nullptr;
+}
+
+void PlatingTool::SelectedTick() {
+    PlatingFood* held = HeldFood();
+    if (!held) return;
+    if (!held->transform() || !_firstFoodTouch) {
+        _dragger.Release();
+        _draggedChildStack.clear();
+        _firstFoodTouch = nullptr;
+        _isRotatingFood = false;
+        return;
+    }
+    // What lies below the held food: the top of the plated food under it, else the plate.
+    FoodGrid* grid = Grid();
+    float ground =
+        grid && grid->gridTransform ? grid->gridTransform->position().y : std::numeric_limits<float>::quiet_NaN();
+    const engine::Vector3 p = held->transform()->position();
+    float distance = 0.0f;
+    if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, nullptr, &distance))
+        ground = p.y + 10.0f - distance;
+    _dragger.Step(*_firstFoodTouch, ground, _isRotatingFood, engine::Time::deltaTime());
+}
+
+void PlatingTool::ReleaseHeldFood(STTouch* touch) {
+    engine::Ref<PlatingFood> food =
+        HeldFood() && HeldFood()->gameObject() ? HeldFood()->gameObject()->GetComponent<PlatingFood>() : nullptr;
+    _dragger.Release();
+    _firstFoodTouch = nullptr;
+    if (_isRotatingFood && food) food->TouchRotateEnd();
+    _isRotatingFood = false;
+    _secondaryFoodTouch = nullptr;
+    if (!food) {
+        _draggedChildStack.clear();
+        return;
+    }
+    FoodManager* foods = FoodManager::Instance();
+    TrayManager* tray = foods ? foods->tray : nullptr;
+    // A tap on it with the tray open, or a finger lifted over the open tray, sends it back there;
+    // the foods that stood on it land on the plate again.
+    if (touch && tray && tray->isOpen && (touch->Tapped() || tray->IsScreenPositionOverTray(touch->Position))) {
+        std::vector<engine::Ref<PlatingFood>> riders(_draggedChildStack.begin() + (_draggedChildStack.empty() ? 0 : 1),
+                                                     _draggedChildStack.end());
+        _draggedChildStack.clear();
+        for (const auto& rider : riders)
+            if (rider && rider->transform()) rider->transform()->SetParent(nullptr, true);
+        PassToTray(*food);
+        for (const auto& rider : riders)
+            if (rider) AddFoodToPlate(*rider);
+        return;
+    }
+    AddFoodToPlate(*food);
+}
+
+void PlatingTool::PassToTray(PlatingFood& food) {
+    RemoveFromPlate(food);
+    if (FoodGrid* grid = Grid()) grid->LiftFood(food.gameObject());
+    _addedOrRemovedFoodAtFrame = engine::Time::frameCount();
+    FoodManager* foods = FoodManager::Instance();
+    auto instance = food.foodInstance;
+    if (!foods || !instance) return;
+    foods->DestroyPlatingFood(&food);
+    if (!foods->tray || !foods->tray->AddFood(instance, TrayPlateType::Temporal, true))
+        foods->DestroyFoodInstance(instance, false);
+    foods->SetLastPlateSpawnTimeToNow();
+}
+
+void PlatingTool::LiftPlatingFood(PlatingFood& food) {
+    _draggedChildStack.clear();
+    if (FoodGrid* grid = Grid()) {
+        // The food comes off its stack with those standing on it; they ride on it.
+        for (const auto& go : grid->LiftFood(food.gameObject()))
+            if (auto plated = go ? go->GetComponent<PlatingFood>() : nullptr) _draggedChildStack.push_back(plated);
+        if (_draggedChildStack.size() < 2) _draggedChildStack.clear();
+    }
+    food.RemoveParent();
+    RemoveFromPlate(food);
+    _addedOrRemovedFoodAtFrame = engine::Time::frameCount();
+    if (FoodManager* foods = FoodManager::Instance()) foods->SetLastPlateSpawnTimeToNow();
+}
+
+// [SECTION] Landing and the plate's limits ---------------------------------------------------------
+
+bool PlatingTool::CanBePlacedInCell(int cell) const {
+    FoodGrid* grid = Grid();
+    if (!grid || cell < 0 || cell >= static_cast<int>(grid->cells.size())) return false;
+    return static_cast<int>(grid->cells[static_cast<size_t>(cell)].stack.size()) <= MaxFoodInStack;
+}
+
+void PlatingTool::AddFoodToPlate(PlatingFood& food) {
+    FoodGrid* grid = Grid();
+    auto t = food.transform();
+    if (!grid || !grid->gridTransform || !t || grid->cells.empty()) {
+        AddToPlate(food);
+        return;
+    }
+    RemoveFromPlate(food);
+    // Those lifted with it ride on it and land with it; they are no longer looked through.
+    std::vector<engine::Ref<PlatingFood>> riders;
+    for (const auto& f : _draggedChildStack)
+        if (f && f.get() != &food) riders.push_back(f);
+    _draggedChildStack.clear();
+    grid->LiftFood(food.gameObject());
+    for (const auto& rider : riders) grid->LiftFood(rider->gameObject());
+
+    const engine::Vector3 p = t->position();
+    const float plateY = grid->gridTransform->position().y;
+    int cell = -1;
+    PlatingFood* below = nullptr;
+    float distance = 0.0f;
+    if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, &below, &distance) && below) {
+        const float top = p.y + 10.0f - distance;
+        const int belowCell = grid->CellOf(below->gameObject().get());
+        // Too high a stack takes no more: the food goes to the closest free cell.
+        if (top - plateY < MaxStackHeight && belowCell >= 0) cell = belowCell;
+        else cell = grid->EvaluateClosestFreeCell(p);
+    } else {
+        cell = grid->ClosestCell(p);
+        if (!CanBePlacedInCell(cell)) cell = grid->EvaluateClosestFreeCell(p);
+    }
+    if (cell < 0) cell = 0;
+    grid->PutOnStack(cell, food.gameObject());
+    for (const auto& rider : riders) grid->PutOnStack(cell, rider->gameObject());
+    AddToPlate(food);
+    for (const auto& rider : riders) AddToPlate(*rider);
+    JumpUpCellStack(cell);
+    food.JumpUp(kLandingHop, 1.0f);
+    _addedOrRemovedFoodAtFrame = engine::Time::frameCount();
+    if (FoodManager* foods = FoodManager::Instance()) foods->SetLastPlateSpawnTimeToNow();
+}
+
+void PlatingTool::JumpUpCellStack(int cell) {
+    FoodGrid* grid = Grid();
+    if (!grid || cell < 0 || cell >= static_cast<int>(grid->cells.size())) return;
+    const auto& stack = grid->cells[static_cast<size_t>(cell)].stack;
+    const float n = static_cast<float>(std::max<size_t>(stack.size(), 1));
+    for (size_t i = 0; i < stack.size(); ++i) {
+        auto plated = stack[i] ? stack[i]->GetComponent<PlatingFood>() : nullptr;
+        const float share = static_cast<float>(i) / n;
+        // Higher foods hop later and less: a wave up the stack.
+        if (plated) plated->JumpUp(kStackHop * (1.0f - 0.5f * share), 1.0f + 0.8f * share);
+    }
+}
+
+void PlatingTool::TryPassBottomInStackToTray(int cell, bool forceRemoval) {
+    FoodGrid* grid = Grid();
+    if (!grid || cell < 0 || cell >= static_cast<int>(grid->cells.size())) return;
+    const auto& stack = grid->cells[static_cast<size_t>(cell)].stack;
+    if (stack.empty() || (!forceRemoval && CanBePlacedInCell(cell))) return;
+    if (auto bottom = stack.front() ? stack.front()->GetComponent<PlatingFood>() : nullptr) RemoveFromPlate(*bottom);
+    grid->PassBottomToTray(cell);
+    JumpUpCellStack(cell);
+    _addedOrRemovedFoodAtFrame = engine::Time::frameCount();
+    if (FoodManager* foods = FoodManager::Instance()) foods->SetLastPlateSpawnTimeToNow();
+}
+
+void PlatingTool::SelectedLateTick() {
+    FoodGrid* grid = Grid();
+    // Foods that are gone leave the list, and so do those in no cell of the plate (handed over with
+    // the dish); a lifted food is in the finger, not off the plate.
+    _platingFoodsOnPlate.erase(std::remove_if(_platingFoodsOnPlate.begin(), _platingFoodsOnPlate.end(),
+                                              [&](const engine::Ref<PlatingFood>& f) {
+                                                  return !f || (grid && grid->CellOf(f->gameObject().get()) < 0 &&
+                                                                !IsInDraggedStack(*f));
+                                              }),
+                               _platingFoodsOnPlate.end());
+    if (!grid || _platingFoodsOnPlate.empty()) return;
+    if (static_cast<int>(_platingFoodsOnPlate.size()) > MaxFoodOnPlate) {
+        // One food a frame leaves a plate over full: the bottom of the oldest food's stack.
+        for (const auto& f : _platingFoodsOnPlate) {
+            const int cell = grid->CellOf(f->gameObject().get());
+            if (cell < 0) continue;
+            TryPassBottomInStackToTray(cell, true);
+            return;
+        }
+        return;
+    }
+    for (int cell = 0; cell < static_cast<int>(grid->cells.size()); ++cell)
+        if (!grid->cells[static_cast<size_t>(cell)].stack.empty()) TryPassBottomInStackToTray(cell, false);
+}
+
+} // namespace Maroki

@@ -1,0 +1,149 @@
+// PlatingTool: the plating table's tool. It keeps the list of the foods on the plate and routes the
+// table's fingers:
+// - a finger on a plated food lifts it, with the foods standing on it, and holds it over the plate
+//   (PlatingFoodDragger.h); let go, the food lands on the food below it or in the nearest cell and
+//   the cell's stack hops; tapped while the tray is open, or let go over the open tray, it goes
+//   back to the tray;
+// - a second finger while a food is held turns the held food (a third is ignored);
+// - other fingers go to the spare plates' stack (`plateStack`), the turntable (`spinningPlate`) or,
+//   when the scene gives them, the stickers (`stickers`).
+// After each frame's updates it keeps the plate within its limits: a stack of more than five
+// passes its bottom food to the tray, and a plate of more than fifty passes one food a frame.
+//
+// The plate's cells are the main plate's food grid, which the scene hands in (`mainFoodGrid`): the
+// plates are the counter's, above this floor.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/tools/PlatingFoodDragger.h"
+#include "games/sushi/tools/SpinningPlate.h"
+#include "games/sushi/tools/Tool.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <vector>
+
+namespace Maroki {
+
+class FoodGrid;
+class PlatingStation;
+
+class GAMES_SUSHI_API PlatingTool : public ToolEmpty {
+public:
+    // The spare plates' stack, in screen pixels.
+    struct PlateStackTouches {
+        std::function<bool(const engine::Vector2&)> isTouching;
+        std::function<void(const engine::Vector2&)> start, update, end;
+        std::function<void()> forceRelease;
+    };
+    // The stickers' share of the fingers (empty: no stickers). `wants` is asked for a finger the
+    // tool would otherwise not take; a finger it took and no food holds goes to `start`, and every
+    // finger's moves and lift go to `update` and `end` (they ignore fingers they did not start).
+    struct StickerTouches {
+        std::function<bool(const STTouch&)> wants;
+        std::function<void(STTouch&)> start, update, end;
+    };
+
+    static constexpr int MaxFoodInStack = 5;
+    static constexpr int MaxFoodOnPlate = 50;
+    // A food let go over a food whose top stands this high above the plate or higher is not put on
+    // it but in the closest free cell.
+    static constexpr float MaxStackHeight = 1.1f;
+    // How high (in world units) a food that lands hops, and the bottom food of a stack in its wave
+    // (those above it hop less, down to half at the top).
+    static constexpr float kLandingHop = 0.1f;
+    static constexpr float kStackHop = 0.2f;
+    // Frames after a food came or went before the next may come.
+    static constexpr int kFramesBetweenChanges = 3;
+
+    PlatingTool() {
+        type = ToolType::Plating;
+        multiTouchTool = true;
+    }
+    PlatingTool(const PlatingTool& o)
+        : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack), stickers(o.stickers),
+          mainFoodGrid(o.mainFoodGrid) {}
+
+    engine::Ref<SpinningPlate> spinningPlate;
+    PlateStackTouches plateStack;
+    StickerTouches stickers;
+    // The main plate's grid; none without a plate.
+    std::function<FoodGrid*()> mainFoodGrid;
+
+    void Init() override;
+    bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
+    void OnTouchStart(STTouch& touch) override;
+    void OnTouchUpdate(STTouch& touch) override;
+    void OnTouchEnd(STTouch& touch) override;
+    void Deselect() override;
+    void SelectedTick() override;
+    void SelectedLateTick() override;
+
+    // A food that came onto the plate (let go, flown in) lands: on the food below it unless that
+    // one's top is too high, else in the nearest cell (the closest free one when that is over full);
+    // the foods lifted with it come along on it, the cell's stack hops.
+    void AddFoodToPlate(PlatingFood& food);
+    // Appends the food to the plate's list (once).
+    void AddToPlate(PlatingFood& food);
+    // Whether the cell may take another food: it holds at most five (a sixth may still land; the
+    // late step then pushes the bottom one out).
+    bool CanBePlacedInCell(int cell) const;
+    // The bottom food of the cell's stack to the tray when the stack is over full, or always when
+    // `forceRemoval`.
+    void TryPassBottomInStackToTray(int cell, bool forceRemoval);
+    // Lifts the food off the plate with the foods standing on it (those ride on it).
+    void LiftPlatingFood(PlatingFood& food);
+    // The stack's foods hop in a wave from the bottom up.
+    void JumpUpCellStack(int cell);
+
+    // The nearest plated food the ray meets within 100 units (its distance in `distance`); false on
+    // an empty plate.
+    bool Raycast(const engine::Ray& ray, PlatingFood** hit = nullptr, float* distance = nullptr) const;
+    PlatingFood* TouchToPlatingFood(const STTouch& touch) const;
+    bool IsTouchingPlatingFood(const STTouch& touch) const { return TouchToPlatingFood(touch) != nullptr; }
+
+    void ReleaseFoodDraggers();
+    void ReleaseGui() {}
+    const std::vector<engine::Ref<PlatingFood>>& GetPlatingFoods() const { return _platingFoodsOnPlate; }
+    int GetPlatingFoodsCount() const { return static_cast<int>(_platingFoodsOnPlate.size()); }
+    // The box the photo frames: the plated foods' looks (a food still coming onto the plate only
+    // when it is the only one), else the held food's; the zero box with neither.
+    engine::Bounds GetFoodBoundsForCamera() const;
+    // More than three frames since a food last came or went.
+    bool CanAddFoodToPlate() const;
+    // The dish left with the customer: the list is emptied (the foods themselves are the meal's).
+    void ClearPlatingFoodsOnPlate() { _platingFoodsOnPlate.clear(); }
+    void ClearStickersOnPlate() {}
+
+    PlatingFood* HeldFood() const { return _dragger.food(); }
+    bool IsRotatingFood() const { return _isRotatingFood; }
+    // The foods lifted with the held one, it first (empty when it was lifted alone).
+    const std::vector<engine::Ref<PlatingFood>>& DraggedChildStack() const { return _draggedChildStack; }
+    const PlatingFoodDragger& dragger() const { return _dragger; }
+
+private:
+    enum class TouchOwner { None, Turntable, PlateStack };
+    FoodGrid* Grid() const { return mainFoodGrid ? mainFoodGrid() : nullptr; }
+    engine::Camera* ViewCamera() const;
+    void ReleaseHeldFood(STTouch* touch);
+    void PassToTray(PlatingFood& food);
+    void RemoveFromPlate(const PlatingFood& food);
+    bool IsInDraggedStack(const PlatingFood& food) const;
+
+    PlatingStation* _platingStation = nullptr;
+    TouchOwner _touchOwner = TouchOwner::None;
+    const STTouch* _ownerTouch = nullptr;
+    std::vector<engine::Ref<PlatingFood>> _platingFoodsOnPlate;
+    std::vector<engine::Ref<PlatingFood>> _draggedChildStack;
+    PlatingFoodDragger _dragger;
+    STTouch* _firstFoodTouch = nullptr;
+    STTouch* _secondaryFoodTouch = nullptr;
+    bool _isRotatingFood = false;
+    int _addedOrRemovedFoodAtFrame = -1000;
+};
+
+} // namespace Maroki
