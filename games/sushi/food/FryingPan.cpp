@@ -151,20 +151,17 @@ void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
     if (butterGraphics) _butterScale = butterGraphics->localScale();
-    if (oilGraphics) {
-        _oilScale = oilGraphics->transform()->localScale();
-        oilGraphics->SetActive(false);
+    if (oil) {
+        if (!oil->fryingPanOilRenderer && oilGraphics)
+            oil->fryingPanOilRenderer = oilGraphics->GetComponent<engine::Renderer>();
+        oil->oilStartColor = oilStartColor;
+        InitSubComponent(oil);
     }
-    _oilColor = _oilColorTarget = oilStartColor;
 }
 
 void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3&) {
+    if (oil) oil->IncreaseLiquidAmount(condiment);
     if (audioController) audioController->AddOil();
-    _oilTimer = 0.2f;
-    const engine::Color32 c = condiment.splatColor;
-    const engine::Color drop{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, _oilColorTarget.a};
-    _oilColorTarget = engine::Color::Lerp(_oilColorTarget, drop, 0.25f);
-    _oilTarget = std::min(_oilTarget + 0.1f, 2.0f);
 }
 
 void FryingPan::Spring(const Vector3& target, float k, float c, float cap, Vector3& pos, Vector3& vel, float dt) const {
@@ -461,9 +458,11 @@ void FryingPan::TickFire(float dt, float sdt, float z, Vector3& offset, Vector3&
     Spring(_pancenter - _panPos, flameToTarget, flameDamp, 5.0f, _flameDeformPos, _flameDeformVelocity, sdt);
     for (const auto& m : _flamesMaterials)
         if (m) m->SetVector(ids.deformPos, engine::Vector4(_flameDeformPos, 0.0f));
-    if (_panHeatMaterial && panHeatRenderer)
+    if (_panHeatMaterial && panHeatRenderer) {
         _panHeatMaterial->SetVector(
             ids.deformPos, engine::Vector4(panHeatRenderer->transform()->InverseTransformPoint(_pancenter), 0.0f));
+        _panHeatMaterial->SetColor(engine::Color::Lerp(heatColdColor, heatHotColor, PanClamp01(_flameStrength)));
+    }
 }
 
 void FryingPan::Tick() {
@@ -499,25 +498,6 @@ void FryingPan::Tick() {
         panGraphics->SetRotation(engine::Quat::Euler(0.0f, 0.0f, _tilt) * _graphicsRestRot * rot *
                                  engine::Quat::Euler(angles));
     }
-    // The oil follows what was poured for a fifth of a second, then boils away.
-    if (_oilTimer >= 0.0f) {
-        _oilTimer -= dt;
-        _oilAmount += (_oilTarget - _oilAmount) * std::clamp(1.0f - _oilTimer / 0.2f, 0.0f, 1.0f);
-    } else {
-        const float fire = _on ? std::clamp(fireLevel, 0.0f, 1.0f) : 0.0f;
-        _oilAmount = std::max(0.0f, _oilAmount - dt * 0.1f * (1.0f + 2.0f * fire));
-        _oilTarget = _oilAmount;
-    }
-    _oilColor = engine::Color::Lerp(_oilColor, _oilColorTarget, std::clamp(dt * 2.0f, 0.0f, 1.0f));
-    const bool oilShows = _oilAmount > 0.01f;
-    if (oilGraphics) {
-        if (oilShows != _oilShows) oilGraphics->SetActive(oilShows);
-        const float spread = std::sqrt(std::min(_oilAmount, 2.0f) / 2.0f);
-        oilGraphics->transform()->SetLocalScale({_oilScale.x * (0.5f + 0.5f * spread), _oilScale.y, _oilScale.z});
-        if (auto renderer = oilGraphics->GetComponent<engine::MeshRenderer>())
-            if (auto material = renderer->material()) material->SetColor(_oilColor);
-    }
-    _oilShows = oilShows;
     if (!_on) return;
     auto* foodsHere = FoodManager::Instance();
     if (audioController) audioController->PanLoop(dt);
@@ -555,11 +535,6 @@ void FryingPan::Tick() {
     int n = 0;
     for (const auto& food : manager->sceneFoods) {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;
-        if (fry) fry(*food, fryRate * dt);
-        else if (food->foodInstance) {
-            food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
-            food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
-        }
         if (effects)
             effects->Emit(EffectType::FoodHeat, food->transform()->position() + Vector3(0, 0.25f, kPanEffectsFront), 1);
         if (hop) {
@@ -571,11 +546,37 @@ void FryingPan::Tick() {
         }
     }
     if (hop && n > 0) ++_hops;
-    // The foods lying outside the pan, checked in turn (the last first); a food handed to the tray
-    // leaves the list, so the list is copied.
+}
+
+void FryingPan::OnStationStart() {
+    ++_stationStarts;
+    auto* manager = FoodManager::Instance();
+    if (!manager) return;
     const std::vector<engine::Ref<Food>> foods = manager->sceneFoods;
     for (auto it = foods.rbegin(); it != foods.rend(); ++it)
-        if (*it && (*it)->body) CheckOutOfPan(**it, times.time);
+        if (*it && (*it)->body) OnFoodImpactOnFloor(**it, 1.0f);
+}
+
+void FryingPan::OnStationUpdate() {
+    auto* manager = FoodManager::Instance();
+    if (!manager) return;
+    const FrameTimes& times = FrameTimes::Current();
+    const float dt = times.clampedDeltaTime;
+    // A food handed to the tray leaves the list, so the list is copied.
+    const std::vector<engine::Ref<Food>> foods = manager->sceneFoods;
+    for (auto it = foods.rbegin(); it != foods.rend(); ++it) {
+        Food* food = it->get();
+        if (!food || !food->body) continue;
+        // The pan browns what it holds at its own pace, held up by a finger or lying in it.
+        if (fry) fry(*food, fryRate * dt);
+        else if (food->foodInstance) {
+            food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
+            food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
+        }
+        const bool moved = static_cast<bool>(food->dragger);
+        if (!food->IsLerping() && !food->IsLerpingGraphics()) CheckOutOfPan(*food, times.time);
+        if (moved && audioController) audioController->MoveFood();
+    }
 }
 
 void FryingPan::FixedTick() {

@@ -616,7 +616,35 @@ FryingPan* AddPan(StationManager& stations) {
         go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
         return go;
     };
+    // The oil: a strip on the pan's floor with one blend shape that heaps it up at its +x end (and
+    // thins its other end) as it slides to the low side of a tipped pan.
     pan->oilGraphics = flat("FryingPanOil", {0.0f, -0.27f, 0.45f}, {2.0f, 0.08f}, pan->oilStartColor);
+    if (auto plain = pan->oilGraphics->GetComponent<engine::MeshRenderer>()) {
+        auto filter = pan->oilGraphics->GetComponent<engine::MeshFilter>();
+        const Ref<engine::Mesh> quad = filter ? filter->sharedMesh() : nullptr;
+        if (quad) {
+            auto strip = engine::MakeRef<engine::Mesh>();
+            strip->SetName("FryingPanOilStrip");
+            strip->SetVertices(quad->vertices());
+            if (!quad->normals().empty()) strip->SetNormals(quad->normals());
+            if (!quad->uv().empty()) strip->SetUVs(quad->uv());
+            strip->SetTriangles(quad->triangles());
+            std::vector<Vector3> heap;
+            for (const Vector3& v : quad->vertices())
+                heap.push_back({0.0f, (v.y >= 0.0f ? 1.0f : -1.0f) * (v.x >= 0.0f ? 0.6f : -0.35f), 0.0f});
+            strip->AddBlendShapeFrame("Heap", 100.0f, heap, {});
+            const Ref<engine::Material> material = plain->sharedMaterial();
+            engine::Object::DestroyImmediate(plain);
+            engine::Object::DestroyImmediate(filter);
+            auto skinned = pan->oilGraphics->AddComponent<engine::SkinnedMeshRenderer>();
+            skinned->SetSharedMesh(strip);
+            skinned->SetSharedMaterial(material);
+            skinned->SetUpdateWhenOffscreen(true);
+        }
+    }
+    // The heat's glow along the pan's underside, over the flame.
+    pan->panHeatRenderer = flat("FryingPanHeat", {0.0f, -0.52f, 1.2f}, {2.2f, 0.09f}, pan->heatColdColor)
+                               ->GetComponent<engine::MeshRenderer>();
     pan->butterGraphics =
         flat("FryingPanButter", {-0.55f, -0.22f, 0.5f}, {0.34f, 0.16f}, {1.0f, 0.92f, 0.55f, 1.0f})->transform();
     // The pan's oil: a condiment's drops falling into it are told to the hot plate. Rays pass
