@@ -567,13 +567,16 @@ void FryingPan::OnStationUpdate() {
     for (auto it = foods.rbegin(); it != foods.rend(); ++it) {
         Food* food = it->get();
         if (!food || !food->body) continue;
-        // The pan browns what it holds at its own pace, held up by a finger or lying in it.
-        if (fry) fry(*food, fryRate * dt);
-        else if (food->foodInstance) {
+        // The pan browns what lies in it at its own pace; a food a finger holds, or one off the
+        // pan, neither fries nor warms.
+        const bool moved = static_cast<bool>(food->dragger);
+        const bool fries = !moved && Holds(*food);
+        if (fries && fry) {
+            fry(*food, fryRate * dt);
+        } else if (fries && food->foodInstance) {
             food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
             food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
         }
-        const bool moved = static_cast<bool>(food->dragger);
         if (!food->IsLerping() && !food->IsLerpingGraphics()) CheckOutOfPan(*food, times.time);
         if (moved && audioController) audioController->MoveFood();
     }

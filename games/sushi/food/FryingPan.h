@@ -167,8 +167,8 @@ public:
     // The hot plate's own steps, driven by its tool button (FryingPanToolGUI) while the hot plate
     // is the started station. As it starts, every food already lying in the pan lands in it again
     // (the last first), so a pan the view comes back to answers the foods it holds. Each frame
-    // there, every table food (the last first) fries, the ones at rest are checked for lying
-    // outside the pan, and one a finger moves stirs the foods' sizzle.
+    // there, the table foods (the last first) lying in it and not held by a finger fry, the ones
+    // at rest are checked for lying outside the pan, and one a finger moves stirs the sizzle.
     void OnStationStart();
     void OnStationUpdate();
     void OnStationEnd() {}
