@@ -627,6 +627,10 @@ FRYING_PAN_CURVES = {
     'fryingPanOilReactToPourScaleCurve': lambda: _pan_axes(
         ease(0, 1, 0.35), curve([(0, 0), (0.3, 0.12), (1, 0)]), curve([(0, 0), (0.3, 0.03), (1, 0)])),
     'fryingPanRotationToOilBlendShapeCurve': lambda: curve([(0, 0), (0.3, 0.15), (1, 1)]),
+    # The boiling and the steam come with the fire, none without one; bubbles live longer on a
+    # strong flame.
+    'fryingPanFireToBubblesEmissionCurve': lambda: curve([(0, 0), (0.34, 0.3), (1, 1)]),
+    'fryingPanFireToBubblesLifeTimeCurve': lambda: mapping(0.5, 1),
     # The butter flattens as it melts, keeping its breadth longer than its height.
     'fryingPanButterLifeTimeToScaleCurve': lambda: _pan_axes(
         None, curve([(0, 0), (0.25, 0.5), (1, 1)]), mapping(0, 1)),

@@ -150,7 +150,12 @@ void FryingPanAudioController::StoveLoops(float dt, int n, const Vector3& panPos
 void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
-    if (butterGraphics) _butterScale = butterGraphics->localScale();
+    if (panButter) {
+        if (!panButter->butterPivot) panButter->butterPivot = butterGraphics;
+        panButter->lifeTime = butterLifeTime;
+        InitSubComponent(panButter);
+    }
+    if (particles) InitSubComponent(particles);
     if (oil) {
         if (!oil->fryingPanOilRenderer && oilGraphics)
             oil->fryingPanOilRenderer = oilGraphics->GetComponent<engine::Renderer>();
@@ -159,7 +164,8 @@ void FryingPan::Init() {
     }
 }
 
-void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3&) {
+void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3& position) {
+    if (particles) particles->EmitParticles(condiment, position);
     if (oil) oil->IncreaseLiquidAmount(condiment);
     if (audioController) audioController->AddOil();
 }
@@ -261,11 +267,8 @@ void FryingPan::TurnOn() {
     const bool wasOn = _on;
     _on = true;
     if (!wasOn && turnFire) turnFire(true);
-    _butter = 1.0f;
-    if (butterGraphics) {
-        butterGraphics->gameObject()->SetActive(true);
-        butterGraphics->SetLocalScale(_butterScale);
-    }
+    // Every visit brings a fresh pat.
+    if (panButter) panButter->Reset();
     _hopTimer = 0.0f;
     if (flame) flame->SetActive(true);
     if (!wasOn && onFireLevelSet) onFireLevelSet(fireLevel);
@@ -298,6 +301,10 @@ void FryingPanCollisionInterceptor::OnCollisionEnter2D(const engine::Collision2D
 
 void FryingPan::OnFoodCollision(const engine::Collision2D& collision) {
     if (_impactAnimationTime >= 0.0f || collision.contactCount() < 1) return;
+    // The butter sliding about is no knock.
+    if (panButter && panButter->butterPhysics &&
+        (collision.rigidbody() == panButter->butterPhysics || collision.otherRigidbody() == panButter->butterPhysics))
+        return;
     const engine::ContactPoint2D& contact = collision.GetContact(0);
     Impact(Vector3(contact.point().x, contact.point().y, 0.0f), glm::length(contact.relativeVelocity()), false);
 }
@@ -507,22 +514,6 @@ void FryingPan::Tick() {
             if (food && food->body && Holds(*food)) ++n;
         audioController->StoveLoops(dt, n, _panPos);
     }
-    // The butter melts with the flame, and is gone once melted.
-    if (_butter > 0.0f) {
-        // Its pace and its shape as it goes follow the frying-pan curves.
-        const curve_groups::FryingPan* curves = PanCurves();
-        const float fire = PanClamp01(fireLevel);
-        const float pace = curves ? curves->fryingPanFireStrengthToButterLifeTimeCurve.Evaluate(fire) : fire;
-        const float c = std::min(dt, 1.0f / 15.0f);
-        if (std::isfinite(pace)) _butter = std::clamp(_butter - c * pace / std::max(butterLifeTime, 0.1f), 0.0f, 1.0f);
-        if (butterGraphics) {
-            const engine::Vector2 shape = curves ? curves->fryingPanButterLifeTimeToScaleCurve.Evaluate(_butter)
-                                                 : engine::Vector2(std::sqrt(_butter), _butter);
-            const float sx = std::isfinite(shape.x) ? shape.x : 0.0f, sy = std::isfinite(shape.y) ? shape.y : 0.0f;
-            butterGraphics->SetLocalScale({_butterScale.x * sx, _butterScale.y * sy, _butterScale.z * sx});
-            if (_butter <= 0.0f) butterGraphics->gameObject()->SetActive(false);
-        }
-    }
     auto* manager = FoodManager::Instance();
     if (!manager) return;
     _hopTimer += dt;
@@ -596,6 +587,8 @@ void FryingPan::FixedTick() {
         if (!food || !food->body || food->IsLerpingGraphics() || food->dragger || !Holds(*food)) continue;
         food->body->SetVelocity(food->body->velocity() + engine::Vector2(push, 0.0f));
     }
+    if (panButter && panButter->butterPhysics && !panButter->melted() && panButter->butterPhysics->simulated())
+        panButter->butterPhysics->SetVelocity(panButter->butterPhysics->velocity() + engine::Vector2(push, 0.0f));
 }
 
 } // namespace Maroki

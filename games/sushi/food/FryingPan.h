@@ -24,12 +24,15 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FryingPanButter.h"
 #include "games/sushi/food/FryingPanOil.h"
+#include "games/sushi/food/FryingPanParticles.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -182,6 +185,8 @@ public:
     // it; it slides to the low side of a tipped pan. Its object is oilGraphics, whose renderer is
     // the oil's when the oil has none of its own.
     std::shared_ptr<FryingPanOil> oil = std::make_shared<FryingPanOil>();
+    // The pan's own bubbles, boiling and steam (FryingPanParticles, stepped by the pan).
+    std::shared_ptr<FryingPanParticles> particles = std::make_shared<FryingPanParticles>();
     engine::Ref<engine::GameObject> oilGraphics;
     engine::Color oilStartColor{0.93f, 0.78f, 0.3f, 0.85f};
     void OnCondimentParticleEnter(const Condiment& condiment, const engine::Vector3& position);
@@ -191,14 +196,21 @@ public:
     bool oilShows() const { return oil && oil->shows() && oil->liquidAmount() > 0.01f; }
     // The pan's look at rest, as it was first placed.
     engine::Quaternion graphicsRestRotation() const { return _graphicsRestRot; }
-    // The butter: a fresh pat each time the pan is lit, melting in butterLifeTime seconds at full
-    // fire (slower on a lower flame, not at all with it out), shrinking as it goes.
+    // The butter (FryingPanButter, stepped by the pan): a fresh pat each time the pan is lit,
+    // melting in butterLifeTime seconds at full fire (slower on a lower flame, not at all with it
+    // out), shrinking as it goes, sliding about the pan. butterGraphics is its look's pivot, the
+    // butter's when it has none of its own.
+    std::shared_ptr<FryingPanButter> panButter = std::make_shared<FryingPanButter>();
+    // Whether the view is on its way between stations (empty: never); the butter keeps meanwhile.
+    std::function<bool()> viewTransitioning;
     engine::Ref<engine::Transform> butterGraphics;
     float butterLifeTime = 2.0f;
 
     bool isOn() const { return _on; }
     // The butter left, 1 fresh to 0 melted.
-    float butter() const { return _butter; }
+    float butter() const {
+        return panButter && panButter->lifeTime > 0.0f ? std::max(panButter->life(), 0.0f) / panButter->lifeTime : 0.0f;
+    }
     float impact() const { return _impact; }
     int hops() const { return _hops; }
     void TurnOn();
@@ -254,10 +266,8 @@ private:
     engine::Vector3 _touchTarget{0.0f}, _touchPos{0.0f}, _touchSpeed{0.0f}, _touchStartPos{0.0f};
     engine::Vector3 _panPosAtStartTouch{0.0f}, _graphicsRestPos{0.0f};
     engine::Quaternion _graphicsRestRot{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Vector3 _butterScale{1.0f};
     float _tilt = 0.0f;
     int _jumps = 0;
-    float _butter = 0.0f;
     float _impact = 0.0f;
     float _hopTimer = 0.0f;
     float _steamTimer = 0.0f;

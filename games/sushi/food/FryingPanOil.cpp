@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -38,6 +39,9 @@ void FryingPanOil::Setup() {
     }
     _oilColor = _oilColorTarget = oilStartColor;
     _liquidAmount = _liquidAmountTarget = 0.0f;
+    if (_pan && _pan->particles && _pan->particles->fryingPanOilBubbleParticles)
+        _oilBubblesEmissionRate =
+            _pan->particles->fryingPanOilBubbleParticles->emission().rateOverDistance.multiplier();
     Show(false);
 }
 
@@ -130,6 +134,21 @@ void FryingPanOil::Tick() {
 
     _oilColor = engine::Color::Lerp(_oilColor, _oilColorTarget, OilClamp01(dt * 2.0f));
     if (_oilMaterial) _oilMaterial->SetColor(_oilColor);
+    // Its bubbles, thicker on a stronger flame, in its colour.
+    if (_pan && _pan->particles)
+        if (const auto& bubbles = _pan->particles->fryingPanOilBubbleParticles) {
+            const float rate =
+                curves ? OilFinite(curves->fryingPanFireToBubblesEmissionCurve.Evaluate(fire), fire) : fire;
+            // They go with the oil as it slides, and only while it shows.
+            if (fryingPanOilRenderer)
+                bubbles->transform()->SetPosition(fryingPanOilRenderer->transform()->position() +
+                                                  Vector3(0.0f, 0.0f, 0.05f));
+            bubbles->emission().rateOverDistance.SetMultiplier(_shows ? _oilBubblesEmissionRate * std::max(rate, 0.0f)
+                                                                      : 0.0f);
+            bubbles->main().startColor =
+                engine::MinMaxGradient(engine::Color{_oilColor.r, _oilColor.g, _oilColor.b, 1.0f},
+                                       engine::Color{0.6f * _oilColor.r, 0.6f * _oilColor.g, 0.6f * _oilColor.b, 1.0f});
+        }
 
     // The amount follows what was poured for a fifth of a second, then boils away.
     const float before = _liquidAmount;

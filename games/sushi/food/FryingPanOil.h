@@ -8,7 +8,8 @@
 // off its middle, the farther the more the pan leans (full at 5 degrees); it stops at 0.6 and comes
 // back from there at half its speed. Slid well off its middle it turns its heap toward the side it
 // slid to, and its one blend shape (the oil piled up at one end) weighs in with how far it slid.
-// The pan is seen from the side, so the oil is a strip facing the view: its turn is about the
+// Its bubbles (the pan particles' oil bubbles) come thicker as it slides the stronger the fire,
+// in its colour. The pan is seen from the side, so the oil is a strip facing the view: its turn is about the
 // view's axis (a half turn puts the heap at the other end), never one that shows the strip edge-on.
 #pragma once
 
@@ -66,6 +67,7 @@ private:
     float _reactToPourTime = -1.0f;
     float _blendShapeWeight = 0.0f;
     bool _shows = false;
+    float _oilBubblesEmissionRate = 0.0f;
 };
 
 } // namespace Maroki

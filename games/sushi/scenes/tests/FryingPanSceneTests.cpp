@@ -23,11 +23,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -649,6 +653,135 @@ TEST_F(FryingPanSceneTest, TheHeatGlowUnderThePanWarmsAndCoolsWithTheFlame) {
         3.0));
     EXPECT_TRUE(between) << "it cools gradually";
     EXPECT_FLOAT_EQ(pan->panHeatMaterial()->GetFloat("_FireStrength"), 0.0f);
+}
+
+// The pat of butter is a body in the pan: a drag slides it about and its look follows, it slides
+// under the foods, it melts along the curves on the flame, and the next visit brings a fresh one.
+TEST_F(FryingPanSceneTest, TheButterSlidesWithThePanUnderTheFoodsMeltsAlongItsCurvesAndComesBackFresh) {
+    FryingPanButter* butter = pan->panButter.get();
+    ASSERT_TRUE(butter && butter->butterPhysics && butter->butterPivot && butter->graphics && butter->trail);
+    auto body = butter->butterPhysics;
+    const auto own = body->gameObject()->GetComponent<engine::Collider2D>();
+    ASSERT_TRUE(own);
+    frying->SetFireLevel(0.0f); // no melting while it slides
+    ASSERT_TRUE(body->simulated() && butter->butterPivot->gameObject()->activeInHierarchy()) << "a fresh pat";
+    const Vector2 start = body->position();
+    const float pivotZ = butter->butterPivot->position().z;
+    const auto follows = [&] {
+        EXPECT_NEAR(butter->butterPivot->position().x, body->position().x, 1e-3f);
+        EXPECT_NEAR(butter->butterPivot->position().y, body->position().y, 1e-3f);
+        EXPECT_NEAR(butter->butterPivot->position().z, pivotZ, 1e-4f) << "in front of the foods";
+    };
+    auto food = InPan();
+    ASSERT_TRUE(food && food->polygonCollider);
+    Frames(2);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(own, engine::Ref<engine::Collider2D>(food->polygonCollider)))
+        << "it slides under the food";
+    // Dragged to and fro, the pan slides the pat about.
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    FingerDown(Screen(grip));
+    float moved = 0.0f;
+    for (int i = 1; i <= 10; ++i) {
+        FingerMove(Screen(grip + Vector3(i % 2 == 0 ? 0.8f : -0.8f, 0.0f, 0.0f)), 4);
+        moved = std::max(moved, std::fabs(body->position().x - start.x));
+        follows();
+    }
+    FingerUp(Screen(grip), 2);
+    EXPECT_GT(moved, 0.05f) << "the pan slides the pat";
+    EXPECT_TRUE(pan->Holds(*food)) << "the food stays in the pan";
+    const engine::Vector4 panPos = butter->trailMaterial()->GetVector("_PanPos");
+    EXPECT_NEAR(glm::length(Vector3(panPos) - pan->panGraphics->position()), 0.0f, 1e-4f)
+        << "the smear hears where the pan is";
+
+    // On a full flame it melts at the curve's pace, flattening along its shape curve.
+    const auto& curves = foods->curves->fryingPan;
+    // The pat's own size: its look now over the shape of the life it has left.
+    const Vector2 shapeNow = curves.fryingPanButterLifeTimeToScaleCurve.Evaluate(butter->life() / butter->lifeTime);
+    ASSERT_GT(shapeNow.x * shapeNow.y, 0.0f);
+    const Vector3 look(butter->graphics->localScale().x / shapeNow.x, butter->graphics->localScale().y / shapeNow.y,
+                       1.0f);
+    const float width = butter->trail->widthMultiplier();
+    frying->SetFireLevel(1.0f);
+    bool middle = false;
+    float stepped = 0.0f;
+    const float life = butter->life();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (butter->melted()) return true;
+            stepped += std::min(FrameTimes::Current().deltaTime, FrameTimes::kMaxDeltaTime);
+            const float share = butter->life() / butter->lifeTime;
+            if (share > 0.3f && share < 0.7f && !middle) {
+                middle = true;
+                const Vector2 shape = curves.fryingPanButterLifeTimeToScaleCurve.Evaluate(share);
+                EXPECT_NEAR(butter->graphics->localScale().x / look.x, shape.x, 0.02f);
+                EXPECT_NEAR(butter->graphics->localScale().y / look.y, shape.y, 0.02f);
+                EXPECT_LT(butter->trail->widthMultiplier(), width) << "its smear narrows";
+                EXPECT_NEAR(life - butter->life(),
+                            stepped * curves.fryingPanFireStrengthToButterLifeTimeCurve.Evaluate(1.0f), 0.05f)
+                    << "at the flame's pace";
+                follows();
+            }
+            return false;
+        },
+        5.0));
+    EXPECT_TRUE(middle) << "seen half melted";
+    EXPECT_FALSE(body->simulated()) << "melted, the body stops";
+    EXPECT_FALSE(butter->butterPivot->gameObject()->activeSelf()) << "and the pat is gone";
+    const int impacts = pan->impacts();
+
+    // The next visit brings a fresh pat, back in its place.
+    foods->MoveSceneFoodToTray(*food, false);
+    RestAt(StationType::FoodPreparation);
+    RestAt(StationType::HotPlate);
+    EXPECT_TRUE(body->simulated() && butter->butterPivot->gameObject()->activeSelf()) << "a fresh pat";
+    EXPECT_GT(butter->life(), 0.5f * butter->lifeTime);
+    EXPECT_NEAR(body->position().x, start.x, 0.1f) << "where the first one lay";
+    EXPECT_EQ(pan->impacts(), impacts) << "its landing on the floor is no knock on the pan";
+}
+
+// The pan's boiling and steam follow the fire along its curves, the boiling in the oil's colour, and
+// a condiment drop bubbles up once where it fell, in its colour.
+TEST_F(FryingPanSceneTest, ThePansBoilingAndSteamFollowTheFireAndADropBubblesWhereItFell) {
+    FryingPanParticles* particles = pan->particles.get();
+    ASSERT_TRUE(particles && particles->fryingPanBubbleParticles && particles->fryingPanBoilingParticles &&
+                particles->fryingPanSteamParticles && particles->fryingPanOilBubbleParticles);
+    const auto& curves = foods->curves->fryingPan;
+    auto& boiling = *particles->fryingPanBoilingParticles;
+    auto& steam = *particles->fryingPanSteamParticles;
+    ASSERT_GT(particles->boilingRateBase(), 0.0f);
+    ASSERT_GT(particles->steamRateBase(), 0.0f);
+    const float levels[] = {1.0f, 1.0f / 3.0f, 0.0f};
+    for (float level : levels) {
+        SCOPED_TRACE(level);
+        frying->fireKnob->SetLevel(level);
+        Frames(2);
+        const float rate = curves.fryingPanFireToBubblesEmissionCurve.Evaluate(level);
+        EXPECT_NEAR(boiling.emission().rateOverTime.multiplier(), particles->boilingRateBase() * rate, 1e-4f);
+        EXPECT_NEAR(steam.emission().rateOverTime.multiplier(), particles->steamRateBase() * rate, 1e-4f);
+        EXPECT_NEAR(boiling.main().startLifetime.multiplier(),
+                    particles->boilingLifetimeBase() * curves.fryingPanFireToBubblesLifeTimeCurve.Evaluate(level),
+                    1e-4f);
+        const engine::Color oil = pan->oilColor();
+        EXPECT_NEAR(boiling.main().startColor.colorMin.g, oil.g, 1e-4f) << "from the oil's colour";
+        EXPECT_NEAR(boiling.main().startColor.colorMax.g, 0.5f * oil.g, 1e-4f) << "to half of it";
+    }
+    EXPECT_EQ(boiling.emission().rateOverTime.multiplier(), 0.0f) << "no boiling with the fire out";
+    Frames(90);
+    EXPECT_EQ(boiling.particleCount(), 0) << "the last bubbles gone";
+
+    // A drop bubbles up where it fell along the floor, in its colour.
+    auto& bubbles = *particles->fryingPanBubbleParticles;
+    const float height = bubbles.transform()->position().y;
+    const int before = bubbles.particleCount();
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    const Vector3 fell = pan->panCenter() + Vector3(0.7f, 0.2f, 0.0f);
+    manager->station()->OnCondimentParticleEnter(soy, fell);
+    EXPECT_EQ(bubbles.particleCount(), before + 1) << "one bubble";
+    EXPECT_NEAR(bubbles.transform()->position().x, fell.x, 1e-4f) << "where it fell";
+    EXPECT_NEAR(bubbles.transform()->position().y, height, 1e-4f) << "on the floor";
+    EXPECT_NEAR(bubbles.main().startColor.colorMin.r, 40.0f / 255.0f, 1e-4f);
+    EXPECT_NEAR(bubbles.main().startColor.colorMax.r, 0.8f * 40.0f / 255.0f, 1e-4f);
 }
 
 } // namespace
