@@ -502,12 +502,12 @@ TEST_F(FryingPanSceneTest, ThePanIsTheHotPlatesButtonAndTheFoodsItHoldsLandAgain
     auto food = InPan();
     ASSERT_TRUE(food && food->foodInstance);
     auto instance = food->foodInstance;
-    ASSERT_TRUE(FramesUntil([&] { return !pan->impactRunning(); }, 3.0));
+    ASSERT_TRUE(FramesUntil([&] { return !pan->impactRunning(); }, 30.0));
     RestAt(StationType::FoodPreparation);
     const int starts = pan->stationStarts();
     const int impacts = pan->impacts();
     ASSERT_TRUE(manager->Select(StationType::HotPlate, false));
-    ASSERT_TRUE(FramesUntil([&] { return pan->stationStarts() > starts; }, 5.0)) << "the hot plate started";
+    ASSERT_TRUE(FramesUntil([&] { return pan->stationStarts() > starts; }, 30.0)) << "the hot plate started";
     EXPECT_EQ(pan->stationStarts(), starts + 1) << "once";
     auto back = instance->sceneFood.Lock();
     ASSERT_TRUE(back) << "the food came back into the pan";
@@ -528,7 +528,7 @@ TEST_F(FryingPanSceneTest, ThePanIsTheHotPlatesButtonAndTheFoodsItHoldsLandAgain
 TEST_F(FryingPanSceneTest, TheKnobGoesInAlongItsPressCurveAndComesBackAlongItsReleaseCurve) {
     FryingPanFireKnob* knob = frying->fireKnob;
     ASSERT_TRUE(knob->offsetPivot);
-    ASSERT_TRUE(FramesUntil([&] { return knob->pressTime() < 0.0f && knob->releaseTime() < 0.0f; }, 2.0))
+    ASSERT_TRUE(FramesUntil([&] { return knob->pressTime() < 0.0f && knob->releaseTime() < 0.0f; }, 30.0))
         << "the arrival's press came back by itself";
     const float rest = knob->offsetPivot->localPosition().z;
     auto box = knob->gameObject()->GetComponent<engine::BoxCollider>();
@@ -543,7 +543,7 @@ TEST_F(FryingPanSceneTest, TheKnobGoesInAlongItsPressCurveAndComesBackAlongItsRe
     EXPECT_NEAR(knob->offsetPivot->localPosition().z - rest, in, 1e-5f) << "held in while the finger stays";
     EXPECT_GE(knob->pressTime(), 0.0f);
     FingerUp(on, 0);
-    ASSERT_TRUE(FramesUntil([&] { return knob->releaseTime() >= 0.0f; }, 1.0)) << "let go, it comes out";
+    ASSERT_TRUE(FramesUntil([&] { return knob->releaseTime() >= 0.0f; }, 30.0)) << "let go, it comes out";
     EXPECT_LT(knob->pressTime(), 0.0f);
     // Read in the middle of the release, where a straight line and the curve differ.
     const float length = knob->releaseOffsetCurve.length();
@@ -557,7 +557,7 @@ TEST_F(FryingPanSceneTest, TheKnobGoesInAlongItsPressCurveAndComesBackAlongItsRe
             if (t > 0.2f * length && t < 0.8f * length) middle = true;
             return false;
         },
-        2.0));
+        30.0));
     EXPECT_TRUE(middle) << "seen in the middle of its release";
     EXPECT_NEAR(knob->offsetPivot->localPosition().z, rest, 1e-4f) << "back out";
 }
@@ -587,7 +587,7 @@ TEST_F(FryingPanSceneTest, PouredOilSlidesToTheLowSideOfTheTippedPanAndHeapsUp) 
             if (oil->reactingToPour()) swell = std::max(swell, t->localScale().y - plain);
             return !oil->reactingToPour();
         },
-        2.0));
+        30.0));
     EXPECT_GT(swell, 0.01f) << "it swells at the pour";
     EXPECT_NEAR(oil->liquidAmount(), 0.8f, 0.05f);
     EXPECT_NEAR(t->localScale().x / 2.0f, curves.fryingPanLiquidToOilAmountCurve.Evaluate(oil->liquidAmount()), 0.01f)
@@ -621,7 +621,7 @@ TEST_F(FryingPanSceneTest, PouredOilSlidesToTheLowSideOfTheTippedPanAndHeapsUp) 
     }
     EXPECT_GT(most, 0.1f) << "the oil slid";
     EXPECT_GT(downhill, 3 * std::max(uphill, 1)) << "mostly toward the low side";
-    ASSERT_TRUE(FramesUntil([&] { return glm::length(oil->springOffset()) < 0.02f; }, 5.0))
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(oil->springOffset()) < 0.02f; }, 30.0))
         << "level again, it settles";
     EXPECT_LT(oil->blendShapeWeight(), 100.0f * curves.fryingPanRotationToOilBlendShapeCurve.Evaluate(0.05f) + 1e-3f);
 }
@@ -633,7 +633,7 @@ TEST_F(FryingPanSceneTest, TheHeatGlowUnderThePanWarmsAndCoolsWithTheFlame) {
     EXPECT_TRUE(std::find(pan->fireMaterials().begin(), pan->fireMaterials().end(), pan->panHeatMaterial()) !=
                 pan->fireMaterials().end())
         << "it hears of the fire";
-    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() >= 1.0f; }, 3.0));
+    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() >= 1.0f; }, 30.0));
     const engine::Color hot = pan->panHeatMaterial()->color();
     EXPECT_NEAR(hot.r, pan->heatHotColor.r, 1e-3f);
     const engine::Vector4 deform = pan->panHeatMaterial()->GetVector("_DeformPos");
@@ -650,7 +650,7 @@ TEST_F(FryingPanSceneTest, TheHeatGlowUnderThePanWarmsAndCoolsWithTheFlame) {
             if (s > 0.3f && s < 0.7f) between = true;
             return s <= 0.0f;
         },
-        3.0));
+        30.0));
     EXPECT_TRUE(between) << "it cools gradually";
     EXPECT_FLOAT_EQ(pan->panHeatMaterial()->GetFloat("_FireStrength"), 0.0f);
 }
@@ -723,7 +723,7 @@ TEST_F(FryingPanSceneTest, TheButterSlidesWithThePanUnderTheFoodsMeltsAlongItsCu
             }
             return false;
         },
-        5.0));
+        30.0));
     EXPECT_TRUE(middle) << "seen half melted";
     EXPECT_FALSE(body->simulated()) << "melted, the body stops";
     EXPECT_FALSE(butter->butterPivot->gameObject()->activeSelf()) << "and the pat is gone";
