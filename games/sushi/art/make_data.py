@@ -619,6 +619,18 @@ FRYING_PAN_CURVES = {
     'fryingPanFireStrengthToFlameLengthCurve': lambda: curve([(0, 0.1), (1, 1.0)], 'linear'),
     'fryingPanFireStrengthToFlameWidthCurve': lambda: curve([(0, 0.4), (1, 1.0)], 'linear'),
     'fryingPanFireStrengthToFlameWobbleFactorCurve': lambda: curve([(0, 0.2), (1, 1.0)], 'linear'),
+    # The oil spreads with its amount (half its length for a drop, all of it at the most), boils
+    # away three times as fast on a full flame as with none, swells a little at each pour and heaps
+    # up at one end as it slides to the low side of a tipped pan.
+    'fryingPanLiquidToOilAmountCurve': lambda: curve([(0, 0.5), (0.5, 0.75), (2, 1.0)]),
+    'fryingPanFireToOilEvaporationFactorCurve': lambda: mapping(1, 3),
+    'fryingPanOilReactToPourScaleCurve': lambda: _pan_axes(
+        ease(0, 1, 0.35), curve([(0, 0), (0.3, 0.12), (1, 0)]), curve([(0, 0), (0.3, 0.03), (1, 0)])),
+    'fryingPanRotationToOilBlendShapeCurve': lambda: curve([(0, 0), (0.3, 0.15), (1, 1)]),
+    # The boiling and the steam come with the fire, none without one; bubbles live longer on a
+    # strong flame.
+    'fryingPanFireToBubblesEmissionCurve': lambda: curve([(0, 0), (0.34, 0.3), (1, 1)]),
+    'fryingPanFireToBubblesLifeTimeCurve': lambda: mapping(0.5, 1),
     # The butter flattens as it melts, keeping its breadth longer than its height.
     'fryingPanButterLifeTimeToScaleCurve': lambda: _pan_axes(
         None, curve([(0, 0), (0.25, 0.5), (1, 1)]), mapping(0, 1)),

@@ -150,21 +150,24 @@ void FryingPanAudioController::StoveLoops(float dt, int n, const Vector3& panPos
 void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
-    if (butterGraphics) _butterScale = butterGraphics->localScale();
-    if (oilGraphics) {
-        _oilScale = oilGraphics->transform()->localScale();
-        oilGraphics->SetActive(false);
+    if (panButter) {
+        if (!panButter->butterPivot) panButter->butterPivot = butterGraphics;
+        panButter->lifeTime = butterLifeTime;
+        InitSubComponent(panButter);
     }
-    _oilColor = _oilColorTarget = oilStartColor;
+    if (particles) InitSubComponent(particles);
+    if (oil) {
+        if (!oil->fryingPanOilRenderer && oilGraphics)
+            oil->fryingPanOilRenderer = oilGraphics->GetComponent<engine::Renderer>();
+        oil->oilStartColor = oilStartColor;
+        InitSubComponent(oil);
+    }
 }
 
-void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3&) {
+void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3& position) {
+    if (particles) particles->EmitParticles(condiment, position);
+    if (oil) oil->IncreaseLiquidAmount(condiment);
     if (audioController) audioController->AddOil();
-    _oilTimer = 0.2f;
-    const engine::Color32 c = condiment.splatColor;
-    const engine::Color drop{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, _oilColorTarget.a};
-    _oilColorTarget = engine::Color::Lerp(_oilColorTarget, drop, 0.25f);
-    _oilTarget = std::min(_oilTarget + 0.1f, 2.0f);
 }
 
 void FryingPan::Spring(const Vector3& target, float k, float c, float cap, Vector3& pos, Vector3& vel, float dt) const {
@@ -264,11 +267,8 @@ void FryingPan::TurnOn() {
     const bool wasOn = _on;
     _on = true;
     if (!wasOn && turnFire) turnFire(true);
-    _butter = 1.0f;
-    if (butterGraphics) {
-        butterGraphics->gameObject()->SetActive(true);
-        butterGraphics->SetLocalScale(_butterScale);
-    }
+    // Every visit brings a fresh pat.
+    if (panButter) panButter->Reset();
     _hopTimer = 0.0f;
     if (flame) flame->SetActive(true);
     if (!wasOn && onFireLevelSet) onFireLevelSet(fireLevel);
@@ -301,6 +301,10 @@ void FryingPanCollisionInterceptor::OnCollisionEnter2D(const engine::Collision2D
 
 void FryingPan::OnFoodCollision(const engine::Collision2D& collision) {
     if (_impactAnimationTime >= 0.0f || collision.contactCount() < 1) return;
+    // The butter sliding about is no knock.
+    if (panButter && panButter->butterPhysics &&
+        (collision.rigidbody() == panButter->butterPhysics || collision.otherRigidbody() == panButter->butterPhysics))
+        return;
     const engine::ContactPoint2D& contact = collision.GetContact(0);
     Impact(Vector3(contact.point().x, contact.point().y, 0.0f), glm::length(contact.relativeVelocity()), false);
 }
@@ -461,9 +465,11 @@ void FryingPan::TickFire(float dt, float sdt, float z, Vector3& offset, Vector3&
     Spring(_pancenter - _panPos, flameToTarget, flameDamp, 5.0f, _flameDeformPos, _flameDeformVelocity, sdt);
     for (const auto& m : _flamesMaterials)
         if (m) m->SetVector(ids.deformPos, engine::Vector4(_flameDeformPos, 0.0f));
-    if (_panHeatMaterial && panHeatRenderer)
+    if (_panHeatMaterial && panHeatRenderer) {
         _panHeatMaterial->SetVector(
             ids.deformPos, engine::Vector4(panHeatRenderer->transform()->InverseTransformPoint(_pancenter), 0.0f));
+        _panHeatMaterial->SetColor(engine::Color::Lerp(heatColdColor, heatHotColor, PanClamp01(_flameStrength)));
+    }
 }
 
 void FryingPan::Tick() {
@@ -499,25 +505,6 @@ void FryingPan::Tick() {
         panGraphics->SetRotation(engine::Quat::Euler(0.0f, 0.0f, _tilt) * _graphicsRestRot * rot *
                                  engine::Quat::Euler(angles));
     }
-    // The oil follows what was poured for a fifth of a second, then boils away.
-    if (_oilTimer >= 0.0f) {
-        _oilTimer -= dt;
-        _oilAmount += (_oilTarget - _oilAmount) * std::clamp(1.0f - _oilTimer / 0.2f, 0.0f, 1.0f);
-    } else {
-        const float fire = _on ? std::clamp(fireLevel, 0.0f, 1.0f) : 0.0f;
-        _oilAmount = std::max(0.0f, _oilAmount - dt * 0.1f * (1.0f + 2.0f * fire));
-        _oilTarget = _oilAmount;
-    }
-    _oilColor = engine::Color::Lerp(_oilColor, _oilColorTarget, std::clamp(dt * 2.0f, 0.0f, 1.0f));
-    const bool oilShows = _oilAmount > 0.01f;
-    if (oilGraphics) {
-        if (oilShows != _oilShows) oilGraphics->SetActive(oilShows);
-        const float spread = std::sqrt(std::min(_oilAmount, 2.0f) / 2.0f);
-        oilGraphics->transform()->SetLocalScale({_oilScale.x * (0.5f + 0.5f * spread), _oilScale.y, _oilScale.z});
-        if (auto renderer = oilGraphics->GetComponent<engine::MeshRenderer>())
-            if (auto material = renderer->material()) material->SetColor(_oilColor);
-    }
-    _oilShows = oilShows;
     if (!_on) return;
     auto* foodsHere = FoodManager::Instance();
     if (audioController) audioController->PanLoop(dt);
@@ -526,22 +513,6 @@ void FryingPan::Tick() {
         for (const auto& food : foodsHere->sceneFoods)
             if (food && food->body && Holds(*food)) ++n;
         audioController->StoveLoops(dt, n, _panPos);
-    }
-    // The butter melts with the flame, and is gone once melted.
-    if (_butter > 0.0f) {
-        // Its pace and its shape as it goes follow the frying-pan curves.
-        const curve_groups::FryingPan* curves = PanCurves();
-        const float fire = PanClamp01(fireLevel);
-        const float pace = curves ? curves->fryingPanFireStrengthToButterLifeTimeCurve.Evaluate(fire) : fire;
-        const float c = std::min(dt, 1.0f / 15.0f);
-        if (std::isfinite(pace)) _butter = std::clamp(_butter - c * pace / std::max(butterLifeTime, 0.1f), 0.0f, 1.0f);
-        if (butterGraphics) {
-            const engine::Vector2 shape = curves ? curves->fryingPanButterLifeTimeToScaleCurve.Evaluate(_butter)
-                                                 : engine::Vector2(std::sqrt(_butter), _butter);
-            const float sx = std::isfinite(shape.x) ? shape.x : 0.0f, sy = std::isfinite(shape.y) ? shape.y : 0.0f;
-            butterGraphics->SetLocalScale({_butterScale.x * sx, _butterScale.y * sy, _butterScale.z * sx});
-            if (_butter <= 0.0f) butterGraphics->gameObject()->SetActive(false);
-        }
     }
     auto* manager = FoodManager::Instance();
     if (!manager) return;
@@ -555,11 +526,6 @@ void FryingPan::Tick() {
     int n = 0;
     for (const auto& food : manager->sceneFoods) {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;
-        if (fry) fry(*food, fryRate * dt);
-        else if (food->foodInstance) {
-            food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
-            food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
-        }
         if (effects)
             effects->Emit(EffectType::FoodHeat, food->transform()->position() + Vector3(0, 0.25f, kPanEffectsFront), 1);
         if (hop) {
@@ -571,11 +537,40 @@ void FryingPan::Tick() {
         }
     }
     if (hop && n > 0) ++_hops;
-    // The foods lying outside the pan, checked in turn (the last first); a food handed to the tray
-    // leaves the list, so the list is copied.
+}
+
+void FryingPan::OnStationStart() {
+    ++_stationStarts;
+    auto* manager = FoodManager::Instance();
+    if (!manager) return;
     const std::vector<engine::Ref<Food>> foods = manager->sceneFoods;
     for (auto it = foods.rbegin(); it != foods.rend(); ++it)
-        if (*it && (*it)->body) CheckOutOfPan(**it, times.time);
+        if (*it && (*it)->body) OnFoodImpactOnFloor(**it, 1.0f);
+}
+
+void FryingPan::OnStationUpdate() {
+    auto* manager = FoodManager::Instance();
+    if (!manager) return;
+    const FrameTimes& times = FrameTimes::Current();
+    const float dt = times.clampedDeltaTime;
+    // A food handed to the tray leaves the list, so the list is copied.
+    const std::vector<engine::Ref<Food>> foods = manager->sceneFoods;
+    for (auto it = foods.rbegin(); it != foods.rend(); ++it) {
+        Food* food = it->get();
+        if (!food || !food->body) continue;
+        // The pan browns what lies in it at its own pace; a food a finger holds, or one off the
+        // pan, neither fries nor warms.
+        const bool moved = static_cast<bool>(food->dragger);
+        const bool fries = !moved && Holds(*food);
+        if (fries && fry) {
+            fry(*food, fryRate * dt);
+        } else if (fries && food->foodInstance) {
+            food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
+            food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
+        }
+        if (!food->IsLerping() && !food->IsLerpingGraphics()) CheckOutOfPan(*food, times.time);
+        if (moved && audioController) audioController->MoveFood();
+    }
 }
 
 void FryingPan::FixedTick() {
@@ -592,6 +587,8 @@ void FryingPan::FixedTick() {
         if (!food || !food->body || food->IsLerpingGraphics() || food->dragger || !Holds(*food)) continue;
         food->body->SetVelocity(food->body->velocity() + engine::Vector2(push, 0.0f));
     }
+    if (panButter && panButter->butterPhysics && !panButter->melted() && panButter->butterPhysics->simulated())
+        panButter->butterPhysics->SetVelocity(panButter->butterPhysics->velocity() + engine::Vector2(push, 0.0f));
 }
 
 } // namespace Maroki

@@ -24,11 +24,15 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FryingPanButter.h"
+#include "games/sushi/food/FryingPanOil.h"
+#include "games/sushi/food/FryingPanParticles.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -163,29 +167,50 @@ public:
     int jumps() const { return _jumps; }
     // The out-of-pan check of one food (see above); true when it sent the food to the tray.
     bool CheckOutOfPan(Food& food, float time);
+    // The hot plate's own steps, driven by its tool button (FryingPanToolGUI) while the hot plate
+    // is the started station. As it starts, every food already lying in the pan lands in it again
+    // (the last first), so a pan the view comes back to answers the foods it holds. Each frame
+    // there, the table foods (the last first) lying in it and not held by a finger fry, the ones
+    // at rest are checked for lying outside the pan, and one a finger moves stirs the sizzle.
+    void OnStationStart();
+    void OnStationUpdate();
+    void OnStationEnd() {}
+    int stationStarts() const { return _stationStarts; }
     // Browns a food by amount (0.2 a second on the hot plate, whatever the flame) and warms it by
     // the fire level.
     std::function<void(Food& food, float amount)> fry;
     static float InclinationToSpeed(float slope, float factor) { return factor * slope; }
 
-    // The oil: each condiment drop poured into the pan raises its amount by 0.1 (at most 2) over
-    // 0.2 s and tints it a quarter of the way to the drop's colour; it evaporates at 0.1 a second,
-    // faster the stronger the fire (x (1 + 2 x fire)), and shows while above 0.01.
+    // The oil (FryingPanOil, stepped by the pan): each condiment drop poured into the pan adds to
+    // it; it slides to the low side of a tipped pan. Its object is oilGraphics, whose renderer is
+    // the oil's when the oil has none of its own.
+    std::shared_ptr<FryingPanOil> oil = std::make_shared<FryingPanOil>();
+    // The pan's own bubbles, boiling and steam (FryingPanParticles, stepped by the pan).
+    std::shared_ptr<FryingPanParticles> particles = std::make_shared<FryingPanParticles>();
     engine::Ref<engine::GameObject> oilGraphics;
     engine::Color oilStartColor{0.93f, 0.78f, 0.3f, 0.85f};
     void OnCondimentParticleEnter(const Condiment& condiment, const engine::Vector3& position);
-    float oilAmount() const { return _oilAmount; }
-    float oilAmountTarget() const { return _oilTarget; }
-    engine::Color oilColor() const { return _oilColor; }
-    bool oilShows() const { return _oilShows; }
-    // The butter: a fresh pat each time the pan is lit, melting in butterLifeTime seconds at full
-    // fire (slower on a lower flame, not at all with it out), shrinking as it goes.
+    float oilAmount() const { return oil ? oil->liquidAmount() : 0.0f; }
+    float oilAmountTarget() const { return oil ? oil->liquidAmountTarget() : 0.0f; }
+    engine::Color oilColor() const { return oil ? oil->oilColor() : oilStartColor; }
+    bool oilShows() const { return oil && oil->shows() && oil->liquidAmount() > 0.01f; }
+    // The pan's look at rest, as it was first placed.
+    engine::Quaternion graphicsRestRotation() const { return _graphicsRestRot; }
+    // The butter (FryingPanButter, stepped by the pan): a fresh pat each time the pan is lit,
+    // melting in butterLifeTime seconds at full fire (slower on a lower flame, not at all with it
+    // out), shrinking as it goes, sliding about the pan. butterGraphics is its look's pivot, the
+    // butter's when it has none of its own.
+    std::shared_ptr<FryingPanButter> panButter = std::make_shared<FryingPanButter>();
+    // Whether the view is on its way between stations (empty: never); the butter keeps meanwhile.
+    std::function<bool()> viewTransitioning;
     engine::Ref<engine::Transform> butterGraphics;
     float butterLifeTime = 2.0f;
 
     bool isOn() const { return _on; }
     // The butter left, 1 fresh to 0 melted.
-    float butter() const { return _butter; }
+    float butter() const {
+        return panButter && panButter->lifeTime > 0.0f ? std::max(panButter->life(), 0.0f) / panButter->lifeTime : 0.0f;
+    }
     float impact() const { return _impact; }
     int hops() const { return _hops; }
     void TurnOn();
@@ -212,6 +237,10 @@ public:
     // The pan heat glow (none: not shown) and every renderer whose material copy hears of the fire
     // (the pan's and the flame's are added at set-up); their copies, once made.
     engine::Ref<engine::Renderer> panHeatRenderer;
+    // Our glow has no fire shader of its own: its colour runs from cold to hot with the flame's
+    // strength.
+    engine::Color heatColdColor{0.3f, 0.28f, 0.33f, 1.0f}, heatHotColor{1.0f, 0.42f, 0.16f, 1.0f};
+    engine::Ref<engine::Material> panHeatMaterial() const { return _panHeatMaterial; }
     std::vector<engine::Ref<engine::Renderer>> fireRenderers;
     engine::Ref<engine::Material> panMaterial() const { return _panMaterial; }
     const std::vector<engine::Ref<engine::Material>>& flamesMaterials() const { return _flamesMaterials; }
@@ -237,13 +266,8 @@ private:
     engine::Vector3 _touchTarget{0.0f}, _touchPos{0.0f}, _touchSpeed{0.0f}, _touchStartPos{0.0f};
     engine::Vector3 _panPosAtStartTouch{0.0f}, _graphicsRestPos{0.0f};
     engine::Quaternion _graphicsRestRot{1.0f, 0.0f, 0.0f, 0.0f};
-    float _oilAmount = 0.0f, _oilTarget = 0.0f, _oilTimer = -1.0f;
-    engine::Color _oilColor{0.93f, 0.78f, 0.3f, 0.85f}, _oilColorTarget{0.93f, 0.78f, 0.3f, 0.85f};
-    bool _oilShows = false;
-    engine::Vector3 _butterScale{1.0f}, _oilScale{1.0f};
     float _tilt = 0.0f;
     int _jumps = 0;
-    float _butter = 0.0f;
     float _impact = 0.0f;
     float _hopTimer = 0.0f;
     float _steamTimer = 0.0f;
@@ -255,6 +279,7 @@ private:
     float _impactOffsetStrength = 0.0f, _impactRotationStrength = 0.0f;
     int _impactCount = 0;
     int _touchStarts = 0;
+    int _stationStarts = 0;
     // The fire's tremble and values, and the flame's sway.
     float _fireTime = 0.0f, _fireOffset = 0.0f, _lerpedFireValue = 0.0f, _flameStrength = 0.0f;
     engine::Vector3 _flameDeformPos{0.0f}, _flameDeformVelocity{0.0f};

@@ -8,6 +8,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/SlicingToolAudioController.h"
@@ -46,6 +47,7 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<SlicingTool>();
     engine::TypeRegistry::Register<SlicingToolAudioController>();
     engine::TypeRegistry::Register<CharacterPokeTool>();
+    engine::TypeRegistry::Register<FryingPanToolGUI>();
     engine::TypeRegistry::Register<ToolGUI>();
     engine::TypeRegistry::Register<ToolGUISelectStation>();
     engine::TypeRegistry::Register<SelectStationToolGUI>();

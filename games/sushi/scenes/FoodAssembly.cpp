@@ -48,6 +48,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -616,9 +617,94 @@ FryingPan* AddPan(StationManager& stations) {
         go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
         return go;
     };
+    // The oil: a strip on the pan's floor with one blend shape that heaps it up at its +x end (and
+    // thins its other end) as it slides to the low side of a tipped pan.
     pan->oilGraphics = flat("FryingPanOil", {0.0f, -0.27f, 0.45f}, {2.0f, 0.08f}, pan->oilStartColor);
-    pan->butterGraphics =
-        flat("FryingPanButter", {-0.55f, -0.22f, 0.5f}, {0.34f, 0.16f}, {1.0f, 0.92f, 0.55f, 1.0f})->transform();
+    if (auto plain = pan->oilGraphics->GetComponent<engine::MeshRenderer>()) {
+        auto filter = pan->oilGraphics->GetComponent<engine::MeshFilter>();
+        const Ref<engine::Mesh> quad = filter ? filter->sharedMesh() : nullptr;
+        if (quad) {
+            auto strip = engine::MakeRef<engine::Mesh>();
+            strip->SetName("FryingPanOilStrip");
+            strip->SetVertices(quad->vertices());
+            if (!quad->normals().empty()) strip->SetNormals(quad->normals());
+            if (!quad->uv().empty()) strip->SetUVs(quad->uv());
+            strip->SetTriangles(quad->triangles());
+            std::vector<Vector3> heap;
+            for (const Vector3& v : quad->vertices())
+                heap.push_back({0.0f, (v.y >= 0.0f ? 1.0f : -1.0f) * (v.x >= 0.0f ? 0.6f : -0.35f), 0.0f});
+            strip->AddBlendShapeFrame("Heap", 100.0f, heap, {});
+            const Ref<engine::Material> material = plain->sharedMaterial();
+            engine::Object::DestroyImmediate(plain);
+            engine::Object::DestroyImmediate(filter);
+            auto skinned = pan->oilGraphics->AddComponent<engine::SkinnedMeshRenderer>();
+            skinned->SetSharedMesh(strip);
+            skinned->SetSharedMaterial(material);
+            skinned->SetUpdateWhenOffscreen(true);
+        }
+    }
+    // The heat's glow along the pan's underside, over the flame.
+    pan->panHeatRenderer = flat("FryingPanHeat", {0.0f, -0.52f, 1.2f}, {2.2f, 0.09f}, pan->heatColdColor)
+                               ->GetComponent<engine::MeshRenderer>();
+    // The butter: a small body on the pan's floor, its look in front of the foods under a pivot
+    // that follows the body, and a glossy smear trailing behind it.
+    auto butterPivot = Child(holder, "FryingPanButter", {-0.55f, -0.22f, 0.5f});
+    auto butterLook = flat("FryingPanButterLook", {0.0f, 0.0f, 0.0f}, {0.34f, 0.16f}, {1.0f, 0.92f, 0.55f, 1.0f});
+    butterLook->transform()->SetParent(butterPivot->transform(), false);
+    auto smear = butterPivot->AddComponent<engine::TrailRenderer>();
+    auto smearMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    smearMaterial->SetColor({1.0f, 0.86f, 0.45f, 1.0f});
+    smear->SetSharedMaterial(smearMaterial);
+    smear->SetTime(0.6f);
+    smear->SetStartWidth(0.1f);
+    smear->SetEndWidth(0.0f);
+    smear->SetMinVertexDistance(0.03f);
+    auto butterBody = Child(holder, "FryingPanButterBody", {-0.55f, -0.24f, 0.0f});
+    auto butterRigidbody = butterBody->AddComponent<engine::Rigidbody2D>();
+    butterRigidbody->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    butterRigidbody->SetDrag(1.5f);
+    butterRigidbody->SetAngularDrag(2.0f);
+    butterBody->AddComponent<engine::BoxCollider2D>()->SetSize({0.34f, 0.12f});
+    pan->butterGraphics = butterPivot->transform();
+    StationManager* sm = &stations;
+    pan->viewTransitioning = [sm] { return sm->IsTransitioning(); };
+    pan->panButter->graphics = butterLook->transform();
+    pan->panButter->trail = smear;
+    pan->panButter->butterPhysics = butterRigidbody;
+    // The pan's own particles: a drop's bubble, the boiling over its floor and the steam off it
+    // (both by the fire), and the oil's bubbles, which come as it slides.
+    const auto panParticles = [&holder](const std::string& name, Vector3 at, float rate, float distanceRate,
+                                        float lifetime, float speed, float size, engine::Color colour, Vector3 box) {
+        auto go = Child(holder, name, at);
+        auto ps = go->AddComponent<engine::ParticleSystem>();
+        auto& main = ps->main();
+        main.loop = true;
+        main.duration = 2.0f;
+        main.startLifetime = engine::MinMaxCurve(lifetime);
+        main.startSpeed = engine::MinMaxCurve(0.5f * speed, speed);
+        main.startSize = engine::MinMaxCurve(0.6f * size, size);
+        main.startColor = engine::MinMaxGradient(colour);
+        main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        main.maxParticles = 40;
+        ps->emission().rateOverTime = engine::MinMaxCurve(rate);
+        ps->emission().rateOverDistance = engine::MinMaxCurve(distanceRate);
+        ps->shape().shapeType = engine::ParticleSystemShapeType::Box;
+        ps->shape().boxSize = box;
+        ps->lifetime().endColor = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+        ps->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
+        ps->SetDiscSoftness(0.5f);
+        ps->SetRandomSeed(static_cast<uint32_t>(std::hash<std::string>{}(name)));
+        return ps;
+    };
+    const engine::Color bubble{1.0f, 0.95f, 0.8f, 0.9f};
+    pan->particles->fryingPanBubbleParticles = panParticles("FryingPanBubbles", {0.0f, -0.26f, 0.55f}, 0.0f, 0.0f, 0.5f,
+                                                            0.4f, 0.08f, bubble, {0.1f, 0.02f, 0.1f});
+    pan->particles->fryingPanBoilingParticles = panParticles("FryingPanBoiling", {0.0f, -0.26f, 0.55f}, 6.0f, 0.0f,
+                                                             0.6f, 0.3f, 0.06f, bubble, {1.8f, 0.02f, 0.1f});
+    pan->particles->fryingPanSteamParticles = panParticles("FryingPanSteam", {0.0f, 0.1f, 0.55f}, 3.0f, 0.0f, 1.4f,
+                                                           0.5f, 0.22f, {1.0f, 1.0f, 1.0f, 0.35f}, {1.6f, 0.05f, 0.1f});
+    pan->particles->fryingPanOilBubbleParticles = panParticles("FryingPanOilBubbles", {0.0f, -0.27f, 0.5f}, 0.0f, 12.0f,
+                                                               0.5f, 0.25f, 0.05f, bubble, {0.8f, 0.02f, 0.05f});
     // The pan's oil: a condiment's drops falling into it are told to the hot plate. Rays pass
     // through it.
     auto oil = Child(holder, "PanOil", {0.0f, -0.15f, 0.0f});

@@ -509,8 +509,14 @@ void AssembleStationTools(const Ref<GameObject>&, StationManager& stations, Tool
         go->transform()->SetLocalScale(Vector3(place.scale));
         // At the counter the button pokes the customer waiting there.
         Ref<ToolGUI> button;
+        // At the hot plate it is the pan's face: the pan takes every press there and its station
+        // steps.
         if (station->type == StationType::Serving) button = go->AddComponent<CharacterPokeTool>();
-        else button = go->AddComponent<ToolGUI>();
+        else if (station->type == StationType::HotPlate) {
+            auto pan = go->AddComponent<FryingPanToolGUI>();
+            pan->fryingPan = parts.pan;
+            button = pan;
+        } else button = go->AddComponent<ToolGUI>();
         button->station = station->type;
         button->tool = type;
         button->newToolAnimation = go->GetComponentInChildren<engine::Animation>();

@@ -13,6 +13,7 @@ namespace Maroki {
 
 namespace {
 float FireClamp(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float FireFinite(float v) { return std::isfinite(v) ? v : 0.0f; }
 } // namespace
 
 void FryingTool::SetFireLevel(float level) {
@@ -136,18 +137,44 @@ void FryingPanFireKnob::Tick() {
     float depth = 0.0f;
     if (_pressTime >= 0.0f) {
         _pressTime += dt;
-        depth = pressDepth * std::min(_pressTime / 0.08f, 1.0f);
-        // A knob pressed without a finger (turned on or off by the station) comes back by itself.
-        if (!_touched && _pressTime > 0.08f) {
+        _offset = FireFinite(pressOffsetCurve.Evaluate(_pressTime));
+        depth = _offset;
+        // A knob pressed without a finger (turned on or off by the station) comes back by itself
+        // once its press has run; one a finger holds stays in until it lets go.
+        if (!_touched && _pressTime > pressOffsetCurve.length()) {
             _pressTime = -1.0f;
             _releaseTime = 0.0f;
         }
     } else if (_releaseTime >= 0.0f) {
         _releaseTime += dt;
-        depth = pressDepth * std::max(0.0f, 1.0f - _releaseTime / 0.15f);
-        if (_releaseTime > 0.15f) _releaseTime = -1.0f;
+        depth = _offset * FireFinite(releaseOffsetCurve.Evaluate(_releaseTime));
+        if (_releaseTime > releaseOffsetCurve.length()) _releaseTime = -1.0f;
     }
+    // Our knob faces the view: it is pushed in along the stove's depth.
     if (offsetPivot) offsetPivot->SetLocalPosition(_offsetRest + engine::Vector3(0.0f, 0.0f, depth));
+}
+
+// [SECTION] FryingPanToolGUI --------------------------------------------------------------------
+
+void FryingPanToolGUI::Setup() {
+    ToolGUI::Setup();
+    if (!fryingTool && _toolManager) fryingTool = dynamic_cast<FryingTool*>(_toolManager->ToolTypeToTool(tool));
+    if (fryingTool && fryingPan) fryingTool->fryingPan = fryingPan;
+}
+
+void FryingPanToolGUI::OnStationStart() {
+    ToolGUI::OnStationStart();
+    if (fryingPan) fryingPan->OnStationStart();
+}
+
+void FryingPanToolGUI::OnStationUpdate() {
+    ToolGUI::OnStationUpdate();
+    if (fryingPan) fryingPan->OnStationUpdate();
+}
+
+void FryingPanToolGUI::OnStationEnd() {
+    ToolGUI::OnStationEnd();
+    if (fryingPan) fryingPan->OnStationEnd();
 }
 
 } // namespace Maroki

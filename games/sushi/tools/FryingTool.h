@@ -9,13 +9,25 @@
 // to off) or by sliding a finger across it; its level is the fire level. Each gas step it passes
 // clicks (FryingPanAudioController::SetGasLevel). Leaving the hot plate turns it off, remembering
 // the level, and coming back turns it on again at that level; those two changes are not counted
-// in the play statistics, a child's turn is (onLevelChosen).
+// in the play statistics, a child's turn is (onLevelChosen). Its press pushes it in along
+// pressOffsetCurve for as long as it is held; let go, it comes back out along releaseOffsetCurve (a
+// press the station made, turning it on or off, comes back by itself once its curve has run).
+//
+// FryingPanToolGUI: the hot plate's tool button, the face of the frying pan among the stations'
+// buttons. The whole hot plate is the pan's: any press there chooses the frying tool (the button's
+// own model and clips show it chosen). It hands the pan to the frying tool at set-up and drives
+// the pan's station steps while the hot plate is the started station: the foods already lying in
+// it land again as the station starts, and each frame there they fry and are checked for lying
+// outside it. The pan itself lives with the foods, where the stations reach it.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "engine/core/AnimationCurve.h"
 
 #include <functional>
 
@@ -63,13 +75,21 @@ public:
         maxPosition = -270.0f;
         sensibility = 0.006f;
     }
-    FryingPanFireKnob(const FryingPanFireKnob& o) : ShapePanelControlLever(o), offsetPivot(o.offsetPivot) {}
+    FryingPanFireKnob(const FryingPanFireKnob& o)
+        : ShapePanelControlLever(o), offsetPivot(o.offsetPivot), pressOffsetCurve(o.pressOffsetCurve),
+          releaseOffsetCurve(o.releaseOffsetCurve) {}
 
     FryingTool* fryingTool = nullptr;
     StationManager* stationManager = nullptr;
-    // Pushed in while pressed.
+    // Pushed in while pressed: its depth over the press's time, and the share of that depth
+    // left over the release's time.
     engine::Ref<engine::Transform> offsetPivot;
-    float pressDepth = 0.06f;
+    engine::AnimationCurve pressOffsetCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.08f, 0.06f);
+    engine::AnimationCurve releaseOffsetCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.15f, 0.0f);
+    float pressOffset() const { return _offset; }
+    // The press's and the release's clocks, -1 when idle.
+    float pressTime() const { return _pressTime; }
+    float releaseTime() const { return _releaseTime; }
     // A level the child chose; empty: not counted.
     std::function<void(float level)> onLevelChosen;
 
@@ -92,7 +112,24 @@ private:
     bool _sendTracking = true;
     bool _off = true; // unlit until the pan first lights
     float _pressTime = -1.0f, _releaseTime = -1.0f;
+    float _offset = 0.0f;
     engine::Vector3 _offsetRest{0.0f};
+};
+
+class GAMES_SUSHI_API FryingPanToolGUI : public ToolGUI {
+public:
+    FryingPanToolGUI() = default;
+    FryingPanToolGUI(const FryingPanToolGUI& o) : ToolGUI(o), fryingPan(o.fryingPan) {}
+
+    FryingPan* fryingPan = nullptr;
+    // Found at set-up: the tool manager's frying tool.
+    FryingTool* fryingTool = nullptr;
+
+    bool IsInterestedInTouchRay(const engine::Ray&) const override { return true; }
+    void OnStationStart() override;
+    void OnStationUpdate() override;
+    void OnStationEnd() override;
+    void Setup() override;
 };
 
 } // namespace Maroki

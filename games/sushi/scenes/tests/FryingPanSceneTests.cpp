@@ -14,6 +14,7 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
 
 #include "app/startup/tests/HeardSounds.h"
 
@@ -22,10 +23,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -471,6 +477,311 @@ TEST_F(FryingPanSceneTest, ACondimentPouredInBecomesOilThatBoilsAwayAndTheButter
             EXPECT_EQ(pan->butter(), butter) << "no flame, no melting";
         }
     }
+}
+
+// The pan is the hot plate's tool button: any press there chooses the frying tool and lifts the pan
+// at once, and the foods the view finds lying in it as the hot plate starts land in it again.
+TEST_F(FryingPanSceneTest, ThePanIsTheHotPlatesButtonAndTheFoodsItHoldsLandAgainAsTheStationStarts) {
+    auto* button = dynamic_cast<FryingPanToolGUI*>(ButtonOf(StationType::HotPlate));
+    ASSERT_TRUE(button) << "the hot plate's button is the pan's";
+    EXPECT_EQ(button->fryingPan, pan);
+    EXPECT_EQ(button->fryingTool, frying);
+    // With no tool chosen, a press on the pan, far from the button, chooses the frying tool and
+    // holds the pan in the same press.
+    tools->SelectTool(ToolType::None);
+    ASSERT_EQ(tools->selectedToolType(), ToolType::None);
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    ASSERT_GT(glm::length(grip - button->transform()->position()), 1.0f);
+    const int touches = pan->touchStarts();
+    FingerDown(Screen(grip));
+    EXPECT_EQ(tools->selectedToolType(), ToolType::FryingTool) << "the press chose the pan's tool";
+    EXPECT_EQ(pan->touchStarts(), touches + 1) << "and lifted the pan";
+    FingerUp(Screen(grip), 3);
+
+    // A food lying in the pan goes aside with the view and comes back with it.
+    auto food = InPan();
+    ASSERT_TRUE(food && food->foodInstance);
+    auto instance = food->foodInstance;
+    ASSERT_TRUE(FramesUntil([&] { return !pan->impactRunning(); }, 30.0));
+    RestAt(StationType::FoodPreparation);
+    const int starts = pan->stationStarts();
+    const int impacts = pan->impacts();
+    ASSERT_TRUE(manager->Select(StationType::HotPlate, false));
+    ASSERT_TRUE(FramesUntil([&] { return pan->stationStarts() > starts; }, 30.0)) << "the hot plate started";
+    EXPECT_EQ(pan->stationStarts(), starts + 1) << "once";
+    auto back = instance->sceneFood.Lock();
+    ASSERT_TRUE(back) << "the food came back into the pan";
+    ASSERT_EQ(foods->sceneFoods.size(), 1u);
+    EXPECT_EQ(pan->impacts(), impacts + 1) << "it landed again as the station started";
+    ASSERT_TRUE(pan->impactRunning());
+    const Vector3 toward = back->transform()->position() - pan->panPosition();
+    EXPECT_NEAR(glm::dot(glm::normalize(pan->impactAxis()), glm::normalize(toward)), 1.0f, 1e-3f)
+        << "the pan tips about the line toward it";
+    const auto& curves = foods->curves->fryingPan;
+    EXPECT_NEAR(pan->impactRotationStrength(),
+                curves.fryingPanImpactRotationFromStrengthCurve.Evaluate(back->body->mass() / 0.4f), 1e-4f)
+        << "a full landing";
+}
+
+// The knob goes in along its press curve and stays in while held; let go, it comes back out along
+// its release curve; a press the station makes comes back by itself.
+TEST_F(FryingPanSceneTest, TheKnobGoesInAlongItsPressCurveAndComesBackAlongItsReleaseCurve) {
+    FryingPanFireKnob* knob = frying->fireKnob;
+    ASSERT_TRUE(knob->offsetPivot);
+    ASSERT_TRUE(FramesUntil([&] { return knob->pressTime() < 0.0f && knob->releaseTime() < 0.0f; }, 30.0))
+        << "the arrival's press came back by itself";
+    const float rest = knob->offsetPivot->localPosition().z;
+    auto box = knob->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    const Vector2 on = Screen(box->bounds().center);
+    FingerDown(on);
+    ASSERT_GE(knob->pressTime(), 0.0f);
+    EXPECT_NEAR(knob->offsetPivot->localPosition().z - rest, knob->pressOffsetCurve.Evaluate(knob->pressTime()), 1e-5f);
+    Frames(30);
+    const float in = knob->pressOffsetCurve.Evaluate(knob->pressOffsetCurve.length());
+    ASSERT_GT(in, 0.0f);
+    EXPECT_NEAR(knob->offsetPivot->localPosition().z - rest, in, 1e-5f) << "held in while the finger stays";
+    EXPECT_GE(knob->pressTime(), 0.0f);
+    FingerUp(on, 0);
+    ASSERT_TRUE(FramesUntil([&] { return knob->releaseTime() >= 0.0f; }, 30.0)) << "let go, it comes out";
+    EXPECT_LT(knob->pressTime(), 0.0f);
+    // Read in the middle of the release, where a straight line and the curve differ.
+    const float length = knob->releaseOffsetCurve.length();
+    bool middle = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const float t = knob->releaseTime();
+            if (t < 0.0f) return true;
+            const float depth = knob->offsetPivot->localPosition().z - rest;
+            EXPECT_NEAR(depth, in * knob->releaseOffsetCurve.Evaluate(t), 1e-5f) << "at " << t;
+            if (t > 0.2f * length && t < 0.8f * length) middle = true;
+            return false;
+        },
+        30.0));
+    EXPECT_TRUE(middle) << "seen in the middle of its release";
+    EXPECT_NEAR(knob->offsetPivot->localPosition().z, rest, 1e-4f) << "back out";
+}
+
+// Poured oil swells a moment, spreads with its amount, and slides toward the low side of the tipped
+// pan, no farther than 0.6, heaping up by its blend shape the farther it slides.
+TEST_F(FryingPanSceneTest, PouredOilSlidesToTheLowSideOfTheTippedPanAndHeapsUp) {
+    FryingPanOil* oil = pan->oil.get();
+    ASSERT_TRUE(oil && oil->fryingPanOilRenderer);
+    auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(oil->fryingPanOilRenderer.get());
+    ASSERT_TRUE(skinned && skinned->sharedMesh() && skinned->sharedMesh()->blendShapeCount() == 1)
+        << "the oil's strip carries its heap";
+    const auto& curves = foods->curves->fryingPan;
+    frying->SetFireLevel(0.0f); // slow to boil away
+    const engine::Transform* t = oil->fryingPanOilRenderer->transform().get();
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    for (int i = 0; i < 8; ++i) manager->station()->OnCondimentParticleEnter(soy, pan->panCenter());
+    ASSERT_TRUE(oil->shows());
+    EXPECT_NEAR(oil->liquidAmountTarget(), 0.8f, 1e-4f);
+    ASSERT_TRUE(oil->reactingToPour());
+    // The strip as placed: 2 along the floor, 0.08 high.
+    float swell = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const float plain = 0.08f * curves.fryingPanLiquidToOilAmountCurve.Evaluate(oil->liquidAmount());
+            if (oil->reactingToPour()) swell = std::max(swell, t->localScale().y - plain);
+            return !oil->reactingToPour();
+        },
+        30.0));
+    EXPECT_GT(swell, 0.01f) << "it swells at the pour";
+    EXPECT_NEAR(oil->liquidAmount(), 0.8f, 0.05f);
+    EXPECT_NEAR(t->localScale().x / 2.0f, curves.fryingPanLiquidToOilAmountCurve.Evaluate(oil->liquidAmount()), 0.01f)
+        << "then its size follows the amount";
+
+    // Tipped by a drag, the pan sends the oil downhill.
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    FingerDown(Screen(grip));
+    float most = 0.0f;
+    int downhill = 0, uphill = 0;
+    const auto watch = [&] {
+        const Vector3 off = oil->springOffset();
+        const float d = glm::length(off);
+        most = std::max(most, d);
+        EXPECT_LE(d, FryingPanOil::kMaxSlide + 1e-4f);
+        EXPECT_NEAR(skinned->GetBlendShapeWeight(0), oil->blendShapeWeight(), 1e-4f);
+        EXPECT_NEAR(oil->blendShapeWeight(),
+                    100.0f * curves.fryingPanRotationToOilBlendShapeCurve.Evaluate(d / FryingPanOil::kMaxSlide), 1e-3f);
+        // The low side: where the pan's up axis leans from its rest.
+        const Vector3 lean = pan->panGraphics->up() - pan->graphicsRestRotation() * engine::Vec3::up;
+        if (std::fabs(lean.x) > 0.02f && std::fabs(off.x) > 0.05f) (lean.x * off.x > 0.0f ? downhill : uphill)++;
+    };
+    for (int i = 1; i <= 12; ++i) {
+        FingerMove(Screen(grip + Vector3(1.6f * static_cast<float>(i % 2 == 0 ? 1 : -1) * 0.5f, 0.0f, 0.0f)), 4);
+        watch();
+    }
+    FingerUp(Screen(grip), 1);
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        watch();
+    }
+    EXPECT_GT(most, 0.1f) << "the oil slid";
+    EXPECT_GT(downhill, 3 * std::max(uphill, 1)) << "mostly toward the low side";
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(oil->springOffset()) < 0.02f; }, 30.0))
+        << "level again, it settles";
+    EXPECT_LT(oil->blendShapeWeight(), 100.0f * curves.fryingPanRotationToOilBlendShapeCurve.Evaluate(0.05f) + 1e-3f);
+}
+
+// The heat's glow under the pan warms with the flame and cools as it goes down.
+TEST_F(FryingPanSceneTest, TheHeatGlowUnderThePanWarmsAndCoolsWithTheFlame) {
+    ASSERT_TRUE(pan->panHeatRenderer) << "the glow is placed";
+    ASSERT_TRUE(pan->panHeatMaterial());
+    EXPECT_TRUE(std::find(pan->fireMaterials().begin(), pan->fireMaterials().end(), pan->panHeatMaterial()) !=
+                pan->fireMaterials().end())
+        << "it hears of the fire";
+    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() >= 1.0f; }, 30.0));
+    const engine::Color hot = pan->panHeatMaterial()->color();
+    EXPECT_NEAR(hot.r, pan->heatHotColor.r, 1e-3f);
+    const engine::Vector4 deform = pan->panHeatMaterial()->GetVector("_DeformPos");
+    EXPECT_NEAR(
+        glm::length(Vector3(deform) - pan->panHeatRenderer->transform()->InverseTransformPoint(pan->panCenter())), 0.0f,
+        1e-4f);
+    frying->fireKnob->SetLevel(0.0f);
+    bool between = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const float s = pan->flameStrength();
+            const engine::Color c = pan->panHeatMaterial()->color();
+            EXPECT_NEAR(c.r, std::lerp(pan->heatColdColor.r, pan->heatHotColor.r, s), 1e-3f);
+            if (s > 0.3f && s < 0.7f) between = true;
+            return s <= 0.0f;
+        },
+        30.0));
+    EXPECT_TRUE(between) << "it cools gradually";
+    EXPECT_FLOAT_EQ(pan->panHeatMaterial()->GetFloat("_FireStrength"), 0.0f);
+}
+
+// The pat of butter is a body in the pan: a drag slides it about and its look follows, it slides
+// under the foods, it melts along the curves on the flame, and the next visit brings a fresh one.
+TEST_F(FryingPanSceneTest, TheButterSlidesWithThePanUnderTheFoodsMeltsAlongItsCurvesAndComesBackFresh) {
+    FryingPanButter* butter = pan->panButter.get();
+    ASSERT_TRUE(butter && butter->butterPhysics && butter->butterPivot && butter->graphics && butter->trail);
+    auto body = butter->butterPhysics;
+    const auto own = body->gameObject()->GetComponent<engine::Collider2D>();
+    ASSERT_TRUE(own);
+    frying->SetFireLevel(0.0f); // no melting while it slides
+    ASSERT_TRUE(body->simulated() && butter->butterPivot->gameObject()->activeInHierarchy()) << "a fresh pat";
+    const Vector2 start = body->position();
+    const float pivotZ = butter->butterPivot->position().z;
+    const auto follows = [&] {
+        EXPECT_NEAR(butter->butterPivot->position().x, body->position().x, 1e-3f);
+        EXPECT_NEAR(butter->butterPivot->position().y, body->position().y, 1e-3f);
+        EXPECT_NEAR(butter->butterPivot->position().z, pivotZ, 1e-4f) << "in front of the foods";
+    };
+    auto food = InPan();
+    ASSERT_TRUE(food && food->polygonCollider);
+    Frames(2);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(own, engine::Ref<engine::Collider2D>(food->polygonCollider)))
+        << "it slides under the food";
+    // Dragged to and fro, the pan slides the pat about.
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    FingerDown(Screen(grip));
+    float moved = 0.0f;
+    for (int i = 1; i <= 10; ++i) {
+        FingerMove(Screen(grip + Vector3(i % 2 == 0 ? 0.8f : -0.8f, 0.0f, 0.0f)), 4);
+        moved = std::max(moved, std::fabs(body->position().x - start.x));
+        follows();
+    }
+    FingerUp(Screen(grip), 2);
+    EXPECT_GT(moved, 0.05f) << "the pan slides the pat";
+    EXPECT_TRUE(pan->Holds(*food)) << "the food stays in the pan";
+    const engine::Vector4 panPos = butter->trailMaterial()->GetVector("_PanPos");
+    EXPECT_NEAR(glm::length(Vector3(panPos) - pan->panGraphics->position()), 0.0f, 1e-4f)
+        << "the smear hears where the pan is";
+
+    // On a full flame it melts at the curve's pace, flattening along its shape curve.
+    const auto& curves = foods->curves->fryingPan;
+    // The pat's own size: its look now over the shape of the life it has left.
+    const Vector2 shapeNow = curves.fryingPanButterLifeTimeToScaleCurve.Evaluate(butter->life() / butter->lifeTime);
+    ASSERT_GT(shapeNow.x * shapeNow.y, 0.0f);
+    const Vector3 look(butter->graphics->localScale().x / shapeNow.x, butter->graphics->localScale().y / shapeNow.y,
+                       1.0f);
+    const float width = butter->trail->widthMultiplier();
+    frying->SetFireLevel(1.0f);
+    bool middle = false;
+    float stepped = 0.0f;
+    const float life = butter->life();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (butter->melted()) return true;
+            stepped += std::min(FrameTimes::Current().deltaTime, FrameTimes::kMaxDeltaTime);
+            const float share = butter->life() / butter->lifeTime;
+            if (share > 0.3f && share < 0.7f && !middle) {
+                middle = true;
+                const Vector2 shape = curves.fryingPanButterLifeTimeToScaleCurve.Evaluate(share);
+                EXPECT_NEAR(butter->graphics->localScale().x / look.x, shape.x, 0.02f);
+                EXPECT_NEAR(butter->graphics->localScale().y / look.y, shape.y, 0.02f);
+                EXPECT_LT(butter->trail->widthMultiplier(), width) << "its smear narrows";
+                EXPECT_NEAR(life - butter->life(),
+                            stepped * curves.fryingPanFireStrengthToButterLifeTimeCurve.Evaluate(1.0f), 0.05f)
+                    << "at the flame's pace";
+                follows();
+            }
+            return false;
+        },
+        30.0));
+    EXPECT_TRUE(middle) << "seen half melted";
+    EXPECT_FALSE(body->simulated()) << "melted, the body stops";
+    EXPECT_FALSE(butter->butterPivot->gameObject()->activeSelf()) << "and the pat is gone";
+    const int impacts = pan->impacts();
+
+    // The next visit brings a fresh pat, back in its place.
+    foods->MoveSceneFoodToTray(*food, false);
+    RestAt(StationType::FoodPreparation);
+    RestAt(StationType::HotPlate);
+    EXPECT_TRUE(body->simulated() && butter->butterPivot->gameObject()->activeSelf()) << "a fresh pat";
+    EXPECT_GT(butter->life(), 0.5f * butter->lifeTime);
+    EXPECT_NEAR(body->position().x, start.x, 0.1f) << "where the first one lay";
+    EXPECT_EQ(pan->impacts(), impacts) << "its landing on the floor is no knock on the pan";
+}
+
+// The pan's boiling and steam follow the fire along its curves, the boiling in the oil's colour, and
+// a condiment drop bubbles up once where it fell, in its colour.
+TEST_F(FryingPanSceneTest, ThePansBoilingAndSteamFollowTheFireAndADropBubblesWhereItFell) {
+    FryingPanParticles* particles = pan->particles.get();
+    ASSERT_TRUE(particles && particles->fryingPanBubbleParticles && particles->fryingPanBoilingParticles &&
+                particles->fryingPanSteamParticles && particles->fryingPanOilBubbleParticles);
+    const auto& curves = foods->curves->fryingPan;
+    auto& boiling = *particles->fryingPanBoilingParticles;
+    auto& steam = *particles->fryingPanSteamParticles;
+    ASSERT_GT(particles->boilingRateBase(), 0.0f);
+    ASSERT_GT(particles->steamRateBase(), 0.0f);
+    const float levels[] = {1.0f, 1.0f / 3.0f, 0.0f};
+    for (float level : levels) {
+        SCOPED_TRACE(level);
+        frying->fireKnob->SetLevel(level);
+        Frames(2);
+        const float rate = curves.fryingPanFireToBubblesEmissionCurve.Evaluate(level);
+        EXPECT_NEAR(boiling.emission().rateOverTime.multiplier(), particles->boilingRateBase() * rate, 1e-4f);
+        EXPECT_NEAR(steam.emission().rateOverTime.multiplier(), particles->steamRateBase() * rate, 1e-4f);
+        EXPECT_NEAR(boiling.main().startLifetime.multiplier(),
+                    particles->boilingLifetimeBase() * curves.fryingPanFireToBubblesLifeTimeCurve.Evaluate(level),
+                    1e-4f);
+        const engine::Color oil = pan->oilColor();
+        EXPECT_NEAR(boiling.main().startColor.colorMin.g, oil.g, 1e-4f) << "from the oil's colour";
+        EXPECT_NEAR(boiling.main().startColor.colorMax.g, 0.5f * oil.g, 1e-4f) << "to half of it";
+    }
+    EXPECT_EQ(boiling.emission().rateOverTime.multiplier(), 0.0f) << "no boiling with the fire out";
+    Frames(90);
+    EXPECT_EQ(boiling.particleCount(), 0) << "the last bubbles gone";
+
+    // A drop bubbles up where it fell along the floor, in its colour.
+    auto& bubbles = *particles->fryingPanBubbleParticles;
+    const float height = bubbles.transform()->position().y;
+    const int before = bubbles.particleCount();
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    const Vector3 fell = pan->panCenter() + Vector3(0.7f, 0.2f, 0.0f);
+    manager->station()->OnCondimentParticleEnter(soy, fell);
+    EXPECT_EQ(bubbles.particleCount(), before + 1) << "one bubble";
+    EXPECT_NEAR(bubbles.transform()->position().x, fell.x, 1e-4f) << "where it fell";
+    EXPECT_NEAR(bubbles.transform()->position().y, height, 1e-4f) << "on the floor";
+    EXPECT_NEAR(bubbles.main().startColor.colorMin.r, 40.0f / 255.0f, 1e-4f);
+    EXPECT_NEAR(bubbles.main().startColor.colorMax.r, 0.8f * 40.0f / 255.0f, 1e-4f);
 }
 
 } // namespace
