@@ -689,28 +689,23 @@ void TrayManager::UpdateSideDrag(float dt) {
     if (_draggingTouch || !isOpen || !foodManager || !foodManager->draggers || !trayCamera || dt <= 0.0f) return;
     const float width = static_cast<float>(std::max(engine::Screen::width(), 1));
     const float height = static_cast<float>(std::max(engine::Screen::height(), 1));
-    // The fingers holding foods: table foods carried over the tray and tray foods held on it.
-    std::vector<STTouchRef> held;
-    for (const auto& dragger : foodManager->draggers->draggers())
-        if (auto touch = dragger && !dragger->IsAvailable() ? dragger->GetTouch() : nullptr) held.push_back(touch);
-    for (const auto& dragger : foodManager->draggers->trayDraggers())
-        if (dragger && !dragger->isAvailable && dragger->touch) held.push_back(dragger->touch);
-    for (const auto& touch : held) {
-        if (!touch || touch->Ended()) continue;
+    // One finger holding a food; false once the scroll for this frame is settled.
+    const auto step = [&](const STTouchRef& touch) {
+        if (!touch || touch->Ended()) return true;
         if (!IsScreenPositionOverTray(touch->Position)) {
             _isInSideDraggingTime = 0.0f;
-            continue;
+            return true;
         }
         _isInSideDraggingTime += dt;
         const bool notMovingDown = touch->PrevPosition.y - touch->Position.y < height * 0.0005f;
         if (!notMovingDown || std::abs(touch->StartPosition.x - touch->Position.x) <= width * 0.01f ||
             _isInSideDraggingTime <= 0.2f)
-            continue;
+            return true;
         // The tray's strip on screen; its sides are as wide as half the strip's distance from the
         // view's edge (the can and the tray's button lie beyond its ends).
         const float a = trayCamera->WorldToScreenPoint(trans()->TransformPoint({-touchHalfWidth, 0.0f, 0.0f})).x;
         const float b = trayCamera->WorldToScreenPoint(trans()->TransformPoint({touchHalfWidth, 0.0f, 0.0f})).x;
-        if (!(a > 0.0f) || !(b > a)) return;
+        if (!(a > 0.0f) || !(b > a)) return false;
         const float x = touch->Position.x;
         const float m = a + (b - a) * 0.5f;
         const float h = std::abs(a - m) - a * 0.5f - std::abs(x - m);
@@ -721,10 +716,17 @@ void TrayManager::UpdateSideDrag(float dt) {
                 (side / width * 30.0f - _draggingDueToFoodOnSides) * std::clamp(dt * 20.0f, 0.0f, 1.0f);
             _scrollTarget += dt * _draggingDueToFoodOnSides;
             _focusLeftMostUsedPlate = false;
-            return;
+            return false;
         }
         _draggingDueToFoodOnSides = 0.0f;
-    }
+        return true;
+    };
+    // The fingers holding foods, walked in place each frame: table foods carried over the tray,
+    // then tray foods held on it.
+    for (const auto& dragger : foodManager->draggers->draggers())
+        if (dragger && !dragger->IsAvailable() && !step(dragger->GetTouch())) return;
+    for (const auto& dragger : foodManager->draggers->trayDraggers())
+        if (dragger && !dragger->isAvailable && !step(dragger->touch)) return;
 }
 
 void TrayManager::Tick() {

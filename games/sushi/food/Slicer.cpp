@@ -249,6 +249,7 @@ bool RecordCutEdge(SlicerState& s, const Vector3& i0, const Vector3& i1) {
 MeshSlicerOutput Fail(SlicerState& s) {
     s.outputData.verticesACount = s.outputData.verticesBCount = 0;
     s.outputData.indicesACount = s.outputData.indicesBCount = 0;
+    s.outputData.meshVerticesACount = s.outputData.meshVerticesBCount = 0;
     return s.outputData;
 }
 
@@ -462,6 +463,7 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
     s.hulls.clear();
     s.verticesCut.clear();
     s.verticesNewConnectivityIt = 0;
+    int meshVerticesA = 0, meshVerticesB = 0;
     Vector3 cutSum(0.0f);
 
     const Vector3 d = settings.sliceEnd - settings.sliceStart;
@@ -496,6 +498,7 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
                 translated = half.AddVertexWithUVAndNormal(va, At(source.UVs, a), At(source.normals, a),
                                                            At(source.vertexColor, a));
                 if (translated < 0) return Fail(s);
+                ++(sideA[static_cast<size_t>(i)] ? meshVerticesA : meshVerticesB);
             }
             currentIndices[static_cast<size_t>(i)] = translated;
             if (inA(va) != inA(vb) && cuts < 2) {
@@ -682,6 +685,8 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
     s.outputData.indicesACount = s.sliceA.indicesIt;
     s.outputData.verticesBCount = s.sliceB.verticesIt;
     s.outputData.indicesBCount = s.sliceB.indicesIt;
+    s.outputData.meshVerticesACount = meshVerticesA;
+    s.outputData.meshVerticesBCount = meshVerticesB;
     s.outputData.hullCenterX = center.x;
     s.outputData.hullCenterY = center.y;
     s.outputData.hullCenterZ = center.z;

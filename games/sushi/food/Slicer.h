@@ -78,10 +78,15 @@ private:
 
 // The counts of the last slice and the centre of its cap.
 struct MeshSlicerOutput {
+    // Each side's vertices, cut and cap vertices included.
     int verticesACount = 0;
     int verticesBCount = 0;
     int indicesACount = 0;
     int indicesBCount = 0;
+    // How many of the mesh's own vertices went to each side (a line that misses the mesh leaves
+    // one of them at 0).
+    int meshVerticesACount = 0;
+    int meshVerticesBCount = 0;
     float hullCenterX = 0.0f;
     float hullCenterY = 0.0f;
     float hullCenterZ = 0.0f;

@@ -608,9 +608,12 @@ SlicingTool::MeshSliceResult SlicingTool::MeshSlice(FoodInstance& old, Vector3 l
     settings.offsetPushSign = _centerOffsetSign;
     settings.concaveMesh = old.IsConcaveMesh();
     const MeshSlicerOutput out = Slicer::SliceMesh(source, settings);
-    const int all = mesh.vertexCount();
-    const auto invalid = [all](int count) { return count < 3 || count == all; };
-    if (invalid(out.verticesACount) || invalid(out.verticesBCount)) {
+    // A side too small to be a piece, or a line that leaves every vertex of the mesh on one side,
+    // cuts nothing. (A side's count cannot tell the latter: with its cut and cap vertices a real
+    // half may come to exactly as many vertices as the whole mesh.)
+    const bool tooSmall = out.verticesACount < 3 || out.verticesBCount < 3;
+    const bool allOnOneSide = out.meshVerticesACount == 0 || out.meshVerticesBCount == 0;
+    if (tooSmall || allOnOneSide) {
         engine::Debug::Log("Found invalid cut on " + NameOf(old));
         return result;
     }

@@ -154,6 +154,13 @@ protected:
         auto station = CrossBreedController::Current();
         ASSERT_TRUE(FramesUntil([&] { return !station->cameraController->isZooming(); }, 5.0)) << "the camera is in";
     }
+    // The station entered and its carousel of seed bags slid in.
+    void EnterWithTheCarouselIn() {
+        ASSERT_NO_FATAL_FAILURE(EnterStation());
+        auto selector = CrossBreedController::Current()->crossBreedSelector;
+        ASSERT_TRUE(selector) << "the station's carousel";
+        ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0)) << "the carousel slid in";
+    }
     // The cord as drawn: a skinned tube in the bags' layer whose bones stand at the rope's points
     // (bone 0 and those past the points far off the screen), running through every bag's hook.
     static void ExpectTheCordFollowsTheRope(const CrossBreedSelector& selector) {
@@ -197,7 +204,7 @@ protected:
 };
 
 TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIsSavedAndWalksIntoTheLab) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     ASSERT_TRUE(station->machineHandler && station->lever && station->crossBreedSelector);
     ASSERT_TRUE(station->currentBottle && station->partnerBottle);
@@ -336,7 +343,7 @@ TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIs
 }
 
 TEST_F(CrossBreedHosted, TheLilyAndTheAlgaMakeTheNewSpecialPlantThroughTheSeedAndTheChartOpensOnIt) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto data = GameManager::Instance()->applicationDataManager;
     ASSERT_EQ(station->currentPlant->GetPlantType(), PlantTypeID::FlowerLily);
@@ -438,7 +445,7 @@ TEST_F(CrossBreedHosted, TheAlgaInFrontOfTheLilyMakesTheSpecialPlantAgainAndItFa
 }
 
 TEST_F(CrossBreedHosted, TheCatchOnThePartnerBottleTakesEachSeedOnceAndASeedAfterThePullChangesNoPartner) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
     auto receiver = selector->seedBottleReceiver;
@@ -484,11 +491,10 @@ TEST_F(CrossBreedHosted, TheCatchOnThePartnerBottleTakesEachSeedOnceAndASeedAfte
 }
 
 TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSackWobblesOnItsHook) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
     auto manager = GameManager::Instance();
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     ASSERT_EQ(selector->bags().size(), 2u);
     for (const auto& bag : selector->bags()) {
         const std::string kind(ToString(bag.plantType));
@@ -569,7 +575,7 @@ TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSac
 }
 
 TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnlocked) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto manager = GameManager::Instance();
     ASSERT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
@@ -599,7 +605,7 @@ TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnloc
 }
 
 TEST_F(CrossBreedHosted, TheRoundButtonsStepThePartnerThroughTheUnlockedKindsAndStartTheMachineOnlyWhileItWaits) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto manager = GameManager::Instance();
     auto changeObject = engine::GameObject::Find("CrossBreedChangeButton");
@@ -687,7 +693,7 @@ TEST_F(CrossBreedHosted, TheRoundButtonsStepThePartnerThroughTheUnlockedKindsAnd
 }
 
 TEST_F(CrossBreedHosted, TheOscilloscopesScreensShareOneLookWhoseWaveRunsFasterAndTighterAsTheGrinderSpeedsUp) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto machine = station->machineHandler;
     auto look = machine->oscilloscopeMaterial();
@@ -734,7 +740,7 @@ TEST_F(CrossBreedHosted, TheOscilloscopesScreensShareOneLookWhoseWaveRunsFasterA
 }
 
 TEST_F(CrossBreedHosted, BreedingThePlantWithItsOwnAttributesSavesItAsACrossBreedAndMakesItAnew) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto data = GameManager::Instance()->applicationDataManager;
     auto before = station->currentPlant;
@@ -766,7 +772,7 @@ TEST_F(CrossBreedHosted, BreedingThePlantWithItsOwnAttributesSavesItAsACrossBree
 }
 
 TEST_F(CrossBreedHosted, AStateOutsideTheStationsIsLoggedAndGoesBackToIdle) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     station->ForceStateForTesting(9);
     Frames(2);
@@ -803,7 +809,7 @@ Ref<engine::GameObject> NeckProbe(const char* name, const engine::Vector3& at, f
 }
 
 TEST_F(CrossBreedHosted, TheGlassBottlesNeckMasksHideWhatOfAPlantStandsBesideTheNeckButNotInside) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     for (const auto& bottle : {station->currentBottle, station->partnerBottle}) {
         SCOPED_TRACE(bottle->gameObject()->name());
@@ -863,7 +869,7 @@ TEST_F(CrossBreedHosted, TheGlassBottlesNeckMasksHideWhatOfAPlantStandsBesideThe
 }
 
 TEST_F(CrossBreedHosted, EachPipesBulgeIsSizedByItsParentsWeightAndRidesItsWallDownAsTheShowRuns) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto machine = station->machineHandler;
     ASSERT_TRUE(machine->splineA && machine->splineB && machine->bulgeA && machine->bulgeB);
@@ -956,11 +962,10 @@ TEST_F(CrossBreedHosted, EachPipesBulgeIsSizedByItsParentsWeightAndRidesItsWallD
 // the far-left place of a full carousel of five bags; with the catch away it rolls its length along
 // the rail, stops and vanishes when its life runs out.
 TEST_F(CrossBreedHosted, ASeedDroppedAnywhereAlongTheRailRollsQuicklyIntoThePartnersBottle) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
     ASSERT_TRUE(selector && selector->seedBottleReceiver && selector->seedBottleReceiver->receiverCollider);
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     auto receiver = selector->seedBottleReceiver;
     const float catchLeft = receiver->receiverCollider->bounds().min().x;
     const auto& bags = selector->bags();
@@ -1023,10 +1028,9 @@ TEST_F(CrossBreedHosted, ASeedDroppedAnywhereAlongTheRailRollsQuicklyIntoThePart
 // A tap on a bag pops a seed out by the pressed look: quicker than a pull and past its grown-out
 // size, under the bag's spawn point, and it drops once the pop is through.
 TEST_F(CrossBreedHosted, ATapOnABagPopsASeedOutPastItsSizeAndDropsItOnceThePopIsThrough) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     ASSERT_TRUE(FramesUntil([&] { return selector->IsStationary(); }, 10.0));
     const auto& bag = selector->bags().front();
     const engine::Vector2 at =
@@ -1076,10 +1080,9 @@ TEST_F(CrossBreedHosted, ATapOnABagPopsASeedOutPastItsSizeAndDropsItOnceThePopIs
 // A seed pulled a little out of a bag and let go slowly shrinks back up into the bag, following the
 // bag's spawn point as it swings, and is put back in the pool.
 TEST_F(CrossBreedHosted, ASeedPulledALittleAndLetGoShrinksBackUpIntoItsSwingingBag) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     ASSERT_TRUE(FramesUntil([&] { return selector->IsStationary(); }, 10.0));
     const auto& bag = selector->bags().front();
     const engine::Vector3 grab = bag.object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f);
@@ -1121,7 +1124,7 @@ TEST_F(CrossBreedHosted, ASeedPulledALittleAndLetGoShrinksBackUpIntoItsSwingingB
 // is pulled; let go early it eases back to its size; pulled all the way the snap swells it and it
 // settles back to its size.
 TEST_F(CrossBreedHosted, TheHeldLeverSquatsAndTremblesEasesBackWhenLetGoAndSwellsAtTheSnap) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto lever = station->lever;
     ASSERT_TRUE(lever && lever->grip);
@@ -1179,7 +1182,7 @@ TEST_F(CrossBreedHosted, TheHeldLeverSquatsAndTremblesEasesBackWhenLetGoAndSwell
 
 // The plant standing still in its bottle keeps its legs going: shifted over, its legs stretch after it.
 TEST_F(CrossBreedHosted, ThePlantHeldStillInItsBottleKeepsItsLegsGoing) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterStation());
     auto station = CrossBreedController::Current();
     auto plant = station->currentPlant;
     ASSERT_TRUE(plant && plant->ignoreMovementAndCollision) << "the plant stands still in its bottle";
@@ -1198,10 +1201,9 @@ TEST_F(CrossBreedHosted, ThePlantHeldStillInItsBottleKeepsItsLegsGoing) {
 // Each bag's seed looks like its plant's seed kind: the lily's is a kind-A seed, the alga's a kind-B
 // one, each seed drawn in its own tinted copy of its look.
 TEST_F(CrossBreedHosted, EachBagsSeedWearsTheLookOfItsPlantsSeedKind) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     const struct {
         PlantTypeID plant;
         SeedType seed;
@@ -1242,10 +1244,9 @@ TEST_F(CrossBreedHosted, EachBagsSeedWearsTheLookOfItsPlantsSeedKind) {
 // A seed caught by the bottle hops in under its own weight (ten to fifteen times the world's pull),
 // pushed a little toward the bottle, tumbling as it goes.
 TEST_F(CrossBreedHosted, ACaughtSeedHopsInUnderItsOwnWeightPushedTowardTheBottle) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     const auto& bags = selector->bags();
     ASSERT_EQ(bags.size(), 2u);
     const float dt = 1.0f / 60.0f;
@@ -1291,10 +1292,9 @@ TEST_F(CrossBreedHosted, ACaughtSeedHopsInUnderItsOwnWeightPushedTowardTheBottle
 // A dropped seed tumbles down on the bags' layer under the world's pull, and dropping into the
 // partner's bottle it knocks the bottle once, just above its target, going in on the default layer.
 TEST_F(CrossBreedHosted, ADroppedSeedTumblesDownAndKnocksTheBottleOnceAsItDropsIn) {
-    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
-    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
     ASSERT_TRUE(selector->bottleTapAnimation &&
                 selector->bottleTapAnimation->GetClip(CrossBreedSelector::kBottleTapClip));
     const auto& bags = selector->bags();

@@ -109,6 +109,9 @@ TEST(Slicer, AQuadCutThroughItsMiddleGivesEachHalfItsCornersTheCutPointsAndThree
     // Two ordered segments: the cut through each triangle.
     ASSERT_EQ(Slicer::verticesCut().size(), 4u);
     EXPECT_EQ(Slicer::cutPointCount(), 3);
+    // Of the quad's own corners, two went each way.
+    EXPECT_EQ(out.meshVerticesACount, 2);
+    EXPECT_EQ(out.meshVerticesBCount, 2);
 }
 
 TEST(Slicer, ATriangleSplitByAnyCornerKeepsItsWindingAndGivesTheLoneCornerOneTriangle) {
@@ -223,6 +226,8 @@ TEST(Slicer, ACutMissingTheMeshLeavesAnEmptyHalfWithOnlyItsCentre) {
     EXPECT_EQ(out.indicesACount, 0);
     EXPECT_EQ(out.verticesBCount, 9);
     EXPECT_EQ(out.indicesBCount, 36);
+    EXPECT_EQ(out.meshVerticesACount, 0) << "none of the box's own corners";
+    EXPECT_EQ(out.meshVerticesBCount, 8);
     EXPECT_TRUE(std::isfinite(out.hullCenterX) && std::isfinite(out.hullCenterY) && std::isfinite(out.hullCenterZ));
 }
 
@@ -338,6 +343,7 @@ TEST(Slicer, CutsPastTheBuffersOrNamingMissingVerticesGiveZeroCountsAndKeepTheLa
         EXPECT_EQ(out.verticesBCount, 0) << c.what;
         EXPECT_EQ(out.indicesACount, 0) << c.what;
         EXPECT_EQ(out.indicesBCount, 0) << c.what;
+        EXPECT_EQ(out.meshVerticesACount + out.meshVerticesBCount, 0) << c.what;
         EXPECT_FLOAT_EQ(out.hullCenterY, good.hullCenterY) << c.what;
         for (const SliceGroup* half : {&Slicer::sliceA(), &Slicer::sliceB()})
             EXPECT_LE(half->verticesIt, SliceGroup::BUFFER_SIZE) << c.what;

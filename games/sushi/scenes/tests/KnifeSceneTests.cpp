@@ -430,6 +430,45 @@ TEST_F(KnifeSceneTest, AQuickSwipeDownThatStartsOnAFoodCutsItWhileASlowDragMoves
     }
 }
 
+TEST_F(KnifeSceneTest, EveryLineThroughAFoodCutsItInTwoAndALineBesideItCutsNothing) {
+    // With the cut face's vertices a half can come to exactly as many vertices as the whole food
+    // had; such a line still cuts. Slanted lines a hair apart through the salmon's middle (as a
+    // swipe down and across it draws them), then lines that pass beside it.
+    const Vector3 slant = glm::normalize(Vector3(0.55f, -0.835f, 0.0f));
+    struct Case {
+        const char* what;
+        Vector3 from; // from the food's centre
+        Vector3 direction;
+        bool cuts;
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < 60; ++i)
+        cases.push_back({"slantwise through the middle", {-0.1f, 0.113f + 0.0002f * float(i), 0.0f}, slant, true});
+    cases.push_back({"down beside it on the right", {1.2f, 1.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, false});
+    cases.push_back({"across above it", {-1.2f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, false});
+    auto table = manager->station()->transform()->Find("FoodTable");
+    ASSERT_TRUE(table);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " from " << c.from.x << ", " << c.from.y);
+        auto whole = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON), false);
+        ASSERT_TRUE(whole);
+        auto food = foods->SpawnSceneFood(whole, table->position() + Vector3(0.0f, 0.6f, 0.0f));
+        ASSERT_TRUE(food && whole->displayMesh);
+        const int vertices = whole->displayMesh->vertexCount();
+        const int invalidBefore = CountLogs(engine::LogType::Log, "Found invalid cut");
+        const auto piece = knife->SliceFood(*whole, food->transform()->position() + c.from, c.direction);
+        if (c.cuts) {
+            EXPECT_TRUE(piece) << "cut in two";
+            EXPECT_EQ(CountLogs(engine::LogType::Log, "Found invalid cut"), invalidBefore);
+        } else {
+            EXPECT_FALSE(piece);
+            EXPECT_EQ(CountLogs(engine::LogType::Log, "Found invalid cut"), invalidBefore + 1);
+            EXPECT_EQ(whole->displayMesh->vertexCount(), vertices) << "the food is as it was";
+        }
+        Clear();
+    }
+}
+
 TEST_F(KnifeSceneTest, TheKnifeSwooshesAsItSweepsAndKnocksOnTheBoardComingDownLow) {
     auto* sounds = knife->audioController.get();
     ASSERT_TRUE(sounds && sounds->knifeSwooshEffect && sounds->cuttingBoardHitEffect) << "the board's sounds are set";

@@ -1,6 +1,7 @@
-// What the roll mat's roll tests share: the built restaurant resting at the roll mat, its tool and
-// stack, sheets laid on the mat from the mat's own dispenser and rice button kinds, foods lying on
-// the mat, and the rolling data over the mat's roll root and its sheets, as a roll starts.
+// What the roll mat's tests share: the built restaurant resting at the roll mat with its tool and
+// furniture placed (RollMatStationTest); for the roll tests (RollMatRollTest) also sheets laid on the mat from the
+// mat's own dispenser and rice button kinds, foods lying on the mat, and the rolling data over the mat's roll root and
+// its sheets, as a roll starts.
 #pragma once
 
 #include "games/sushi/food/Food.h"
@@ -32,20 +33,37 @@
 
 namespace Maroki::sushi_testing {
 
-class RollMatRollTest : public RestaurantSceneTest {
+// The built restaurant entered and resting at the roll mat: `foods`, `camera`, `tools`, `tool` and
+// `area` set.
+class RollMatStationTest : public RestaurantSceneTest {
 protected:
-    void SetUp() override {
+    // Rests `rest` frames at the mat once it has started.
+    void EnterRollMat(int rest) {
         PrepareRestaurant();
+        restFrames = rest;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
         ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         foods = FoodManager::Instance();
-        ASSERT_TRUE(foods);
-        RestAt(StationType::RollMat);
+        ASSERT_TRUE(foods && foods->mainCamera);
+        camera = foods->mainCamera.get();
+        ASSERT_NO_FATAL_FAILURE(RestAt(StationType::RollMat));
         tools = FindMaster<ToolManager>();
         ASSERT_TRUE(tools);
         tool = dynamic_cast<RollingTool*>(tools->ToolTypeToTool(ToolType::RollTool));
-        ASSERT_TRUE(tool && tool->rollingArea && tool->sheetDispenser && tool->riceButton);
+        ASSERT_TRUE(tool) << "the roll mat's tool";
+        ASSERT_TRUE(tool->rollingArea && tool->sheetDispenser && tool->riceButton) << "the mat's furniture is placed";
         area = tool->rollingArea;
+    }
+
+    ToolManager* tools = nullptr;
+    RollingTool* tool = nullptr;
+    RollingArea* area = nullptr;
+};
+
+class RollMatRollTest : public RollMatStationTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(EnterRollMat(0));
         root = area->rollRoot;
         ASSERT_TRUE(root && area->rollBounds);
     }
@@ -109,10 +127,6 @@ protected:
         return out;
     }
 
-    FoodManager* foods = nullptr;
-    ToolManager* tools = nullptr;
-    RollingTool* tool = nullptr;
-    RollingArea* area = nullptr;
     engine::Ref<engine::Transform> root;
     std::vector<RollIngredient> noIngredients;
     std::vector<RollingPressurePoint> noPressure;

@@ -8,7 +8,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/ParticleEffects.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/RollMatRollFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingArea.h"
@@ -42,22 +42,10 @@ using engine::Vector2;
 using engine::Vector3;
 using Status = RollingTool::RollStatus;
 
-class RollMatRollingSceneTest : public sushi_testing::RestaurantSceneTest {
+class RollMatRollingSceneTest : public sushi_testing::RollMatStationTest {
 protected:
     void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 20;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        foods = FoodManager::Instance();
-        ASSERT_TRUE(foods && foods->mainCamera);
-        camera = foods->mainCamera.get();
-        RestAt(StationType::RollMat);
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        tool = dynamic_cast<RollingTool*>(tools->ToolTypeToTool(ToolType::RollTool));
-        ASSERT_TRUE(tool && tool->rollingArea && tool->sheetDispenser) << "the roll mat's tool and furniture";
-        area = tool->rollingArea;
+        ASSERT_NO_FATAL_FAILURE(EnterRollMat(20));
         root = area->rollRoot.get();
         ASSERT_TRUE(root);
         engine::AudioTrace::Start();
@@ -107,10 +95,6 @@ protected:
         return distance;
     }
 
-    FoodManager* foods = nullptr;
-    engine::Camera* camera = nullptr;
-    RollingTool* tool = nullptr;
-    RollingArea* area = nullptr;
     engine::Transform* root = nullptr;
 };
 

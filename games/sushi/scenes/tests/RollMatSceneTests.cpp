@@ -7,7 +7,7 @@
 // mesh opening by its blend shape) and then lays a rice layer on the mat, the stack never passing its
 // height limit, with the button's sounds heard.
 #include "games/sushi/food/FoodManager.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/RollMatRollFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingArea.h"
@@ -44,23 +44,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class RollMatSceneTest : public sushi_testing::RestaurantSceneTest {
+class RollMatSceneTest : public sushi_testing::RollMatStationTest {
 protected:
     void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 20;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        foods = FoodManager::Instance();
-        ASSERT_TRUE(foods && foods->mainCamera);
-        camera = foods->mainCamera.get();
-        RestAt(StationType::RollMat);
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        tool = dynamic_cast<RollingTool*>(tools->ToolTypeToTool(ToolType::RollTool));
-        ASSERT_TRUE(tool) << "the roll mat's tool";
-        ASSERT_TRUE(tool->rollingArea && tool->sheetDispenser && tool->riceButton) << "the mat's furniture is placed";
-        area = tool->rollingArea;
+        ASSERT_NO_FATAL_FAILURE(EnterRollMat(20));
         dispenser = tool->sheetDispenser;
         rice = tool->riceButton;
         ASSERT_TRUE(dispenser->topSheet && dispenser->topSheet->animator);
@@ -77,10 +64,6 @@ protected:
     engine::Transform* SheetMotion() const { return dispenser->topSheet->sheetTransform->Find("SheetMotion").get(); }
     bool Idle() const { return dispenser->IsIdle() && !dispenser->IsUsing() && !dispenser->isSwitchingStack(); }
 
-    FoodManager* foods = nullptr;
-    engine::Camera* camera = nullptr;
-    RollingTool* tool = nullptr;
-    RollingArea* area = nullptr;
     RollingToolSheetDispenser* dispenser = nullptr;
     RollingToolRiceButton* rice = nullptr;
 };

@@ -3,7 +3,6 @@
 
 #include "games/sushi/tools/rolling/RollingUtils.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -12,10 +11,6 @@
 namespace Maroki {
 
 namespace {
-
-engine::Vector3 ConeRollClosestInBox(const engine::Bounds& b, const engine::Vector3& p) {
-    return glm::clamp(p, b.min(), b.max());
-}
 
 // The angle from a to b in degrees, negative when it turns the wrong way about k.
 float ConeRollSignedAngle(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& k) {
@@ -40,12 +35,6 @@ void ConeRollShape::SetCurves(const curve_groups::RollTool* curves) {
     _curves = curves;
     meshSubComponent.curves = curves;
     ingredientsSubComponent.curves = curves;
-}
-
-float ConeRollShape::Curve(const engine::AnimationCurve curve_groups::RollTool::*curve, float t) const {
-    if (!_curves) return 0.0f;
-    const engine::AnimationCurve& c = _curves->*curve;
-    return c.keys().empty() ? 0.0f : c.Evaluate(t);
 }
 
 engine::Vector3 ConeRollShape::RotatatePos(const RollingDataContainer& rollingData, const engine::Vector3& pos,
@@ -186,23 +175,7 @@ bool ConeRollShape::RollTouchUpdate(RollingDataContainer& rollingData, std::vect
 
 void ConeRollShape::UppdatePressurePoints(const RollingDataContainer& rollingData,
                                           std::vector<RollingPressurePoint>& pressurePoints) const {
-    const auto& root = rollingData.rollingRoot;
-    if (!root) return;
-    const engine::Vector3 n = rollingData.surfaceLocalPlane.normal;
-    const float now = engine::Time::time();
-    const size_t count = std::min<size_t>(pressurePoints.size(), RollingUtils::PRESSURE_POINT_NUMMER_LIMIT);
-    for (size_t i = 0; i < count; ++i) {
-        auto& pp = pressurePoints[i];
-        const engine::Vector3 world = root->TransformPoint(pp.localPressurePoint);
-        const engine::Vector3 q = root->InverseTransformPoint(ConeRollClosestInBox(rollingData.rollBounds, world));
-        pp.closestPointOnRollPlane = RollingUtils::ClosestPointOnPlane(rollingLocalPlane, q);
-        pp.projectedPos =
-            pp.closestPointOnRollPlane +
-            n * (initRadius + glm::length(coneCenterLocalPos - pp.closestPointOnRollPlane) * radiusGrowth);
-        pp.pullMod = std::min(2.0f * glm::length(pp.localPressurePoint - pp.closestPointOnRollPlane), 1.0f);
-        pp.timeMod =
-            Curve(&curve_groups::RollTool::pressureLoop, now * (0.8f + 1.2f * engine::Mathf::Clamp01(pp.pullMod)));
-    }
+    TakePressurePoints(rollingData, rollingLocalPlane, coneCenterLocalPos, initRadius, radiusGrowth, pressurePoints);
 }
 
 engine::Quaternion ConeRollShape::GetRollingEndDeltaRotation(const RollingDataContainer& rollingData) const {

@@ -15,6 +15,7 @@
 #include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/tools/rolling/ConeRollShapeData.h"
 #include "games/sushi/tools/rolling/IRollShape.h"
+#include "games/sushi/tools/rolling/RollShapeCommon.h"
 #include "games/sushi/tools/rolling/RollingBuldge.h"
 #include "games/sushi/tools/rolling/RollingConeIngredientsSubComponent.h"
 #include "games/sushi/tools/rolling/RollingConeMeshSubComponent.h"
@@ -25,7 +26,10 @@
 
 namespace Maroki {
 
-class GAMES_SUSHI_API ConeRollShape : public engine::Component, public ConeRollShapeData, public IRollShape {
+class GAMES_SUSHI_API ConeRollShape : public engine::Component,
+                                      public ConeRollShapeData,
+                                      public IRollShape,
+                                      public RollShapeCommon {
 public:
     // Degrees of turn that complete the roll, and degrees per second while completing and while
     // rolling back.
@@ -35,14 +39,13 @@ public:
 
     ConeRollShape() = default;
     ConeRollShape(const ConeRollShape& o)
-        : engine::Component(o), ConeRollShapeData(o), IRollShape(o), _curves(o._curves) {
+        : engine::Component(o), ConeRollShapeData(o), IRollShape(o), RollShapeCommon(o) {
         SetCurves(_curves);
     }
 
     // The roll-tool curves of the game's curve hub (none: no turn of the roll root, no pulse, no
     // drawing in or turning of the foods).
     void SetCurves(const curve_groups::RollTool* curves);
-    const curve_groups::RollTool* curves() const { return _curves; }
 
     void Init() override {}
     float GetCompletionRate(const RollingDataContainer& rollingData) const override;
@@ -108,11 +111,6 @@ public:
     engine::Vector3 _coneOpeningPoint{0.0f};
     engine::Vector3 _coneClosingPoint{0.0f};
     float _coneOffset = 0.0f;
-
-private:
-    float Curve(const engine::AnimationCurve curve_groups::RollTool::*curve, float t) const;
-
-    const curve_groups::RollTool* _curves = nullptr;
 };
 
 } // namespace Maroki

@@ -4,7 +4,6 @@
 #include "games/sushi/kit/Materials.h"
 #include "games/sushi/tools/rolling/RollingUtils.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -25,12 +24,6 @@ void CylinderRollShape::SetCurves(const curve_groups::RollTool* curves) {
     _curves = curves;
     meshSubComponent.curves = curves;
     ingredientsSubComponent.curves = curves;
-}
-
-float CylinderRollShape::Curve(const engine::AnimationCurve curve_groups::RollTool::*curve, float t) const {
-    if (!_curves) return 0.0f;
-    const engine::AnimationCurve& c = _curves->*curve;
-    return c.keys().empty() ? 0.0f : c.Evaluate(t);
 }
 
 float CylinderRollShape::CalculateRollingCompleteDistance() const {
@@ -109,22 +102,7 @@ bool CylinderRollShape::RollTouchUpdate(RollingDataContainer& rollingData, std::
 
 void CylinderRollShape::UppdatePressurePoints(const RollingDataContainer& rollingData,
                                               std::vector<RollingPressurePoint>& pressurePoints) const {
-    const auto& root = rollingData.rollingRoot;
-    if (!root) return;
-    const engine::Vector3 n = rollingData.surfaceLocalPlane.normal;
-    const float r = rollingLocalRadius();
-    const float now = engine::Time::time();
-    const size_t count = std::min<size_t>(pressurePoints.size(), RollingUtils::PRESSURE_POINT_NUMMER_LIMIT);
-    for (size_t i = 0; i < count; ++i) {
-        auto& pp = pressurePoints[i];
-        const engine::Vector3 world = root->TransformPoint(pp.localPressurePoint);
-        const engine::Vector3 q = root->InverseTransformPoint(CylinderRollClosestInBox(rollingData.rollBounds, world));
-        pp.closestPointOnRollPlane = RollingUtils::ClosestPointOnPlane(rollingLocalPlane, q);
-        pp.projectedPos = pp.closestPointOnRollPlane + n * r;
-        pp.pullMod = std::min(2.0f * glm::length(pp.localPressurePoint - pp.closestPointOnRollPlane), 1.0f);
-        pp.timeMod =
-            Curve(&curve_groups::RollTool::pressureLoop, now * (0.8f + 1.2f * engine::Mathf::Clamp01(pp.pullMod)));
-    }
+    TakePressurePoints(rollingData, rollingLocalPlane, engine::Vec3::zero, rollingLocalRadius(), 0.0f, pressurePoints);
 }
 
 bool CylinderRollShape::Roll(RollingDataContainer& rollingData, std::vector<RollIngredient>& ingredients,

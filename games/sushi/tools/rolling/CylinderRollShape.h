@@ -13,6 +13,7 @@
 #include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/tools/rolling/CylinderRollShapeData.h"
 #include "games/sushi/tools/rolling/IRollShape.h"
+#include "games/sushi/tools/rolling/RollShapeCommon.h"
 #include "games/sushi/tools/rolling/RollingBuldge.h"
 #include "games/sushi/tools/rolling/RollingCylinderIngredientsSubComponent.h"
 #include "games/sushi/tools/rolling/RollingCylinderMeshSubComponent.h"
@@ -21,7 +22,7 @@
 
 namespace Maroki {
 
-class GAMES_SUSHI_API CylinderRollShape : public CylinderRollShapeData, public IRollShape {
+class GAMES_SUSHI_API CylinderRollShape : public CylinderRollShapeData, public IRollShape, public RollShapeCommon {
 public:
     static constexpr float ROLL_COMPLETE_DISTANCE = 1.0f;
     // Roll-position units per second while completing and while rolling back.
@@ -35,7 +36,6 @@ public:
     // The roll-tool curves of the game's curve hub, for the shape and both sub-components (none:
     // the plain cylinder, no turning toward the drag, no slide of the roll, no pulse).
     void SetCurves(const curve_groups::RollTool* curves);
-    const curve_groups::RollTool* curves() const { return _curves; }
 
     void Init() override {}
     float GetCompletionRate(const RollingDataContainer& rollingData) const override;
@@ -74,11 +74,6 @@ public:
 
     RollingCylinderMeshSubComponent meshSubComponent;
     RollingCylinderIngredientsSubComponent ingredientsSubComponent;
-
-private:
-    float Curve(const engine::AnimationCurve curve_groups::RollTool::*curve, float t) const;
-
-    const curve_groups::RollTool* _curves = nullptr;
 };
 
 } // namespace Maroki

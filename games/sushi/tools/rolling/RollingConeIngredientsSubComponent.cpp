@@ -5,23 +5,12 @@
 #include "games/sushi/tools/rolling/RollingUtils.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/Mesh.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Maroki {
 namespace {
-
-float ConeFoodCurve(const engine::AnimationCurve* c, float t, float whenMissing) {
-    return c && !c->keys().empty() ? c->Evaluate(t) : whenMissing;
-}
-
-engine::Vector3 ConeFoodExtents(const RollIngredient& ingredient) {
-    if (!ingredient.food || !ingredient.food->foodInstance || !ingredient.food->foodInstance->displayMesh)
-        return engine::Vector3(0.0f);
-    return ingredient.food->foodInstance->displayMesh->bounds().extents;
-}
 
 // Small enough to lie inside the cone near its tip: at most 0.4 across and no deeper than the
 // cone's radius at 0.4 from the tip.
@@ -58,7 +47,7 @@ void RollingConeIngredientsSubComponent::SetAlignAnimationTime(const RollingData
 engine::Vector3 RollingConeIngredientsSubComponent::GetSuckedInPosition(const RollingDataContainer& rollingData,
                                                                         const ConeRollShapeData& data,
                                                                         const RollIngredient& ingredient) const {
-    const engine::Vector3 e = ConeFoodExtents(ingredient);
+    const engine::Vector3 e = FoodExtents(ingredient);
     const float m = std::max({e.x, e.y, 2.0f * e.z});
     const bool small = ConeFoodIsSmall(e, m, data);
     const engine::Vector3 p = ingredient.origTransform.position;
@@ -74,7 +63,7 @@ engine::Vector3 RollingConeIngredientsSubComponent::GetSuckedInPosition(const Ro
     const float spread = 2.0f * data.centerDistanceFromCorners;
     if (glm::length(t - tip) - spread < m) t = tip + RollingUtils::Normalized(t - tip) * (m + spread);
     const float k = engine::Mathf::Clamp01(
-        ConeFoodCurve(curves ? &curves->ingredientAlignCylinderCurve : nullptr, ingredient.alignAnimationTime, 0.0f));
+        CurveAt(&curve_groups::RollTool::ingredientAlignCylinderCurve, ingredient.alignAnimationTime, 0.0f));
     return p + (t - p) * k;
 }
 
@@ -83,7 +72,7 @@ engine::Quaternion RollingConeIngredientsSubComponent::GetRotation(const Rolling
                                                                    const RollIngredient& ingredient,
                                                                    const engine::Vector3& projectedRollingAxis,
                                                                    bool /*behindFoldingPlane*/) const {
-    const engine::Vector3 e = ConeFoodExtents(ingredient);
+    const engine::Vector3 e = FoodExtents(ingredient);
     const float larger = std::max(e.x, e.y), smaller = std::min(e.x, e.y);
     const bool small = ConeFoodIsSmall(e, larger, data);
     const engine::Quaternion r0 = ingredient.origTransform.rotation;
@@ -94,8 +83,7 @@ engine::Quaternion RollingConeIngredientsSubComponent::GetRotation(const Rolling
     const engine::Vector3 along = RollingUtils::Angle(v, k) <= RollingUtils::Angle(-v, k) ? v : -v;
     engine::Quaternion r1 = ConeFoodFromTo(along, projectedRollingAxis) * r0;
     if (!small) r1 = ConeFoodFromTo(RollingUtils::ProjectOnPlane(data.rollingLocalAxis, n), data.rollingLocalAxis) * r1;
-    const float t =
-        ConeFoodCurve(curves ? &curves->ingredientAlignConeCurve : nullptr, ingredient.alignAnimationTime, 0.0f);
+    const float t = CurveAt(&curve_groups::RollTool::ingredientAlignConeCurve, ingredient.alignAnimationTime, 0.0f);
     engine::Quaternion to = r1;
     if (glm::dot(r0, to) < 0.0f) to = -to;
     return glm::normalize(r0 * (1.0f - t) + to * t);
@@ -105,7 +93,7 @@ engine::Vector3 RollingConeIngredientsSubComponent::GetScale(const RollingDataCo
                                                              const RollIngredient& ingredient,
                                                              bool /*behindFoldingPlane*/) const {
     const engine::Vector3 start = ingredient.origTransform.localScale;
-    const engine::Vector3 e = ConeFoodExtents(ingredient);
+    const engine::Vector3 e = FoodExtents(ingredient);
     float sorted[3] = {e.x, e.y, e.z};
     std::sort(sorted, sorted + 3, [](float x, float y) { return x > y; });
     const float c = sorted[0], d = sorted[1];
@@ -113,7 +101,7 @@ engine::Vector3 RollingConeIngredientsSubComponent::GetScale(const RollingDataCo
     const float time = ingredient.alignAnimationTime;
     if (!(d > 0.0f) || c / d < 1.2f) {
         const float k =
-            engine::Mathf::Clamp01(ConeFoodCurve(curves ? &curves->ingredientAlignCylinderCurve : nullptr, time, 0.0f));
+            engine::Mathf::Clamp01(CurveAt(&curve_groups::RollTool::ingredientAlignCylinderCurve, time, 0.0f));
         const float f = 1.0f + (0.85f * engine::Mathf::Clamp01(c > 0.0f ? h / c : 1.0f) - 1.0f) * k;
         return start * f;
     }
@@ -165,12 +153,11 @@ void RollingConeIngredientsSubComponent::RollIngredients(
                 for (const auto& pp : *pressurePoints) {
                     const engine::Vector3 f = RollingUtils::Project(position - pp.closestPointOnRollPlane, axis);
                     const float fl = glm::length(f);
-                    const float limit =
-                        pp.pressure *
-                        ConeFoodCurve(curves ? &curves->ingredientPressureMoveCurve : nullptr, fl / 0.2f, 0.0f) *
-                        ConeFoodCurve(curves ? &curves->ingredientPressureLerpInCurve : nullptr,
-                                      (fold.GetDistanceToPoint(s) - 0.2f) / 0.2f, 0.0f) *
-                        0.2f;
+                    const float limit = pp.pressure *
+                                        CurveAt(&curve_groups::RollTool::ingredientPressureMoveCurve, fl / 0.2f, 0.0f) *
+                                        CurveAt(&curve_groups::RollTool::ingredientPressureLerpInCurve,
+                                                (fold.GetDistanceToPoint(s) - 0.2f) / 0.2f, 0.0f) *
+                                        0.2f;
                     push += fl * fl > limit * limit && fl > 0.0f ? f / fl * limit : f;
                     const float z = engine::Mathf::Clamp01(pp.pullMod * pp.timeMod);
                     squeeze *= engine::Vector3(1.0f) + (scale - engine::Vector3(1.0f)) * z;
@@ -183,25 +170,6 @@ void RollingConeIngredientsSubComponent::RollIngredients(
         t->SetLocalPosition(position);
         t->SetLocalRotation(rotation);
         t->SetLocalScale(scale);
-    }
-}
-
-void RollingConeIngredientsSubComponent::ResetIngredients(std::vector<RollIngredient>& rollIngredients) const {
-    for (auto& ingredient : rollIngredients) {
-        auto t = ingredient.food ? ingredient.food->transform() : nullptr;
-        if (!t) continue;
-        t->SetLocalPosition(ingredient.origTransform.position);
-        t->SetLocalRotation(ingredient.origTransform.rotation);
-        t->SetLocalScale(ingredient.origTransform.localScale);
-    }
-}
-
-void RollingConeIngredientsSubComponent::RePivotIngredients(std::vector<RollIngredient>& rollIngredients,
-                                                            const std::vector<TransformState>& worldStates) const {
-    const size_t count = std::min(rollIngredients.size(), worldStates.size());
-    for (size_t i = 0; i < count; ++i) {
-        auto t = rollIngredients[i].food ? rollIngredients[i].food->transform() : nullptr;
-        if (t) t->SetPositionAndRotation(worldStates[i].position, worldStates[i].rotation);
     }
 }
 
@@ -224,17 +192,6 @@ std::vector<engine::Vector3> RollingConeIngredientsSubComponent::GetIngredientsW
         out.push_back(t ? t->position() : engine::Vector3(0.0f));
     }
     return out;
-}
-
-std::vector<TransformState> RollingConeIngredientsSubComponent::GetIngredientsWorldPositionsAndRotation(
-    const std::vector<RollIngredient>& rollIngredients) const {
-    std::vector<TransformState> states;
-    states.reserve(rollIngredients.size());
-    for (const auto& ingredient : rollIngredients) {
-        auto t = ingredient.food ? ingredient.food->transform() : nullptr;
-        states.push_back(t ? TransformState(*t) : TransformState());
-    }
-    return states;
 }
 
 } // namespace Maroki

@@ -6,26 +6,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Mesh.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Maroki {
-namespace {
-
-float RollFoodCurve(const engine::AnimationCurve* c, float t, float whenMissing) {
-    return c && !c->keys().empty() ? c->Evaluate(t) : whenMissing;
-}
-
-// The extents of the food's mesh box (zero without a mesh).
-engine::Vector3 RollFoodExtents(const RollIngredient& ingredient) {
-    if (!ingredient.food || !ingredient.food->foodInstance || !ingredient.food->foodInstance->displayMesh)
-        return engine::Vector3(0.0f);
-    return ingredient.food->foodInstance->displayMesh->bounds().extents;
-}
-
-} // namespace
 
 void RollingCylinderIngredientsSubComponent::SetAlignAnimationTime(const RollingDataContainer&,
                                                                    const CylinderRollShapeData& data,
@@ -47,7 +32,7 @@ engine::Vector3 RollingCylinderIngredientsSubComponent::GetSuckedInPosition(cons
                                                                             const CylinderRollShapeData& data,
                                                                             const RollIngredient& ingredient) const {
     const engine::Vector3 o = ingredient.origTransform.position;
-    const engine::Vector3 ext = RollFoodExtents(ingredient);
+    const engine::Vector3 ext = FoodExtents(ingredient);
     const float m = std::max({ext.x, ext.y, 2.0f * ext.z});
     const float limit = std::max(0.0f, RollingUtils::INGREDIENT_BOUNDS_LIMIT * rollingData.rollBounds.extents.x - m);
     if (glm::length(o) <= limit) return o;
@@ -55,7 +40,7 @@ engine::Vector3 RollingCylinderIngredientsSubComponent::GetSuckedInPosition(cons
     const float r = data.rollingLocalRadius();
     const engine::Vector3 target = n * r + limit * RollingUtils::Normalized(o - n * r);
     const float t = engine::Mathf::Clamp01(
-        RollFoodCurve(curves ? &curves->ingredientAlignCylinderCurve : nullptr, ingredient.alignAnimationTime, 0.0f));
+        CurveAt(&curve_groups::RollTool::ingredientAlignCylinderCurve, ingredient.alignAnimationTime, 0.0f));
     return glm::mix(o, target, t);
 }
 
@@ -63,7 +48,7 @@ engine::Quaternion RollingCylinderIngredientsSubComponent::GetRotation(const Rol
                                                                        const CylinderRollShapeData& data,
                                                                        RollIngredient& ingredient) const {
     const engine::Quaternion start = ingredient.origTransform.rotation;
-    const engine::Vector3 ext = RollFoodExtents(ingredient);
+    const engine::Vector3 ext = FoodExtents(ingredient);
     const float larger = std::max(ext.x, ext.y), smaller = std::min(ext.x, ext.y);
     const float r = data.rollingLocalRadius();
     if (larger < 1.2f * smaller && larger < r) return start;
@@ -73,8 +58,7 @@ engine::Quaternion RollingCylinderIngredientsSubComponent::GetRotation(const Rol
         ingredient.rollAlignDirection = RollingUtils::Angle(v, a) < RollingUtils::Angle(v, -a) ? 1.0f : -1.0f;
     if (!(glm::dot(a, a) > 0.0f)) return start;
     const engine::Quaternion aligned = engine::Quat::FromToRotation(v, a * ingredient.rollAlignDirection) * start;
-    const float t =
-        RollFoodCurve(curves ? &curves->ingredientAlignCylinderCurve : nullptr, ingredient.alignAnimationTime, 0.0f);
+    const float t = CurveAt(&curve_groups::RollTool::ingredientAlignCylinderCurve, ingredient.alignAnimationTime, 0.0f);
     return glm::normalize(glm::slerp(start, aligned, engine::Mathf::Clamp01(t)));
 }
 
@@ -82,7 +66,7 @@ engine::Vector3 RollingCylinderIngredientsSubComponent::GetScale(const RollingDa
                                                                  const CylinderRollShapeData& data,
                                                                  const RollIngredient& ingredient) const {
     const engine::Vector3 start = ingredient.origTransform.localScale;
-    const engine::Vector3 ext = RollFoodExtents(ingredient);
+    const engine::Vector3 ext = FoodExtents(ingredient);
     float sorted[3] = {ext.x, ext.y, ext.z};
     std::sort(sorted, sorted + 3, [](float x, float y) { return x > y; });
     const float e1 = sorted[0], e2 = sorted[1];
@@ -90,7 +74,7 @@ engine::Vector3 RollingCylinderIngredientsSubComponent::GetScale(const RollingDa
     const float time = ingredient.alignAnimationTime;
     if (e2 > 0.0f && e1 / e2 < 1.2f && r > e1) {
         const float t =
-            engine::Mathf::Clamp01(RollFoodCurve(curves ? &curves->ingredientAlignCylinderCurve : nullptr, time, 0.0f));
+            engine::Mathf::Clamp01(CurveAt(&curve_groups::RollTool::ingredientAlignCylinderCurve, time, 0.0f));
         return start * (1.0f - 0.15f * t);
     }
     const engine::Vector2 xy = curves ? curves->ingredientAlignScaleCurve.Evaluate(time) : engine::Vector2(0.0f);
@@ -136,11 +120,10 @@ void RollingCylinderIngredientsSubComponent::RollIngredients(
                 for (const auto& pp : *pressurePoints) {
                     const engine::Vector3 w = RollingUtils::Project(position - pp.closestPointOnRollPlane, a);
                     const float wl = glm::length(w);
-                    const float most =
-                        pp.pressure * 0.2f *
-                        RollFoodCurve(curves ? &curves->ingredientPressureMoveCurve : nullptr, wl / 0.2f, 0.0f) *
-                        RollFoodCurve(curves ? &curves->ingredientPressureLerpInCurve : nullptr,
-                                      (std::fabs(delta) - 0.2f) / 0.2f, 0.0f);
+                    const float most = pp.pressure * 0.2f *
+                                       CurveAt(&curve_groups::RollTool::ingredientPressureMoveCurve, wl / 0.2f, 0.0f) *
+                                       CurveAt(&curve_groups::RollTool::ingredientPressureLerpInCurve,
+                                               (std::fabs(delta) - 0.2f) / 0.2f, 0.0f);
                     push += wl > std::max(most, 0.0f) && wl > 0.0f ? w / wl * std::max(most, 0.0f) : w;
                     const float z = engine::Mathf::Clamp01(pp.pullMod * pp.timeMod);
                     scale *= glm::mix(engine::Vector3(1.0f), k, z);
@@ -152,36 +135,6 @@ void RollingCylinderIngredientsSubComponent::RollIngredients(
         t->SetLocalPosition(position);
         t->SetLocalRotation(rotation);
         t->SetLocalScale(k);
-    }
-}
-
-void RollingCylinderIngredientsSubComponent::ResetIngredients(std::vector<RollIngredient>& rollIngredients) const {
-    for (auto& ingredient : rollIngredients) {
-        auto t = ingredient.food ? ingredient.food->transform() : nullptr;
-        if (!t) continue;
-        t->SetLocalPosition(ingredient.origTransform.position);
-        t->SetLocalRotation(ingredient.origTransform.rotation);
-        t->SetLocalScale(ingredient.origTransform.localScale);
-    }
-}
-
-std::vector<TransformState> RollingCylinderIngredientsSubComponent::GetIngredientsWorldPositionsAndRotation(
-    const std::vector<RollIngredient>& rollIngredients) const {
-    std::vector<TransformState> states;
-    states.reserve(rollIngredients.size());
-    for (const auto& ingredient : rollIngredients) {
-        auto t = ingredient.food ? ingredient.food->transform() : nullptr;
-        states.push_back(t ? TransformState(*t) : TransformState());
-    }
-    return states;
-}
-
-void RollingCylinderIngredientsSubComponent::RePivotIngredients(std::vector<RollIngredient>& rollIngredients,
-                                                                const std::vector<TransformState>& worldStates) const {
-    const size_t count = std::min(rollIngredients.size(), worldStates.size());
-    for (size_t i = 0; i < count; ++i) {
-        auto t = rollIngredients[i].food ? rollIngredients[i].food->transform() : nullptr;
-        if (t) t->SetPositionAndRotation(worldStates[i].position, worldStates[i].rotation);
     }
 }
 

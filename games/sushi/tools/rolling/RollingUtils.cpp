@@ -3,6 +3,7 @@
 
 #include "games/sushi/kit/Materials.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Transform.h"
 
 #include <cmath>
@@ -101,6 +102,10 @@ engine::Vector3 RollingUtils::ProjectOnPlane(const engine::Vector3& v, const eng
 
 bool RollingUtils::IsFinite(const engine::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+float RollingUtils::CurveOr(const engine::AnimationCurve* curve, float t, float whenMissing) {
+    return curve && !curve->keys().empty() ? curve->Evaluate(t) : whenMissing;
 }
 
 } // namespace Maroki

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class AnimationCurve;
 class Transform;
-}
+} // namespace engine
 
 namespace Maroki {
 
@@ -60,6 +61,8 @@ struct GAMES_SUSHI_API RollingUtils {
     static engine::Vector3 Project(const engine::Vector3& v, const engine::Vector3& d);
     static engine::Vector3 ProjectOnPlane(const engine::Vector3& v, const engine::Vector3& planeNormal);
     static bool IsFinite(const engine::Vector3& v);
+    // A curve's value at t, or whenMissing for a missing curve or one without keys.
+    static float CurveOr(const engine::AnimationCurve* curve, float t, float whenMissing);
 };
 
 } // namespace Maroki
