@@ -225,6 +225,8 @@ Ref<OnTapReturn> BuildLabDoor(const StationScene& scene, const Ref<NutritionCont
     const float half = kSize * 0.5f;
     auto door = Child(scene.guiCamera->gameObject(), "LabDoor", {0.0f, 0.0f, 5.0f});
     door->SetLayer(scene.uiLayer);
+    // Tagged for the scripted fingers of headless runs.
+    door->SetTag("LabDoor");
     auto anchor = door->AddComponent<ViewportAnchor>();
     anchor->ViewportCamera = scene.guiCamera;
     anchor->XAnchor = ViewportAnchor::Right;
