@@ -36,6 +36,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.SquashAndStretch",
         "Gruvio.NutrientPiece",
         "Gruvio.MouthReceiver",
+        // Its lab door (scenes/), after the shakers it waits for.
+        "Gruvio.OnTapReturn",
         // The grow light: its controller, the lamp before the lever that sets its level, the cable.
         "Gruvio.GrowLightController",
         "Gruvio.GrowLightLamp",

@@ -1059,10 +1059,20 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     auto seed = Child(selectorObject, "SeedTemplate");
     PlaceLabProp(seed, "CrossBreedSeed", Vector3(0.0f), bagsLayer);
     seed->SetActive(false);
+    // Each seed kind its own model: the honey bean, the dotted pea, the slim tipped drop.
+    std::vector<CrossBreedSeed::Graphics> seedModels;
+    for (const auto& [kind, model] :
+         {std::pair{SeedType::A, "CrossBreedSeed"}, std::pair{SeedType::B, "CrossBreedSeedB"},
+          std::pair{SeedType::C, "CrossBreedSeedC"}}) {
+        if (auto mesh = ScopedAssets::Load<engine::Mesh>(std::string("Models/") + model + ".mesh"))
+            seedModels.push_back({kind, mesh});
+        else engine::Debug::LogWarning(std::string("[CrossBreed] No seed model Models/") + model + ".mesh");
+    }
     auto selector = selectorObject->AddComponent<CrossBreedSelector>();
     selector->hooks = hooks;
     selector->bagTemplate = bag;
     selector->seedTemplate = seed;
+    selector->seedGraphics = std::move(seedModels);
     selector->selectorBoxParent = boxParent->transform();
     selector->seedBottleReceiver = receiver;
     // A seed knocking on the partner's bottle makes it squat and spring back: its glass and body

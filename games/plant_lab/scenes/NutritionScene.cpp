@@ -13,6 +13,7 @@
 #include "games/plant_lab/chart_and_toys/Spider.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
+#include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/PlaceSpider.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -118,6 +119,7 @@ void NutritionController::Destroy() {
     containers.clear();
     potTransform = nullptr;
     shelfTransform = nullptr;
+    labDoor = nullptr;
     WorkStationController::Destroy();
 }
 
@@ -214,6 +216,41 @@ Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameO
     return shaker;
 }
 
+// The little lab door in the interface's top right corner, across from the back button and above
+// the shelf and the plant: the door the child came through, shown small. A tap on it goes back to
+// the lab, while no shaker is held and no evolution runs.
+Ref<OnTapReturn> BuildLabDoor(const StationScene& scene, const Ref<NutritionController>& controller) {
+    if (!scene.guiCamera) return nullptr;
+    constexpr float kSize = 1.3f, kMargin = 0.35f;
+    const float half = kSize * 0.5f;
+    auto door = Child(scene.guiCamera->gameObject(), "LabDoor", {0.0f, 0.0f, 5.0f});
+    door->SetLayer(scene.uiLayer);
+    // Tagged for the scripted fingers of headless runs.
+    door->SetTag("LabDoor");
+    auto anchor = door->AddComponent<ViewportAnchor>();
+    anchor->ViewportCamera = scene.guiCamera;
+    anchor->XAnchor = ViewportAnchor::Right;
+    anchor->YAnchor = ViewportAnchor::Top;
+    anchor->Anchor = {-(kMargin + half), -(kMargin + half)};
+    anchor->CorrectPosition();
+    // (the model is about 1.05 high, standing on its foot)
+    auto model = PlaceLabProp(door, "LabStationPlace", {0.0f, -half, 0.0f}, scene.uiLayer);
+    model->transform()->SetLocalScale(Vector3(kSize / 1.05f));
+    auto box = door->AddComponent<engine::BoxCollider>();
+    box->SetSize({kSize, kSize, 2.0f});
+    auto tap = door->AddComponent<OnTapReturn>();
+    tap->_collider = box;
+    tap->camera = scene.guiCamera;
+    engine::WeakRef<NutritionController> weak(controller);
+    tap->holdsBack = [weak] {
+        auto station = weak.Lock();
+        if (!station || station->GetHeldContainer()) return true;
+        auto evolution = EvolutionManager::Current();
+        return evolution && evolution->flow.state() != EvolutionFlow::FlowState::None;
+    };
+    return tap;
+}
+
 void AssembleNutritionStation(const Ref<GameObject>& root) {
     // Further back than the other stations: a fast plant runs from x -3.5 to 4.5 in view.
     StationLayout layout;
@@ -244,6 +281,7 @@ void AssembleNutritionStation(const Ref<GameObject>& root) {
         controller->containers = shakers;
         controller->potTransform = pot->transform();
         controller->shelfTransform = shelf->transform();
+        controller->labDoor = BuildLabDoor(scene, controller);
     }
     EndStationScene(scene);
 }
@@ -252,6 +290,7 @@ void AssembleNutritionStation(const Ref<GameObject>& root) {
 
 void RegisterNutritionScene() {
     UpdatePriorityHub::RegisterManagedType<NutritionController>();
+    RegisterOnTapReturn();
     RegisterNutrition();
     RegisterStationScene(NutritionController::kSceneName, &AssembleNutritionStation);
 }

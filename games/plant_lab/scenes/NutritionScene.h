@@ -4,10 +4,13 @@
 //   NutritionController  gives the plant its touch walk and its station behaviour, hangs a catcher
 //                        under each of its mouths one frame after it is placed (one under its body
 //                        when it has none), and finds the held shaker
+//   LabDoor (OnTapReturn) a little lab door in the interface's top right corner: a tap on it goes
+//                        back to the lab (not while a shaker is held or the plant evolves)
 #pragma once
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/scenes/OnTapReturn.h"
 #include "games/plant_lab/scenes/WorkStation.h"
 #include "games/plant_lab/stations/Nutrition.h"
 
@@ -26,6 +29,7 @@ public:
 
     std::vector<engine::Ref<ShakeableContainer>> containers;
     engine::Ref<engine::Transform> potTransform, shelfTransform;
+    engine::Ref<OnTapReturn> labDoor;
 
     static engine::Ref<NutritionController> Current();
     void SetCurrentPlant(int plantId) override;

@@ -37,6 +37,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
@@ -617,6 +619,9 @@ engine::Color CrossBreedSeed::LookOf(SeedType type) {
 void CrossBreedSeed::SetGraphics(SeedType type) {
     const int index = static_cast<int>(type);
     _seedType = index >= 0 && index < kSeedTypeCount ? type : SeedType::A;
+    if (auto filter = gameObject()->GetComponentInChildren<engine::MeshFilter>(true))
+        for (const auto& entry : graphics)
+            if (entry.type == _seedType && entry.mesh) filter->SetSharedMesh(entry.mesh);
     const auto renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
     if (!_look) {
         for (const auto& r : renderers)
@@ -630,6 +635,11 @@ void CrossBreedSeed::SetGraphics(SeedType type) {
             if (r) r->SetSharedMaterial(_look);
     }
     _look->SetColor(LookOf(_seedType));
+}
+
+Ref<engine::Mesh> CrossBreedSeed::shownMesh() const {
+    auto filter = gameObject()->GetComponentInChildren<engine::MeshFilter>(true);
+    return filter ? filter->sharedMesh() : nullptr;
 }
 
 float CrossBreedSeed::AppearDuration() const {
@@ -890,6 +900,7 @@ void CrossBreedSeed::Tick() {
 void CrossBreedSeed::Destroy() {
     _appearPivot = nullptr;
     _look = nullptr;
+    graphics.clear();
     receiver = nullptr;
     hooks = {};
 }
@@ -915,6 +926,7 @@ Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
     auto seed = copy->GetComponent<CrossBreedSeed>();
     if (!seed) seed = copy->AddComponent<CrossBreedSeed>();
     seed->hooks = hooks;
+    seed->graphics = seedGraphics;
     seed->receiver = seedBottleReceiver;
     seed->railTopY = railTopY;
     if (seedBottleReceiver && selectorBoxParent)
@@ -1219,6 +1231,7 @@ void CrossBreedSelector::Destroy() {
     rope.Clear();
     rope.mesh.rootTrans = nullptr;
     _blueprints.clear();
+    seedGraphics.clear();
     _bags.clear();
     _ends.clear();
     _seeds.clear();

@@ -51,6 +51,7 @@ class Animation;
 class BoxCollider;
 class GameObject;
 class Material;
+class Mesh;
 class Renderer;
 class Transform;
 } // namespace engine
@@ -411,11 +412,21 @@ public:
     engine::AnimationCurve pulledScaleCurve;
     engine::AnimationCurve pressedScaleCurve;
 
-    // The seed's look by its plant's seed kind: its renderers share one copy of their look made on
-    // first use, tinted by the kind's colour.
+    // The seed's model of a seed kind. SetGraphics draws the model of the kind's entry (the last
+    // when several name it; a kind without one keeps the model the seed has).
+    struct Graphics {
+        SeedType type = SeedType::A;
+        engine::Ref<engine::Mesh> mesh;
+    };
+    std::vector<Graphics> graphics;
+
+    // The seed's look by its plant's seed kind: its kind's model, its renderers sharing one copy
+    // of their look made on first use, tinted by the kind's colour.
     static engine::Color LookOf(SeedType type);
     void SetGraphics(SeedType type);
     SeedType seedType() const { return _seedType; }
+    // The model the seed is drawn with (none without a mesh filter).
+    engine::Ref<engine::Mesh> shownMesh() const;
     const engine::Ref<engine::Material>& look() const { return _look; }
 
     CrossBreedSeed();
@@ -523,6 +534,8 @@ public:
     // on the label, its labelBorder child (a line) the label's frame.
     engine::Ref<engine::GameObject> bagTemplate;
     engine::Ref<engine::GameObject> seedTemplate;
+    // The seed kinds' models, handed to every seed of the pool.
+    std::vector<CrossBreedSeed::Graphics> seedGraphics;
     engine::Ref<engine::Transform> selectorBoxParent;
     // The partner bottle's catch (handed to every seed).
     engine::Ref<CrossBreedSeedReceiver> seedBottleReceiver;

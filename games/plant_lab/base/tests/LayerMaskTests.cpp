@@ -1,5 +1,5 @@
 // The game's layer names, read through the shell from the built content description
-// ("Gruvio/ContentInfo"): the plant, pot, station, toy and floor layers by name and back, the mask
+// ("Gruvio/ContentInfo"): the plant, pot, station, toy, floor and seed-bag layers by name and back, the mask
 // of several, and the bounds of a layer number.
 #include "games/plant_lab/base/LayerMask.h"
 
@@ -20,7 +20,7 @@ TEST_F(LayerMaskTest, NamesAreTheirLayersAndBackAndOutOfRangeLayersAreEmpty) {
         int layer;
     };
     const Case cases[] = {{"Default", 0}, {"Plant", 8},  {"Pot", 9},      {"Station", 10}, {"Toy", 11},
-                          {"Floor", 12},  {"Shelf", 13}, {"Nowhere", -1}, {"Wall", 14}};
+                          {"Floor", 12},  {"Shelf", 13}, {"Nowhere", -1}, {"Wall", 14},    {"SeedBags", 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer);

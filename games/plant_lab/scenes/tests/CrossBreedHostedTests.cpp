@@ -25,7 +25,8 @@
 // show is through. The oscilloscope's two screens share one look, whose wave the show runs faster
 // and packs tighter as the grinder speeds up. The round change button steps the partner through the
 // unlocked kinds, the go button starts the machine, and neither is taken once it runs. A dropped
-// seed tumbles down on the bags' layer and knocks the partner's bottle once as it drops in.
+// seed tumbles down on the bags' layer and knocks the partner's bottle once as it drops in. Each
+// seed kind is drawn with its own model, and the bags hang on the game's own bags' layer.
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Tracking.h"
@@ -1239,6 +1240,84 @@ TEST_F(CrossBreedHosted, EachBagsSeedWearsTheLookOfItsPlantsSeedKind) {
     EXPECT_GT(std::abs(looks[0].r - looks[1].r) + std::abs(looks[0].g - looks[1].g) + std::abs(looks[0].b - looks[1].b),
               0.2f)
         << "the two kinds look different";
+}
+
+// Each seed kind has its own model: a tap on the lily's bag (kind A), the alga's (kind B) and, with
+// the special plant found, its bag (kind C) lets out a seed drawn with its kind's model, the pooled
+// seeds changing model as they are reused. The bags, their labels, the cord, the rails and the
+// seeds hang on the bags' own layer, which the station's camera draws; once the machine starts the
+// rails leave it for the default layer while the bags stay on it.
+TEST_F(CrossBreedHosted, EachBagsSeedIsDrawnWithItsKindsOwnModelOnTheBagsOwnLayer) {
+    Enter();
+    GameManager::Instance()->applicationDataManager->UnlockPlant(kSpecial, false);
+    ASSERT_TRUE(LabController::Current()->workStations[1]->LoadScene());
+    ASSERT_TRUE(FramesUntil(&InStation, 20.0));
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    const int bagsLayer = LayerMask::NameToLayer(CrossBreedController::SEEED_BAGS_LAYER_NAME);
+    const int defaultLayer = LayerMask::NameToLayer(CrossBreedController::DEFAULT_LAYER_NAME);
+    ASSERT_GT(bagsLayer, 0) << "the game's layer map names the bags' layer";
+    ASSERT_EQ(defaultLayer, 0);
+    EXPECT_NE(station->camera->cullingMask() & (1 << bagsLayer), 0) << "the station's camera draws the bags";
+    ASSERT_EQ(selector->bags().size(), 3u) << "three kinds unlocked";
+    // Everything drawn of it is on the bags' layer.
+    const auto onBagsLayer = [&](const engine::Ref<engine::GameObject>& go) {
+        const auto drawn = go->GetComponentsInChildren<engine::Renderer>(true);
+        if (drawn.empty()) return false;
+        for (const auto& r : drawn)
+            if (r->gameObject()->layer() != bagsLayer) return false;
+        return true;
+    };
+    for (const auto& bag : selector->bags()) {
+        SCOPED_TRACE(ToString(bag.plantType));
+        EXPECT_TRUE(onBagsLayer(bag.object)) << "the bag and its label";
+    }
+    ASSERT_TRUE(selector->rope.mesh.rootTrans && station->backgroundRails);
+    EXPECT_TRUE(onBagsLayer(selector->rope.mesh.rootTrans->gameObject())) << "the cord";
+    EXPECT_TRUE(onBagsLayer(station->backgroundRails)) << "the rails";
+
+    const struct {
+        PlantTypeID plant;
+        SeedType seed;
+        const char* model;
+    } cases[] = {{PlantTypeID::FlowerLily, SeedType::A, "CrossBreedSeed"},
+                 {PlantTypeID::AlgaeWaterMelonSnow, SeedType::B, "CrossBreedSeedB"},
+                 {kSpecial, SeedType::C, "CrossBreedSeedC"},
+                 {PlantTypeID::FlowerLily, SeedType::A, "CrossBreedSeed"}};
+    std::vector<const engine::Mesh*> shown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.plant));
+        const auto want = ScopedAssets::Load<engine::Mesh>(std::string("Models/") + c.model + ".mesh");
+        ASSERT_TRUE(want) << c.model << " is in the game's content";
+        ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0 && selector->IsStationary(); }, 10.0));
+        const auto& bags = selector->bags();
+        const auto bag = std::find_if(bags.begin(), bags.end(), [&](const auto& b) { return b.plantType == c.plant; });
+        ASSERT_NE(bag, bags.end());
+        EXPECT_EQ(bag->seedType, c.seed);
+        const engine::Vector2 at =
+            OnScreen(*station->camera, bag->object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f));
+        Press(at, 3);
+        Release(at, 1);
+        engine::Ref<CrossBreedSeed> seed;
+        for (const auto& s : selector->seeds())
+            if (s->gameObject()->activeSelf()) seed = s;
+        ASSERT_TRUE(seed) << "the tap brought a seed out";
+        EXPECT_EQ(seed->seedType(), c.seed);
+        EXPECT_EQ(seed->shownMesh(), want) << "drawn with its kind's model";
+        shown.push_back(seed->shownMesh().get());
+        ASSERT_TRUE(FramesUntil([&] { return seed->state() == CrossBreedSeed::StateEnum::Fall; }, 2.0));
+        EXPECT_TRUE(onBagsLayer(seed->gameObject())) << "it drops on the bags' layer";
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_NE(shown[0], shown[2]);
+
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0 && station->IsSelectingPlant(); }, 10.0));
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    for (const auto& r : station->backgroundRails->GetComponentsInChildren<engine::Renderer>(true))
+        EXPECT_EQ(r->gameObject()->layer(), defaultLayer) << "the rails went to the default layer";
+    for (const auto& bag : selector->bags()) EXPECT_TRUE(onBagsLayer(bag.object)) << "the bags stay";
 }
 
 // A seed caught by the bottle hops in under its own weight (ten to fifteen times the world's pull),

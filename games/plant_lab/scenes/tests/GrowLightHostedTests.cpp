@@ -279,5 +279,77 @@ TEST_F(GrowLightHosted, UnderTheShiningLampThePlantBendsTowardOrAwayAndReactsOnc
         << "no light, the reaction ends a second after it was last asked for";
 }
 
+// The station's own plant under the lamp a finger holds over it: for its first second of light it
+// only looks, then it plays its reaction: the lily (which evolves from warmth) builds up, the alga
+// (which dislikes light) walks out of the ray and, standing clear of it, dislikes it with its head
+// turned away from the ray, bent 10 to 60 degrees. Let go, the light and its count stop.
+TEST_F(GrowLightHosted, TheStationsPlantUnderTheHeldLampReactsOnlyOnceItHasShoneASecond) {
+    const struct {
+        PlantTypeID plant;
+        ReactionEnum reaction;
+        float delay, stop;
+    } cases[] = {{PlantTypeID::FlowerLily, ReactionEnum::EvolutionBuildup, 0.4f, -1.0f},
+                 {PlantTypeID::AlgaeWaterMelonSnow, ReactionEnum::StationDislike, 0.5f, 1.0f}};
+    Enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.plant));
+        NurtureEffects::Reset();
+        ShowPlant(c.plant);
+        ASSERT_TRUE(FramesUntil(&PlantIsSetUp, 5.0));
+        ASSERT_TRUE(LabController::Current()->workStations[2]->LoadScene());
+        ASSERT_TRUE(FramesUntil(&InStation, 20.0));
+        auto station = GrowLightController::Current();
+        ASSERT_TRUE(FramesUntil([&] { return !station->cameraController->isZooming(); }, 5.0));
+        auto plant = station->currentPlant;
+        ASSERT_EQ(plant->GetPlantType(), c.plant);
+        auto behaviour = plant->GetCharacterSceneController<CharacterGrowLightController>();
+        auto reactor = plant->characterReactor;
+        ASSERT_TRUE(behaviour && reactor && plant->collider);
+        reactor->StopReaction();
+        ASSERT_TRUE(FramesUntil([&] { return reactor->state() == CharacterReactor::State::None; }, 5.0));
+        // The lamp's head taken and brought over the plant.
+        const engine::Vector3 head = station->lamp->lampTransform->position();
+        const engine::Vector3 over{plant->transform()->position().x, head.y, head.z};
+        Press(OnStationScreen(head + engine::Vector3(0.0f, 0.2f, 0.0f)), 2);
+        ASSERT_TRUE(station->lamp->isHeld());
+        for (int i = 1; i <= 10; ++i)
+            Move(OnStationScreen(glm::mix(head, over, float(i) / 10.0f) + engine::Vector3(0.0f, 0.2f, 0.0f)));
+        ASSERT_TRUE(station->GetLampInfo().affectsCharacter);
+        bool reactedEarly = false;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                const bool reacting = reactor->currentReaction.reaction == c.reaction;
+                if (reacting && behaviour->lightOnDuration() < station->AnimationDelay()) reactedEarly = true;
+                return reacting && !behaviour->ShouldMove();
+            },
+            8.0))
+            << "it reacted under the light";
+        EXPECT_FALSE(reactedEarly) << "not before the light had shone a second";
+        EXPECT_GE(behaviour->lightOnDuration(), station->AnimationDelay());
+        EXPECT_NEAR(reactor->currentReaction.initialDelay, c.delay, 1e-5f);
+        EXPECT_NEAR(reactor->currentReaction.autoStopAfterXSeconds, c.stop, 1e-5f);
+        if (c.reaction == ReactionEnum::StationDislike) {
+            // Its head turned away from where the ray meets the floor, bent 10 to 60 degrees.
+            const LampInfo lamp = station->GetLampInfo();
+            const engine::Vector3 at = plant->transform()->position();
+            const float toFloor = (at.y - lamp.position.y) / glm::normalize(lamp.lightDirection).y;
+            const engine::Vector3 hit = lamp.position + glm::normalize(lamp.lightDirection) * toFloor;
+            const engine::Vector3 look = reactor->currentReaction.lookAt;
+            EXPECT_GT((look.x - at.x) * (at.x - hit.x), 0.0f) << "away from the ray";
+            const float h = plant->collider->bounds().max().y - at.y;
+            const float bent = glm::degrees(std::atan2(h, std::abs(look.x - at.x)));
+            EXPECT_GE(bent, station->MinAvoidBendAngle() - 2.0f);
+            EXPECT_LE(bent, station->MaxAvoidBendAngle() + 2.0f);
+        }
+        Release(OnStationScreen(over), 1);
+        // (the lamp follows the finger in the physics steps)
+        ASSERT_TRUE(FramesUntil([&] { return !station->GetLampInfo().affectsCharacter; }, 0.2)) << "the light went out";
+        Frames(1);
+        EXPECT_FLOAT_EQ(behaviour->lightOnDuration(), 0.0f) << "the light's count starts again";
+        ASSERT_TRUE(station->TransitionBack());
+        ASSERT_TRUE(FramesUntil(&InLab, 20.0));
+    }
+}
+
 } // namespace
 } // namespace Gruvio

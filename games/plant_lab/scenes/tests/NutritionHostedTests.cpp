@@ -1,7 +1,9 @@
 // The nutrition station as the app enters it from the lab's place: its shelf of shakers, the catcher
 // under the plant's mouth, a shaker grabbed, flipped, shaken and flown home, and the plant fed until
 // it is Fast and runs, which it keeps back in the lab; the snow lily, which evolves from Fast, fed on
-// until the evolution takes it.
+// until the evolution takes it. The little lab door in the interface's corner goes back to the lab
+// on a tap, and only on a tap on it while no shaker is held.
+#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/MouthAccessory.h"
@@ -16,13 +18,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <set>
 #include <string>
@@ -289,6 +295,80 @@ TEST_F(NutritionHosted, TheSnowLilyFedTwelveLikedCrumbsWhileTheShakerIsHeldEvolv
     EXPECT_EQ(data->GetCurrentPlantId(), data->GetPlantIdForType(PlantTypeID::FlowerLily));
     EXPECT_GE(station->savesMade(), 1);
     NurtureEffects::Reset();
+}
+
+// The lab door stands in the interface's top right corner, drawn with the lab's station door, and
+// takes the child back to the lab on a tap on it; a finger that slides off it, a long press, a tap
+// just beside it, a tap on the plant and a tap on it while another finger holds a shaker all leave
+// the child in the station.
+TEST_F(NutritionHosted, OnlyATapOnTheLabDoorWhileNoShakerIsHeldGoesBackToTheLab) {
+    EnterStation();
+    auto station = NutritionController::Current();
+    auto door = station->labDoor;
+    ASSERT_TRUE(door && station->guiCamera);
+    const engine::Camera& gui = *station->guiCamera;
+    EXPECT_EQ(door->gameObject()->layer(), LayerMask::NameToLayer("UI"));
+    auto model = door->gameObject()->GetComponentInChildren<engine::MeshFilter>(true);
+    ASSERT_TRUE(model && model->sharedMesh()) << "drawn with the lab's station door";
+    EXPECT_NE(gui.cullingMask() & (1 << model->gameObject()->layer()), 0) << "on the interface";
+    const engine::Vector3 centre = door->_collider->bounds().center;
+    const engine::Vector2 at = OnScreen(gui, centre);
+    const float w = float(gui.pixelWidth()), h = float(gui.pixelHeight());
+    EXPECT_GT(at.x, 0.75f * w) << "at the right";
+    EXPECT_GT(at.y, 0.75f * h) << "at the top";
+    EXPECT_LT(at.x, w);
+    EXPECT_LT(at.y, h);
+    const engine::Vector2 beside = OnScreen(gui, centre - engine::Vector3(door->_collider->bounds().size().x, 0, 0));
+    auto shaker = ShakerOf(NutrientType::Manure);
+    ASSERT_TRUE(shaker);
+
+    const auto stays = [&](const char* what) {
+        Frames(30);
+        EXPECT_EQ(NutritionController::Current(), station) << what;
+        EXPECT_FALSE(station->IsPreparingSceneLoad() || station->IsLoadingScene()) << what;
+        EXPECT_EQ(door->returns(), 0) << what;
+        EXPECT_FALSE(door->held()) << what;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+    } strays[] = {
+        {"a finger sliding off the door",
+         [&] {
+             Press(at, 2);
+             for (int i = 1; i <= 8; ++i) Move(at + engine::Vector2(-30.0f * float(i), -20.0f * float(i)));
+             Release(at + engine::Vector2(-240.0f, -160.0f));
+         }},
+        {"a long press on the door",
+         [&] {
+             Press(at, 40);
+             Release(at);
+         }},
+        {"a tap beside the door", [&] { Tap(beside); }},
+        {"a tap on the plant",
+         [&] { Tap(OnScreen(station->currentPlant->transform()->position() + engine::Vector3(0.0f, 0.8f, 0.0f))); }},
+        {"a tap on the door while a shaker is held",
+         [&] {
+             Press(ShakerOnScreen(shaker), 3);
+             ASSERT_TRUE(shaker->IsHeld());
+             engine::Input::InjectTouch(1, engine::TouchPhase::Began, at);
+             Frames(3);
+             engine::Input::InjectTouch(1, engine::TouchPhase::Ended, at);
+             Frames(3);
+             EXPECT_EQ(NutritionController::Current(), station);
+             Release(ShakerOnScreen(shaker));
+             ASSERT_TRUE(FramesUntil([&] { return !shaker->IsHeld(); }, 2.0));
+         }},
+    };
+    for (const auto& stray : strays) {
+        SCOPED_TRACE(stray.what);
+        stray.gesture();
+        stays(stray.what);
+    }
+
+    Tap(at);
+    EXPECT_EQ(door->returns(), 1);
+    ASSERT_TRUE(FramesUntil(&InLab, 20.0)) << "the tap went back to the lab";
 }
 
 } // namespace
