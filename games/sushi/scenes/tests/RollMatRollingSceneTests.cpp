@@ -429,5 +429,77 @@ TEST_F(RollMatRollingSceneTest, AFoodComingToTheTableWhileRollingRollsTheSheetBa
     EXPECT_EQ(area->layers().size(), 1u);
 }
 
+TEST_F(RollMatRollingSceneTest, APressOnAFoodOnTheMatWaitsToSeeWhetherItSlidesHoldsOrTaps) {
+    struct Case {
+        const char* what;
+        bool sheet;  // a sheet lies on the mat
+        int gesture; // 0: a quick slide across the mat, 1: held still, 2: a tap
+        bool heldBack, rolls, dragged;
+    } cases[] = {
+        {"a quick slide from the food rolls the sheet", true, 0, true, true, false},
+        {"held still past the tap time, the food is dragged", true, 1, true, false, true},
+        {"a tap goes to the food", true, 2, true, false, false},
+        {"without a sheet the food is taken at once", false, 1, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The food first: a food coming to the table rolls a roll back.
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA), false);
+        ASSERT_TRUE(instance);
+        engine::Ref<Food> food = foods->SpawnSceneFood(instance, Mat({0.5f, 0.1f, 0.0f}));
+        ASSERT_TRUE(food && food->renderer);
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsLerping() && food->HasPhysics(); }, 5.0));
+        if (c.sheet) {
+            ASSERT_NO_FATAL_FAILURE(LaySheet());
+        }
+        ASSERT_TRUE(FramesUntil([&] { return glm::length(food->body->velocity()) < 0.02f; }, 5.0));
+        food->ResetTapCount();
+        const Vector2 at = Screen(food->renderer->bounds().center);
+        FingerDown(at);
+        EXPECT_EQ(tool->holdOutTouch() != nullptr, c.heldBack);
+        if (c.heldBack) {
+            EXPECT_EQ(tool->touchedFood(), food.get());
+            EXPECT_FALSE(food->HasDragger()) << "the food is not taken yet";
+            EXPECT_EQ(tool->status(), Status::None);
+        }
+        Vector2 liftAt = at;
+        if (c.gesture == 0) {
+            // Up the view, across the mat, 100 pixels in a tenth of a second.
+            liftAt = at + Vector2(0.0f, 100.0f);
+            FingerSlide(at, liftAt, 6, 1);
+            EXPECT_EQ(tool->holdOutTouch(), nullptr);
+        } else if (c.gesture == 1) {
+            Frames(20);
+            EXPECT_EQ(tool->holdOutTouch(), nullptr) << "past the tap time the press is let go";
+        }
+        EXPECT_EQ(tool->status() == Status::Rolling, c.rolls);
+        EXPECT_EQ(food->HasDragger(), c.dragged);
+        if (c.rolls) {
+            // Where the finger came down and where it is now, on the mat's surface, in roll space.
+            const auto onMat = [&](Vector2 screen) {
+                const engine::Ray ray = camera->ScreenPointToRay(Vector3(screen, 0.0f));
+                const engine::Plane& plane = tool->surfacePlane();
+                const float enter = -plane.GetDistanceToPoint(ray.origin) / glm::dot(plane.normal, ray.direction);
+                return tool->origPosRot().InverseTransformPoint(ray.GetPoint(enter));
+            };
+            EXPECT_LT(glm::distance(tool->touchStartPos(), onMat(at)), 0.02f)
+                << "the roll starts where the finger came down, on the food";
+            EXPECT_GT(glm::distance(onMat(liftAt), onMat(at)), 0.3f);
+        }
+        FingerUp(liftAt, 2);
+        if (c.gesture == 2) {
+            // The food's dragger had the tap: with the tray open it throws the food onto it, else it
+            // counts toward a double tap (so one more makes two).
+            const bool toTray = instance->trayFood.Lock() != nullptr;
+            EXPECT_TRUE(toTray || food->CheckDoubleTap()) << "the tap was the food's";
+        }
+        ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None && !food->HasDragger(); }, 5.0));
+        area->ClearLayers();
+        for (const auto& f : std::vector<engine::Ref<Food>>(foods->sceneFoods.begin(), foods->sceneFoods.end()))
+            if (f && f->foodInstance) foods->DestroyFoodInstance(f->foodInstance, true);
+        Frames(2);
+    }
+}
+
 } // namespace
 } // namespace Maroki
