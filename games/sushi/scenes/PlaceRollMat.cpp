@@ -323,6 +323,9 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto bounds = root->AddComponent<engine::BoxCollider>();
     bounds->SetSize({2.8f, 0.2f, 1.6f});
     area->rollBounds = bounds;
+    // The foods the mat keeps: three pieces of the fridge's size (about 0.4 of outline area each), as
+    // many as a roll takes in.
+    area->ingredientsAreaLimit = 1.3f;
     // A finger works the whole mat, a little past its edges.
     auto touchArea = SceneBuilding::Child(areaGo, "RollTouchArea", kMatMiddle);
     auto touchBox = touchArea->AddComponent<engine::BoxCollider>();
