@@ -121,8 +121,13 @@ std::shared_ptr<RollLayerBlueprint> LayerKind(const SheetKind& kind, FoodManager
     blueprint->layerHeight = kind.height;
     std::shared_ptr<const FoodBlueprint> food = foods ? foods->Blueprint(kind.type) : nullptr;
     if (!food) {
+        // No food of the kind in the fridge: the mat's own, drawn as the foods are (their colour
+        // sheet's material, showing the sheet mesh's colours), so the roll it becomes is not left
+        // without a material.
         auto own = std::make_shared<FoodBlueprint>();
         own->Type = kind.type;
+        own->Texture = "FoodColours";
+        own->color = kind.colour;
         food = own;
     }
     blueprint->foodBlueprint = food;

@@ -28,6 +28,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,8 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
         ASSERT_TRUE(roll->foodInstance);
         EXPECT_EQ(roll->foodInstance->type(), FoodType::NORI_SHEET);
         EXPECT_EQ(roll->foodInstance->rollShape, FoodRollShape::Cylinder);
+        ASSERT_TRUE(roll->renderer);
+        EXPECT_TRUE(roll->renderer->sharedMaterial() != nullptr) << "drawn with the foods' material, in the sheet's colour";
         EXPECT_TRUE(area->layers().empty()) << "the mat is cleared";
         EXPECT_TRUE(pipkin_test::Heard("EndRollingFinished_effect")) << pipkin_test::HeardClips();
         auto effects = ParticleEffectsManager::Current();
