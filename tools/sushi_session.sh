@@ -22,7 +22,7 @@
 # back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
 # slide back to the serving counter, where the customer who came in by the back door and sat down
-# waits; the right corner arrow thrice on to the plating table, where the food is dragged off the
+# waits; the right corner arrow thrice on to the plating table, where the maki is dragged off the
 # tray onto the table; the left corner arrow thrice back to the counter, where the belt's
 # turntable travels to the counter with its motor humming, tips the plate off and the plate rides
 # to the customer's place with the food on it; a photo of the counter (the flash, the polaroid
@@ -65,13 +65,13 @@ taps="$taps;3430:870,320>870,322/60"      # the rice button held: the hose comes
 taps="$taps;3570:530,384>530,290/30"      # a drag across the mat, from its near edge, once the hose is back up
                                           # (~3555; a press while the rice lands starts no roll): the
                                           # sheet, rice and food roll into a maki, which rests on the mat
-taps="$taps;3700:84,636"                  # the back button: out to the bench, the food on the tray
+taps="$taps;3700:84,636"                  # the back button: out to the bench, the maki on the tray
 taps="$taps;3810:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
 taps="$taps;3960:832,410"                 # the radio
 taps="$taps;4160:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4460:380,400>900,400/12"      # slide back: the serving counter
 taps="$taps;4660:1196,384;4810:1196,384;4960:1196,384" # the right corner arrow thrice: the plating table
-taps="$taps;5160:500,627>640,430/20"      # the food off the tray onto the plating table
+taps="$taps;5160:500,627>640,430/20"      # the maki off the tray onto the plating table
 taps="$taps;5410:84,384;5560:84,384;5710:84,384" # the left corner arrow thrice: the serving counter,
                                           # where the belt brings the plate with the food on it
                                           # (~5860); the seated customer looks at the plate and

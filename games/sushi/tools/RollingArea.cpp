@@ -248,21 +248,23 @@ bool RollingAreaFoodIsFree(const Food& food) {
 } // namespace
 
 // The mat lies flat on the counter, across the view's depth, while the table's foods move in the
-// 2-D physics of the plane facing the view: its x runs along the mat and its y is the height above
-// the counter (the depth is the station's fake depth, held for every food alike). So the mat's box
-// is read on that plane as the band of the mat's x from the mat's underside upward: a food is off
-// the mat when it lies wholly beyond one of the mat's ends (a food tossed up over the mat is still
-// over it), and is pushed back along x only; upward the counter and gravity hold the foods, and
-// the box's own height, a slab round the mat's top, would have nothing to do with where a food's
-// look rests on it.
+// 2-D physics of the plane facing the view: its x runs along the mat and its y is the height (the
+// depth is the station's fake depth, held for every food alike). So the mat's box is read on that
+// plane as the band of the mat's x, at any height: a food is off the mat when it lies wholly beyond
+// one of the mat's ends, and is pushed back along x only. The box's own height, a thin slab round
+// the mat's top, says nothing of where a food's look rests on the mat, nor of a food tossed up over
+// it or one coming up from the tray below the view.
 void RollingArea::KeepFoodsOnMat() {
     if (!foodManager || !rollBounds) return;
-    static constexpr float kOverMatHeight = 20.0f;
     const engine::Bounds mat = GetRollBounds();
-    const engine::Vector2 centre{mat.center.x, mat.min().y + kOverMatHeight * 0.5f};
-    const engine::Vector2 size{mat.size().x, kOverMatHeight};
-    // The query's list is the physics' own: copied before foods leave the table.
-    const std::vector<Food*> inside = foodManager->Physics().OverlapBoxToFood(centre, size);
+    // Over the mat: the food's look reaches into the mat's band. The look's box is read, not the
+    // physics' own overlap query, which knows a food come to the table this frame only after the
+    // next physics step (and would send it straight back).
+    const auto overMat = [&](const Food& food) {
+        if (!food.renderer) return true;
+        const engine::Bounds look = food.renderer->bounds();
+        return look.max().x >= mat.min().x && look.min().x <= mat.max().x;
+    };
     // A copy: foods leave the list as they go.
     const std::vector<engine::Ref<Food>> foods = foodManager->sceneFoods;
     std::vector<const Food*> sent;
@@ -270,7 +272,7 @@ void RollingArea::KeepFoodsOnMat() {
     for (auto it = foods.rbegin(); it != foods.rend(); ++it) {
         const engine::Ref<Food>& food = *it;
         if (!food || !RollingAreaFoodIsFree(*food)) continue;
-        if (std::find(inside.begin(), inside.end(), food.get()) == inside.end()) {
+        if (!overMat(*food)) {
             if (foodManager->MoveSceneFoodToTray(*food, false, TrayPlateType::Temporal)) sent.push_back(food.get());
             continue;
         }

@@ -29,6 +29,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -175,7 +176,12 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
         EXPECT_EQ(roll->foodInstance->type(), FoodType::NORI_SHEET);
         EXPECT_EQ(roll->foodInstance->rollShape, FoodRollShape::Cylinder);
         ASSERT_TRUE(roll->renderer);
-        EXPECT_TRUE(roll->renderer->sharedMaterial() != nullptr) << "drawn with the foods' material, in the sheet's colour";
+        EXPECT_TRUE(roll->renderer->sharedMaterial() != nullptr) << "drawn with the foods' material";
+        ASSERT_TRUE(roll->foodInstance->displayMesh);
+        const auto& colours = roll->foodInstance->displayMesh->colors32();
+        ASSERT_FALSE(colours.empty());
+        EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](const engine::Color32& c) { return c.a > 0; }))
+            << "in the sheet's colour, not the sheet's cleared working colours (black)";
         EXPECT_TRUE(area->layers().empty()) << "the mat is cleared";
         EXPECT_TRUE(pipkin_test::Heard("EndRollingFinished_effect")) << pipkin_test::HeardClips();
         auto effects = ParticleEffectsManager::Current();
