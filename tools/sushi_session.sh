@@ -17,11 +17,12 @@
 # the tray again; the first food on the tray is dragged straight onto the roll mat's button, which
 # zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
 # shows its tool chosen and is pressed, a nori sheet is pulled from the dispenser onto the mat and
-# the rice button held (the hose drops rice with a splash), and the back button brings the food
+# the rice button held (the hose drops rice with a splash), a finger drags across the mat and
+# rolls the sheet with the rice and the food into a maki, and the back button brings the roll
 # back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
 # slide back to the serving counter, where the customer who came in by the back door and sat down
-# waits; the right corner arrow thrice on to the plating table, where the food is dragged off the
+# waits; the right corner arrow thrice on to the plating table, where the maki is dragged off the
 # tray onto the table; the left corner arrow thrice back to the counter, where the belt's
 # turntable travels to the counter with its motor humming, tips the plate off and the plate rides
 # to the customer's place with the food on it; a photo of the counter (the flash, the polaroid
@@ -61,41 +62,44 @@ taps="$taps;3050:500,627>644,600/20"      # the food off the tray onto the roll 
 taps="$taps;3350:1000,330"                # the roll mat's tool button
 taps="$taps;3380:340,330>640,360/20"      # the top nori sheet pulled out of the dispenser onto the mat
 taps="$taps;3430:870,320>870,322/60"      # the rice button held: the hose comes down and drops rice with a splash
-taps="$taps;3540:84,636"                  # the back button: out to the bench, the food on the tray
-taps="$taps;3650:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
-taps="$taps;3800:832,410"                 # the radio
-taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
-taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
-taps="$taps;4500:1196,384;4650:1196,384;4800:1196,384" # the right corner arrow thrice: the plating table
-taps="$taps;5000:500,627>640,430/20"      # the food off the tray onto the plating table
-taps="$taps;5250:84,384;5400:84,384;5550:84,384" # the left corner arrow thrice: the serving counter,
+taps="$taps;3570:530,384>530,290/30"      # a drag across the mat, from its near edge, once the hose is back up
+                                          # (~3555; a press while the rice lands starts no roll): the
+                                          # sheet, rice and food roll into a maki, which rests on the mat
+taps="$taps;3700:84,636"                  # the back button: out to the bench, the maki on the tray
+taps="$taps;3810:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
+taps="$taps;3960:832,410"                 # the radio
+taps="$taps;4160:84,384"                  # the left corner arrow: the fridge
+taps="$taps;4460:380,400>900,400/12"      # slide back: the serving counter
+taps="$taps;4660:1196,384;4810:1196,384;4960:1196,384" # the right corner arrow thrice: the plating table
+taps="$taps;5160:500,627>640,430/20"      # the maki off the tray onto the plating table
+taps="$taps;5410:84,384;5560:84,384;5710:84,384" # the left corner arrow thrice: the serving counter,
                                           # where the belt brings the plate with the food on it
-                                          # (~5700); the seated customer looks at the plate and
-                                          # eats the food (~5830), then puts the plate on the pile (~5890)
-taps="$taps;6100:1196,228"                # the photo button: a photo of the counter
-taps="$taps;6350:640,360"                 # a tap: the polaroid put away
-taps="$taps;6450:1196,84"                 # the change-customer button: the customer goes, the next comes in
-taps="$taps;6650:1196,384;6850:1196,384"  # the right corner arrow twice: the fridge, the bench
-taps="$taps;7050:1196,384"                # the right corner arrow: the plating table
-taps="$taps;7250:1196,228"                # the photo button: a photo of the plate on its backdrop
-taps="$taps;7500:640,360"                 # a tap: the polaroid put away
-taps="$taps;7700:84,384;7900:84,384"      # the left corner arrow twice: the bench, the fridge
-taps="$taps;8100:84,384;8300:84,384"      # the left corner arrow twice: the serving counter, the door
-taps="$taps;8700:72,72"                   # home
+                                          # (~5860); the seated customer looks at the plate and
+                                          # eats the food (~5990), then puts the plate on the pile (~6050)
+taps="$taps;6260:1196,228"                # the photo button: a photo of the counter
+taps="$taps;6510:640,360"                 # a tap: the polaroid put away
+taps="$taps;6610:1196,84"                 # the change-customer button: the customer goes, the next comes in
+taps="$taps;6810:1196,384;7010:1196,384"  # the right corner arrow twice: the fridge, the bench
+taps="$taps;7210:1196,384"                # the right corner arrow: the plating table
+taps="$taps;7410:1196,228"                # the photo button: a photo of the plate on its backdrop
+taps="$taps;7660:640,360"                 # a tap: the polaroid put away
+taps="$taps;7860:84,384;8060:84,384"      # the left corner arrow twice: the bench, the fridge
+taps="$taps;8260:84,384;8460:84,384"      # the left corner arrow twice: the serving counter, the door
+taps="$taps;8860:72,72"                   # home
 # The tray's plates: the row scrolled by a finger on an empty plate, left then back; the second
 # food, left on the bench's table (2030), waits on a temporary plate while the tuna zooms into the
 # pan and is back in its place on the bench as the view comes out.
 taps="$taps;1880:772,627>420,627/10;1905:420,627>800,627/10"
 # Back at the fridge at the end, seven taps: six foods fill the plates and a second cucumber lands
 # on the first.
-taps="$taps;7960:640,262;7980:640,262;8000:640,262;8020:640,262;8040:640,262;8060:640,262;8080:640,262"
+taps="$taps;8120:640,262;8140:640,262;8160:640,262;8180:640,262;8200:640,262;8220:640,262;8240:640,262"
 # The tray's throw-into-tray button (above the tray's button) back on the bench: the salmon left on
 # the table is swept into the tray; then the tray's flap, twice: the condiments' row slides up in
 # place of the plates, and the plates come back.
-taps="$taps;3620:1080,480;3680:272,584;3760:272,584"
-taps="$taps;8090:904,440"                 # the shelf of boxes beside the fridge: a cucumber onto the tray
+taps="$taps;3780:1080,480;3840:272,584;3920:272,584"
+taps="$taps;8250:904,440"                 # the shelf of boxes beside the fridge: a cucumber onto the tray
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 9160 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
 # A second visit from a fresh data folder, to the cutting board: one food from the fridge, from the
@@ -171,6 +175,8 @@ check_sounds "$out/audio.txt" fridgeStaticLoop fridgeOpen
 # The roll mat: the sheet grabbed from the dispenser and landing on the mat, the rice button pressed
 # and let go, the rice's splash.
 check_sounds "$out/audio.txt" PutSheetGrab_effect PutSheetEnd_effect PutRicePress_effect PutRiceRelease_effect PutRiceSplash_effect
+# The roll: the finger starting it, the rolling loop under it, and the finished roll.
+check_sounds "$out/audio.txt" StartRollingTouch_effect RollingLoop_loop EndRollingFinished_effect
 # The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
 check_sounds "$out/audio.txt" foodThrown
 # The food let go over the tray's trash can: its lid opening and closing, the throw and the next

@@ -432,6 +432,9 @@ COUNTER_CURVES.update({
     ('rollTool', 'waveHeightCurve'): lambda: curve([(-0.8, 0), (0, 0.25), (0.8, 0)]),
     ('rollTool', 'waveRotationCurve'): lambda: curve([(-0.8, 0), (-0.3, -8), (0.3, 8), (0.8, 0)]),
     ('rollTool', 'rattleIntensityCurve'): lambda: curve([(0, 0), (0.15, 1), (1, 0)]),
+    # A food strayed past the mat's end is pushed back the harder the farther it strayed (the force
+    # by the distance its centre is out, the food's mass being its area, a few tenths).
+    ('rollTool', 'ingredientLimitForce'): lambda: curve([(0, 1), (0.3, 4), (1, 8)], 'linear'),
 })
 
 

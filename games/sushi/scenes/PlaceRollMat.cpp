@@ -121,8 +121,13 @@ std::shared_ptr<RollLayerBlueprint> LayerKind(const SheetKind& kind, FoodManager
     blueprint->layerHeight = kind.height;
     std::shared_ptr<const FoodBlueprint> food = foods ? foods->Blueprint(kind.type) : nullptr;
     if (!food) {
+        // No food of the kind in the fridge: the mat's own, drawn as the foods are (their colour
+        // sheet's material, showing the sheet mesh's colours), so the roll it becomes is not left
+        // without a material.
         auto own = std::make_shared<FoodBlueprint>();
         own->Type = kind.type;
+        own->Texture = "FoodColours";
+        own->color = kind.colour;
         food = own;
     }
     blueprint->foodBlueprint = food;
@@ -323,6 +328,9 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto bounds = root->AddComponent<engine::BoxCollider>();
     bounds->SetSize({2.8f, 0.2f, 1.6f});
     area->rollBounds = bounds;
+    // The foods the mat keeps: three pieces of the fridge's size (about 0.4 of outline area each), as
+    // many as a roll takes in.
+    area->ingredientsAreaLimit = 1.3f;
     // A finger works the whole mat, a little past its edges.
     auto touchArea = SceneBuilding::Child(areaGo, "RollTouchArea", kMatMiddle);
     auto touchBox = touchArea->AddComponent<engine::BoxCollider>();

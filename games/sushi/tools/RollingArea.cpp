@@ -1,6 +1,7 @@
 // The roll mat's stack of layers (see the header).
 #include "games/sushi/tools/RollingArea.h"
 
+#include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/stations/KitchenStations.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -55,6 +57,19 @@ engine::Bounds RollingArea::GetRollBounds() const {
     if (rollBounds) return rollBounds->bounds();
     const engine::Vector3 root = rollRoot ? rollRoot->position() : transform()->position();
     return engine::Bounds(root, engine::Vec3::zero);
+}
+
+engine::Bounds RollingArea::GetFoodMoveBounds(const Food& food) const {
+    const engine::Bounds mat = GetRollBounds();
+    const engine::Vector3 look = food.renderer ? food.renderer->bounds().size() : engine::Vec3::zero;
+    return engine::Bounds(mat.center, glm::abs(mat.size() - look));
+}
+
+float RollingArea::GetTotalAreaOfFoods(const std::vector<engine::Ref<Food>>& foods) {
+    float total = 0.0f;
+    for (const auto& food : foods)
+        if (food && std::isfinite(food->polygonArea)) total += std::max(food->polygonArea, 0.0f);
+    return total;
 }
 
 void RollingArea::PlaySmoke(const engine::Vector3& position) {
@@ -212,12 +227,89 @@ void RollingArea::Tick() {
 }
 
 void RollingArea::OnStationUpdate(float deltaTime) {
+    KeepFoodsOnMat();
     if (_currentFakePhysicsHeight == _newHeight || !std::isfinite(_newHeight)) return;
     const float step = PHYSICS_PLANE_SPEED * deltaTime;
     const float gap = _newHeight - _currentFakePhysicsHeight;
     _currentFakePhysicsHeight =
         std::fabs(gap) <= step ? _newHeight : _currentFakePhysicsHeight + std::copysign(step, gap);
     if (rollingStation) rollingStation->UpdatePhysicsPlaneHeight(_currentFakePhysicsHeight);
+}
+
+namespace {
+
+// A table food the mat may send away or push: lying free on the table (no finger, not flying into
+// place, its look at rest, its body on). Foods being rolled are under the roll root with their
+// bodies off, and so left alone.
+bool RollingAreaFoodIsFree(const Food& food) {
+    return !food.HasDragger() && !food.IsLerping() && !food.IsLerpingGraphics() && food.HasPhysics();
+}
+
+} // namespace
+
+// The mat lies flat on the counter, across the view's depth, while the table's foods move in the
+// 2-D physics of the plane facing the view: its x runs along the mat and its y is the height (the
+// depth is the station's fake depth, held for every food alike). So the mat's box is read on that
+// plane as the band of the mat's x, at any height: a food is off the mat when it lies wholly beyond
+// one of the mat's ends, and is pushed back along x only. The box's own height, a thin slab round
+// the mat's top, says nothing of where a food's look rests on the mat, nor of a food tossed up over
+// it or one coming up from the tray below the view.
+void RollingArea::KeepFoodsOnMat() {
+    if (!foodManager || !rollBounds) return;
+    const engine::Bounds mat = GetRollBounds();
+    // Over the mat: the food's look reaches into the mat's band. The look's box is read, not the
+    // physics' own overlap query, which knows a food come to the table this frame only after the
+    // next physics step (and would send it straight back).
+    const auto overMat = [&](const Food& food) {
+        if (!food.renderer) return true;
+        const engine::Bounds look = food.renderer->bounds();
+        return look.max().x >= mat.min().x && look.min().x <= mat.max().x;
+    };
+    // A copy: foods leave the list as they go.
+    const std::vector<engine::Ref<Food>> foods = foodManager->sceneFoods;
+    std::vector<const Food*> sent;
+    const engine::AnimationCurve* push = rollingTool ? &rollingTool->GetRollToolCurves().ingredientLimitForce : nullptr;
+    for (auto it = foods.rbegin(); it != foods.rend(); ++it) {
+        const engine::Ref<Food>& food = *it;
+        if (!food || !RollingAreaFoodIsFree(*food)) continue;
+        if (!overMat(*food)) {
+            if (foodManager->MoveSceneFoodToTray(*food, false, TrayPlateType::Temporal)) sent.push_back(food.get());
+            continue;
+        }
+        if (!food->renderer || !food->body || !push || push->keys().empty()) continue;
+        const engine::Bounds keep = GetFoodMoveBounds(*food);
+        const float c = food->renderer->bounds().center.x;
+        const float d = std::clamp(c, keep.min().x, keep.max().x) - c;
+        if (d == 0.0f || !std::isfinite(d)) continue;
+        const float force = push->Evaluate(std::fabs(d));
+        if (std::isfinite(force)) food->body->AddForce({std::copysign(force, d), 0.0f});
+    }
+    if (ingredientsAreaLimit <= 0.0f) return;
+    // Over the limit: the free food left alone longest goes, until the foods fit or one is left.
+    std::vector<Food*> staying;
+    float total = 0.0f;
+    for (const auto& food : foods)
+        if (food && std::find(sent.begin(), sent.end(), food.get()) == sent.end()) {
+            staying.push_back(food.get());
+            if (std::isfinite(food->polygonArea)) total += std::max(food->polygonArea, 0.0f);
+        }
+    while (staying.size() >= 2 && total > ingredientsAreaLimit) {
+        auto oldest = staying.end();
+        float oldestTime = 0.0f;
+        for (auto it = staying.begin(); it != staying.end(); ++it) {
+            if (!RollingAreaFoodIsFree(**it)) continue;
+            const float t = std::max((*it)->GetLastInteractionTime(), (*it)->creationTime);
+            if (oldest == staying.end() || t < oldestTime) {
+                oldest = it;
+                oldestTime = t;
+            }
+        }
+        if (oldest == staying.end()) break;
+        Food& food = **oldest;
+        if (!foodManager->MoveSceneFoodToTray(food, false, TrayPlateType::Temporal)) break;
+        if (std::isfinite(food.polygonArea)) total -= std::max(food.polygonArea, 0.0f);
+        staying.erase(oldest);
+    }
 }
 
 } // namespace Maroki

@@ -5,6 +5,13 @@
 // and the hints (the dispenser's corner prompt and the rice button's rattle, in turn). Heights are
 // measured along the roll root's up direction from the roll root.
 //
+// While the mat's station is current the area keeps the table's foods on the mat: a food that has
+// left the mat's box altogether (not held, not flying into place, with its body on) goes to the
+// tray on a temporary plate; one whose centre has strayed past where the whole food still lies on
+// the mat is pushed back by the roll-tool curve `ingredientLimitForce` (by how far it strayed); and
+// while the table's foods cover more than `ingredientsAreaLimit` of outline area, the one left
+// alone longest goes to the tray (a single food always stays).
+//
 // The area also holds what the roll mat's tool works with: the mat's box and touch box, where the
 // smoke of a finished roll plays and where the roll comes to rest, and the start hint (the
 // dispenser's corner prompt a second after the first visit begins, the rice button's rattle a
@@ -30,6 +37,7 @@ class Transform;
 
 namespace Maroki {
 
+class Food;
 class FoodManager;
 class RollLayerBlueprint;
 class RollLayerObject;
@@ -48,7 +56,8 @@ public:
     RollingArea(const RollingArea& o)
         : MasterBehaviour(o), rollRoot(o.rollRoot), rollAreaPivot(o.rollAreaPivot), rollEndRotation(o.rollEndRotation),
           maxHeight(o.maxHeight), rollBounds(o.rollBounds), rollHidingFoodQuad(o.rollHidingFoodQuad),
-          touchCollider(o.touchCollider), waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos) {}
+          touchCollider(o.touchCollider), waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos),
+          ingredientsAreaLimit(o.ingredientsAreaLimit) {}
 
     engine::Ref<engine::Transform> rollRoot;
     // Where the smoke of a finished roll plays, and the finished roll's resting pose.
@@ -63,6 +72,8 @@ public:
     // Where a finger works the mat (the roll tool takes its box once and switches it off).
     engine::Ref<engine::Collider> touchCollider;
     engine::Ref<engine::Transform> waveStartPos, waveEndPos;
+    // The summed outline area the table's foods may cover; 0 or less: no limit.
+    float ingredientsAreaLimit = 1.0f;
     RollingToolRiceButton* riceButton = nullptr;
     RollingToolSheetDispenser* sheetDispenser = nullptr;
     RollingTool* rollingTool = nullptr;
@@ -77,6 +88,10 @@ public:
 
     // The world box of rollBounds (an empty box at the root without one).
     engine::Bounds GetRollBounds() const;
+    // Where the centre of the food's look may be for the whole food to lie on the mat: the mat's
+    // box, shrunk on each axis by half the look's size (the size's difference taken as positive).
+    engine::Bounds GetFoodMoveBounds(const Food& food) const;
+    static float GetTotalAreaOfFoods(const std::vector<engine::Ref<Food>>& foods);
     // The finishing smoke at the position (nothing without the game's effects).
     void PlaySmoke(const engine::Vector3& position);
     void TriggerStartHint();
@@ -116,6 +131,8 @@ public:
 
 private:
     engine::Vector3 Up() const;
+    // The upkeep of the table's foods (see the top of this file), each frame at the station.
+    void KeepFoodsOnMat();
     engine::Ref<RollLayerObject> TakeLayerObject();
 
     std::vector<engine::Ref<RollLayerObject>> _activeRollLayers, _deSpawningRollLayers, _availableRollLayers;

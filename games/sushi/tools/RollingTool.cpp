@@ -11,6 +11,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/tools/RollingArea.h"
 #include "games/sushi/tools/RollingAudioController.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
@@ -105,6 +106,12 @@ float RollingTool::Curve(const engine::AnimationCurve& curve, float t, float oth
 
 void RollingTool::Init() {
     ToolEmpty::Init();
+    if (!_subscribed)
+        if (auto touch = DedozaZazad::Instance()) {
+            touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &RollingTool::OnTouch),
+                                    STTouchPriority::SUPER_STATION);
+            _subscribed = true;
+        }
     _matTaken = false;
     TakeMat();
     _startPosRot = _targetPosRot = TransformState();
@@ -112,6 +119,62 @@ void RollingTool::Init() {
     _pressurePoints.clear();
     cylinderRollShape.Init();
     if (coneRollShape) coneRollShape->Init();
+}
+
+void RollingTool::Unsetup() {
+    if (_subscribed)
+        if (auto touch = DedozaZazad::Instance())
+            touch->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &RollingTool::OnTouch));
+    _subscribed = false;
+    _holdOutTouch.reset();
+    _touchedFood = {};
+    ToolEmpty::Unsetup();
+}
+
+void RollingTool::OnTouch(const STTouchList& touches) {
+    FoodManager* foods = FoodManager::Instance();
+    const bool atMat = IsSelected() && gameObject()->activeInHierarchy() && rollingArea &&
+                       rollingArea->isStationCurrent && rollingArea->isStationCurrent();
+    if (!foods || !atMat) {
+        _holdOutTouch.reset();
+        _touchedFood = {};
+        return;
+    }
+    if (!_touch && !_holdOutTouch && rollingArea->HaveLayers()) {
+        for (const auto& touch : touches) {
+            if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
+            if (IsRiceButtonTouch(*touch) || (riceButton && riceButton->IsInterestedInTouch(*touch))) continue;
+            if (sheetDispenser && sheetDispenser->IsUsingTouch(touch.get())) continue;
+            Food* food = foods->Physics().TouchToFood(*touch, FoodManager::grabbingRadius);
+            if (!food || food->dragger || !food->IsDraggable() || !food->gameObject()) continue;
+            touch->Used = true;
+            _holdOutTouch = touch;
+            _touchedFood = engine::Ref<Food>(std::static_pointer_cast<Food>(food->shared_from_this()));
+            break;
+        }
+    }
+    if (!_holdOutTouch) return;
+    const STTouchRef touch = _holdOutTouch;
+    const engine::Ref<Food> food = _touchedFood.Lock();
+    // The food's dragger takes the food with the touch (nothing when the food has gone meanwhile).
+    const auto letDraggerTake = [&] {
+        _holdOutTouch.reset();
+        _touchedFood = {};
+        if (food && food->gameObject() && !food->dragger && foods->draggers) foods->draggers->Grab(*food, touch);
+    };
+    if (touch->Slided()) {
+        _holdOutTouch.reset();
+        _touchedFood = {};
+        _passedFromHoldOut = true;
+        OnTouchPassedFromElsewhere(touch, RollToolFrameTime());
+        _passedFromHoldOut = false;
+    } else if (!touch->Ended() && !touch->IsInTapTime()) {
+        letDraggerTake();
+    } else if (touch->Ended()) {
+        if (touch->State == STTouchState::Release && touch->Tapped()) letDraggerTake();
+        _holdOutTouch.reset();
+        _touchedFood = {};
+    }
 }
 
 void RollingTool::TakeMat() {
@@ -172,6 +235,15 @@ bool RollingTool::IsRiceButtonTouch(const STTouch& touch) const {
 }
 
 bool RollingTool::RayHitsTouchBounds(const STTouch& touch) const { return _touchBounds.IntersectRay(touch.ToRay()); }
+
+engine::Vector3 RollingTool::StartOnSurface(const STTouch& touch) const {
+    if (!_passedFromHoldOut) return touch.ScreenPositionOnPlane(_surfacePlane);
+    // A slide from a food: the roll starts where the finger came down. The mat lies thin across
+    // the view, so by the time the finger has slid far enough to tell, it may be near the far edge.
+    STTouch atStart = touch;
+    atStart.Position = touch.StartPosition;
+    return atStart.ScreenPositionOnPlane(_surfacePlane);
+}
 
 engine::Vector3 RollingTool::LocalPointOnSurface(const STTouch& touch) const {
     return _origPosRot.InverseTransformPoint(touch.ScreenPositionOnPlane(_surfacePlane));
@@ -267,7 +339,7 @@ void RollingTool::OnTouchStart(STTouch& touch) {
                 _hasRollingData = true;
             }
             GetRollIngredients();
-            const engine::Vector3 p = touch.ScreenPositionOnPlane(_surfacePlane);
+            const engine::Vector3 p = StartOnSurface(touch);
             _touchStartPos = _targetSpringPos = _targetRollPos = _rollPos = _anchoredRollPos =
                 _origPosRot.InverseTransformPoint(p);
             _rollSpringVelocity = engine::Vec3::zero;
@@ -283,8 +355,9 @@ void RollingTool::OnTouchStart(STTouch& touch) {
             }
         }
         if (_rollStatus == RollStatus::Rolling && rollRoot())
-            _touchStartPos = rollRoot()->InverseTransformPoint(touch.ScreenPositionOnPlane(_surfacePlane));
+            _touchStartPos = rollRoot()->InverseTransformPoint(StartOnSurface(touch));
     }
+    _passedFromHoldOut = false;
     AddRollingPressure(touch);
 }
 

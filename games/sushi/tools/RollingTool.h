@@ -13,6 +13,10 @@
 // While nothing rolls and the mat is empty, an idle hint comes every 5 s (the first 10 s after
 // entering the station; a touch postpones it to 5 s from then). The rice button's touches pass
 // through to the button.
+//
+// A press on a food lying on the mat while sheets lie there is held back from the food's dragger
+// until it shows what it is: slid away quickly, it becomes the tool's touch (a slide that starts on
+// a food rolls); held past the tap time, or tapped, the food's dragger takes the food with it.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -89,6 +93,12 @@ public:
     const curve_groups::RollTool& GetRollToolCurves() const { return rollToolCurves; }
 
     void Init() override;
+    void Unsetup() override;
+    // Each frame with the current touches, before the food draggers: the press-on-food decision.
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
+    // The press held back, and the food under it, until it is known whether it slides, holds or taps.
+    const STTouchRef& holdOutTouch() const { return _holdOutTouch; }
+    Food* touchedFood() const { return _touchedFood.Lock().get(); }
     bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
     bool IsInterestedInMultiTouch(const STTouch& touch) override;
     void OnTouchStart(STTouch& touch) override;
@@ -134,6 +144,7 @@ public:
     const engine::Vector3& targetRollPos() const { return _targetRollPos; }
     const engine::Vector3& targetSpringPos() const { return _targetSpringPos; }
     const engine::Vector3& rollSpringVelocity() const { return _rollSpringVelocity; }
+    const engine::Vector3& touchStartPos() const { return _touchStartPos; }
     float rollClickTime() const { return _rollClickTime; }
     float rollClickFinnishTime() const { return _rollClickFinnishTime; }
     float rollFinnishedTime() const { return _rollFinnishedTime; }
@@ -155,6 +166,9 @@ private:
     bool IsRiceButtonTouch(const STTouch& touch) const;
     bool RayHitsTouchBounds(const STTouch& touch) const;
     engine::Vector3 LocalPointOnSurface(const STTouch& touch) const;
+    // Where a starting touch meets the mat: where it is, or for a slide handed over from a press on
+    // a food, where it came down.
+    engine::Vector3 StartOnSurface(const STTouch& touch) const;
     void GetRollIngredients();
     void ResetRollIngredients();
     engine::Vector3 GetTouchDelta(const STTouch& touch) const;
@@ -202,6 +216,10 @@ private:
     // Where the demonstration roll starts.
     std::minstd_rand _random{74u};
     bool _havePlayerTouchStart = false;
+    STTouchRef _holdOutTouch;
+    engine::WeakRef<Food> _touchedFood;
+    bool _subscribed = false;
+    bool _passedFromHoldOut = false;
 };
 
 GAMES_SUSHI_API const char* ToString(RollingTool::RollStatus status);

@@ -28,6 +28,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,13 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
         ASSERT_TRUE(roll->foodInstance);
         EXPECT_EQ(roll->foodInstance->type(), FoodType::NORI_SHEET);
         EXPECT_EQ(roll->foodInstance->rollShape, FoodRollShape::Cylinder);
+        ASSERT_TRUE(roll->renderer);
+        EXPECT_TRUE(roll->renderer->sharedMaterial() != nullptr) << "drawn with the foods' material";
+        ASSERT_TRUE(roll->foodInstance->displayMesh);
+        const auto& colours = roll->foodInstance->displayMesh->colors32();
+        ASSERT_FALSE(colours.empty());
+        EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](const engine::Color32& c) { return c.a > 0; }))
+            << "in the sheet's colour, not the sheet's cleared working colours (black)";
         EXPECT_TRUE(area->layers().empty()) << "the mat is cleared";
         EXPECT_TRUE(pipkin_test::Heard("EndRollingFinished_effect")) << pipkin_test::HeardClips();
         auto effects = ParticleEffectsManager::Current();
@@ -411,6 +421,78 @@ TEST_F(RollMatRollingSceneTest, AFoodComingToTheTableWhileRollingRollsTheSheetBa
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
     EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
     EXPECT_EQ(area->layers().size(), 1u);
+}
+
+TEST_F(RollMatRollingSceneTest, APressOnAFoodOnTheMatWaitsToSeeWhetherItSlidesHoldsOrTaps) {
+    struct Case {
+        const char* what;
+        bool sheet;  // a sheet lies on the mat
+        int gesture; // 0: a quick slide across the mat, 1: held still, 2: a tap
+        bool heldBack, rolls, dragged;
+    } cases[] = {
+        {"a quick slide from the food rolls the sheet", true, 0, true, true, false},
+        {"held still past the tap time, the food is dragged", true, 1, true, false, true},
+        {"a tap goes to the food", true, 2, true, false, false},
+        {"without a sheet the food is taken at once", false, 1, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The food first: a food coming to the table rolls a roll back.
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA), false);
+        ASSERT_TRUE(instance);
+        engine::Ref<Food> food = foods->SpawnSceneFood(instance, Mat({0.5f, 0.1f, 0.0f}));
+        ASSERT_TRUE(food && food->renderer);
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsLerping() && food->HasPhysics(); }, 5.0));
+        if (c.sheet) {
+            ASSERT_NO_FATAL_FAILURE(LaySheet());
+        }
+        ASSERT_TRUE(FramesUntil([&] { return glm::length(food->body->velocity()) < 0.02f; }, 5.0));
+        food->ResetTapCount();
+        const Vector2 at = Screen(food->renderer->bounds().center);
+        FingerDown(at);
+        EXPECT_EQ(tool->holdOutTouch() != nullptr, c.heldBack);
+        if (c.heldBack) {
+            EXPECT_EQ(tool->touchedFood(), food.get());
+            EXPECT_FALSE(food->HasDragger()) << "the food is not taken yet";
+            EXPECT_EQ(tool->status(), Status::None);
+        }
+        Vector2 liftAt = at;
+        if (c.gesture == 0) {
+            // Up the view, across the mat, 100 pixels in a tenth of a second.
+            liftAt = at + Vector2(0.0f, 100.0f);
+            FingerSlide(at, liftAt, 6, 1);
+            EXPECT_EQ(tool->holdOutTouch(), nullptr);
+        } else if (c.gesture == 1) {
+            Frames(20);
+            EXPECT_EQ(tool->holdOutTouch(), nullptr) << "past the tap time the press is let go";
+        }
+        EXPECT_EQ(tool->status() == Status::Rolling, c.rolls);
+        EXPECT_EQ(food->HasDragger(), c.dragged);
+        if (c.rolls) {
+            // Where the finger came down and where it is now, on the mat's surface, in roll space.
+            const auto onMat = [&](Vector2 screen) {
+                const engine::Ray ray = camera->ScreenPointToRay(Vector3(screen, 0.0f));
+                const engine::Plane& plane = tool->surfacePlane();
+                const float enter = -plane.GetDistanceToPoint(ray.origin) / glm::dot(plane.normal, ray.direction);
+                return tool->origPosRot().InverseTransformPoint(ray.GetPoint(enter));
+            };
+            EXPECT_LT(glm::distance(tool->touchStartPos(), onMat(at)), 0.02f)
+                << "the roll starts where the finger came down, on the food";
+            EXPECT_GT(glm::distance(onMat(liftAt), onMat(at)), 0.3f);
+        }
+        FingerUp(liftAt, 2);
+        if (c.gesture == 2) {
+            // The food's dragger had the tap: with the tray open it throws the food onto it, else it
+            // counts toward a double tap (so one more makes two).
+            const bool toTray = instance->trayFood.Lock() != nullptr;
+            EXPECT_TRUE(toTray || food->CheckDoubleTap()) << "the tap was the food's";
+        }
+        ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None && !food->HasDragger(); }, 5.0));
+        area->ClearLayers();
+        for (const auto& f : std::vector<engine::Ref<Food>>(foods->sceneFoods.begin(), foods->sceneFoods.end()))
+            if (f && f->foodInstance) foods->DestroyFoodInstance(f->foodInstance, true);
+        Frames(2);
+    }
 }
 
 } // namespace

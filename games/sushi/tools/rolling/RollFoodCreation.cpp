@@ -59,11 +59,26 @@ float RollIngredientVolume(const RollIngredient& ingredient) {
     return s.x * s.y * s.z;
 }
 
+// The foods are drawn in their meshes' vertex colours; a sheet's own colours are the mat's working
+// data (cleared to nothing as it lies there), so a piece whose mesh has no colour of its own is
+// painted in its kind's colour.
+void RollPiecePaint(const engine::Ref<engine::Mesh>& mesh, const FoodBlueprint* blueprint) {
+    if (!mesh || !blueprint) return;
+    const auto& colours = mesh->colors32();
+    const bool uncoloured = std::all_of(colours.begin(), colours.end(), [](const engine::Color32& c) {
+        return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
+    });
+    if (uncoloured) mesh->SetColors(std::vector<engine::Color>(mesh->vertices().size(), blueprint->color));
+}
+
 // A new piece of the blueprint showing the mesh.
 std::shared_ptr<FoodInstance> RollPieceOf(FoodManager& foods, const std::shared_ptr<const FoodBlueprint>& blueprint,
                                           const engine::Ref<engine::Mesh>& mesh) {
     auto instance = foods.CreateFoodInstance(blueprint, false);
-    if (instance) instance->displayMesh = mesh;
+    if (instance) {
+        RollPiecePaint(mesh, blueprint.get());
+        instance->displayMesh = mesh;
+    }
     return instance;
 }
 
@@ -71,7 +86,10 @@ std::shared_ptr<FoodInstance> RollPieceOf(FoodManager& foods, const std::shared_
 std::shared_ptr<FoodInstance> RollPieceLike(FoodManager& foods, const FoodInstance& like,
                                             const engine::Ref<engine::Mesh>& mesh) {
     auto instance = foods.CreateFoodInstance(like);
-    if (instance) instance->displayMesh = mesh;
+    if (instance) {
+        RollPiecePaint(mesh, like.blueprint.get());
+        instance->displayMesh = mesh;
+    }
     return instance;
 }
 
