@@ -1174,6 +1174,19 @@ Vector3 FoodManager::ScreenToFoodPlane(Vector2 screen) const {
     return enter < 0.0f ? point : ray.GetPoint(enter);
 }
 
+void FoodManager::StandWideFoodForShaping(Food& food, Vector3 target) {
+    FoodSpawnStation current;
+    if (!station.spawnStation || !station.spawnStation(current) || current.type != FoodSpawnStation::kFoodShaping ||
+        !current.spawn || !food.foodInstance)
+        return;
+    // Its own shape, with its pieces: a food comes out of the tray unturned.
+    const engine::Bounds bounds = food.foodInstance->GetCombinedLocalBounds();
+    if (!(bounds.extents.x > bounds.extents.y) || !(std::abs(target.x - current.spawn->position().x) < 0.6f)) return;
+    const engine::Quaternion turned = food.transform()->rotation() * engine::Quat::Euler(0.0f, 0.0f, 90.0f);
+    food.transform()->SetRotation(turned);
+    if (food.body) food.body->SetRotation(glm::degrees(glm::eulerAngles(turned)).z);
+}
+
 Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                            bool wasTapInTray, bool skipSpawnCheck) {
     auto instance = trayFood.foodInstance;
@@ -1229,6 +1242,7 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
         const Vector3 target =
             GetSpawnPosition(*food, at, food->transform()->rotation(), true, nullptr, food->dragger != nullptr);
         if (IsFiniteVector(target)) {
+            StandWideFoodForShaping(*food, target);
             food->transform()->SetPosition(target);
             if (food->body) {
                 food->body->SetPosition(Flat(target));

@@ -222,6 +222,9 @@ public:
     // and is put on the plate when the finger lets it go there.
     engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                           bool wasTapInTray, bool skipSpawnCheck);
+    // On the shape machine's table a food wider than high that lands within 0.6 across of where
+    // the machine takes foods is given a quarter turn about its own depth, to go in lengthwise.
+    void StandWideFoodForShaping(Food& food, engine::Vector3 target);
     void PrepareFoodForStationTransition(Food& food, bool selectedWithFood);
     // Over the station's count: the first table food not touched this frame (else the last) goes
     // to a temporary plate of the tray.

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Maroki {
 namespace {
 
@@ -185,6 +187,38 @@ TEST_F(TableFoodFlightTest, HidingAFoodHidesItsPiecesAndStopsItsBodyWhereTheStat
     instance->EnableRendering(true, false);
     EXPECT_TRUE(plated->renderer->enabled());
     foods->DestroyFoodInstance(instance, true);
+}
+
+// On the shape machine's table every kitchen food wider than high that comes out of the tray to
+// where the machine takes foods lands with a quarter turn about its depth; a higher one lands as it
+// came. Elsewhere none is turned.
+TEST_F(TableFoodFlightTest, OnTheShapingTableAWideFoodFromTheTrayLandsWithAQuarterTurn) {
+    for (StationType station : {StationType::FoodShaping, StationType::FoodPreparation}) {
+        SCOPED_TRACE(ToString(station));
+        ASSERT_NO_FATAL_FAILURE(RestAt(station));
+        int wide = 0, high = 0;
+        for (const auto& blueprint : foods->blueprints) {
+            if (!blueprint || blueprint->Type == FoodType::TRASH) continue;
+            SCOPED_TRACE(blueprint->name);
+            auto instance = foods->CreateFoodInstance(blueprint);
+            ASSERT_TRUE(instance && tray->AddFood(instance, TrayPlateType::Temporal, false));
+            auto onTray = instance->trayFood.Lock();
+            ASSERT_TRUE(onTray);
+            auto food = foods->PassTrayFoodToScene(*onTray, true, false, false, true);
+            ASSERT_TRUE(food && food->body);
+            const engine::Bounds look = instance->GetCombinedLocalBounds(); // with its pieces
+            const bool isWide = look.extents.x > look.extents.y;
+            (isWide ? wide : high) += 1;
+            const float turn = glm::degrees(glm::angle(food->transform()->rotation()));
+            const bool turned = station == StationType::FoodShaping && isWide;
+            EXPECT_NEAR(turn, turned ? 90.0f : 0.0f, 0.5f);
+            EXPECT_NEAR(std::remainder(food->body->rotation(), 360.0f), turned ? 90.0f : 0.0f, 0.5f);
+            foods->DestroyFoodInstance(instance, true);
+            Frames(1);
+        }
+        EXPECT_GT(wide, 0);
+        EXPECT_GT(high, 0);
+    }
 }
 
 TEST_F(TableFoodFlightTest, AFoodIsDrawnByTheStationItLiesOnAndFollowsTheStationItIsCarriedTo) {
