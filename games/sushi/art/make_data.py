@@ -534,6 +534,21 @@ GRAPHICS_LERP_CURVES = {
 
 
 
+# The fridge boxes' models, authored: put back, a model flies home in 0.35 s, easing into its
+# place, turn and size while it hops 0.25 over the middle of its way; when the box is full the last
+# model goes in 0.25 s, moving 0.2 back (and half that up), tipping back 20 degrees and shrinking to
+# nothing.
+BOX_CURVES = {
+    ('food', 'lerpToBoxFromTrayTRSCurve'): lambda: {
+        'timeCurve': curve([(0, 0), (0.35, 1)], 'linear'), 'x': ease(0, 1, 1.0), 'y': ease(0, 1, 1.0),
+        'z': ease(0, 1, 1.0)},
+    ('food', 'lerpToBoxFromTrayVerticalCurve'): lambda: curve([(0, 0), (0.5, 0.25), (1, 0)]),
+    ('fridgeStation', 'foodDisappearCurve'): lambda: {
+        'timeCurve': curve([(0, 0), (0.25, 1)], 'linear'), 'x': ease(0, 0.2, 1.0), 'y': ease(0, -20, 1.0),
+        'z': ease(1, 0, 1.0)},
+}
+
+
 def timed(seconds, *axes):
     """A normalised three-axis motion of that length from keys in seconds: a straight time curve
     and each axis over its share of the way."""
@@ -645,6 +660,8 @@ def hub_field(name, kind, group):
         return SHADOW_CURVES[(group, name)]()
     if (group, name) in GRAPHICS_LERP_CURVES:
         return GRAPHICS_LERP_CURVES[(group, name)]()
+    if (group, name) in BOX_CURVES:
+        return BOX_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:
         return CONDIMENT_CURVES[(group, name)]()
     if group == 'fryingPan' and name in FRYING_PAN_CURVES:

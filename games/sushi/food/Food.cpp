@@ -5,7 +5,9 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/kit/Lifecycle.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -414,6 +416,16 @@ void EachAttached(const FoodInstance& root, const std::function<void(FoodInstanc
 }
 } // namespace
 
+void FoodInstance::EnableRendering(bool enabled, bool disableMakingKinematic) {
+    if (auto table = sceneFood.Lock()) {
+        table->SetRendererEnabled(enabled);
+        if (enabled) table->EnablePhysics();
+        else table->DisablePhysics(disableMakingKinematic);
+    } else if (auto plated = platingFood.Lock()) {
+        plated->SetRendererEnabled(enabled);
+    }
+}
+
 void FoodInstance::RenderAttachments(const engine::Transform& renderTransform, FoodMaterialType materialType) {
     if (!rootFoodInstance) return;
     rootFoodInstanceID = rootFoodInstance->instanceID;
@@ -615,7 +627,8 @@ void Food::ApplyFried() {
 void Food::LateUpdate() {
     if (!foodInstance || foodInstance->IsReleased()) return;
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
-    RenderAttachments();
+    // A hidden food hides its pieces too, unless a draw is asked for or it was made this frame.
+    if (IsPendingToRender() || IsRendererEnabled() || creationTime == FrameTimes::Current().time) RenderAttachments();
 }
 
 void TrayFood::OnDestroy() {
@@ -705,7 +718,33 @@ void TrayFood::FetchRotation() {
     _originalTrayRotation = r;
 }
 
+void TrayFood::AnimateShadowDisappear(ShadowOfFood& shadow) {
+    _shadow = &shadow;
+    _shadowUses = shadow.uses;
+    _shadowDisappearTargetPosition = shadow.GetDestroyTarget();
+}
+
+engine::Vector3 TrayFood::GetShadowTarget() const {
+    auto* manager = FoodManager::Instance();
+    engine::Vector3 hit;
+    auto go = gameObject();
+    if (!manager || !go || !manager->TrayPointOnStationPlane(transform()->position(), go->layer(), hit))
+        return _shadowDisappearTargetPosition;
+    return {hit.x, _shadowDisappearTargetPosition.y, _shadowDisappearTargetPosition.z};
+}
+
 void TrayFood::LateUpdate() {
+    // The shadow its table food left: steered while it flies, then let go (a shadow back in the
+    // pool, or already given to another food, is not this one's any more).
+    if (_shadow) {
+        auto* shadows = ShadowManager::Instance();
+        if (shadows && shadows->IsActive(_shadow) && _shadow->uses == _shadowUses && _shadow->IsFreeing()) {
+            _shadow->SetDestroyTarget(GetShadowTarget());
+            _shadow->UpdateRotation(*transform());
+        } else {
+            _shadow = nullptr;
+        }
+    }
     // Too small to see (shrunk away): its renderer goes off, back on as it grows.
     if (renderer) {
         const bool visible = renderer->transform()->lossyScale().x > 0.01f;

@@ -323,6 +323,11 @@ public:
     FoodInstance* GetConsecutiveInsideFoodInstance();
 
     // [SECTION] drawing
+    // Shows or hides the food where it lies: a table food's look goes on or off with its body
+    // (moving again, or stopped as `DisablePhysics(disableMakingKinematic)` stops it); a food on
+    // the plate only shows or hides. A piece in no scene has nothing to switch.
+    void EnableRendering(bool enabled, bool disableMakingKinematic);
+    void DisableRendering(bool disableMakingKinematic) { EnableRendering(false, disableMakingKinematic); }
     // Called each frame on a root by what shows it: draws each attached piece through the
     // render transform and, for a roll's sheet, its back side.
     void RenderAttachments(const engine::Transform& renderTransform, FoodMaterialType materialType);
@@ -421,6 +426,10 @@ public:
     void ResetMaterialType() { SetMaterialType(defaultMaterialType); }
     // The view moved on to another station: what the food shows by its station follows.
     virtual void OnStationChange() {}
+    // Switches the look's renderer; switched on, the attached pieces are drawn on the next late
+    // step even before a camera has seen the look again.
+    virtual void SetRendererEnabled(bool enabled);
+    bool IsRendererEnabled() const;
     engine::Transform* GetRenderTransform() const { return _graphicsPivot; }
     engine::Quaternion GetEndRotation() const { return _lerpGraphicsEndRot; }
     engine::Vector3 GetEndScale() const { return _lerpGraphicsEndScale; }
@@ -639,10 +648,20 @@ public:
     // Whether its renderer is on (off once its world size drops to 0.01 or below).
     bool IsVisible() const { return _isVisible; }
     void OnDestroy() override;
-    // Keeps its picture's shader values and draws the pieces attached to its instance.
+    // Keeps its picture's shader values and draws the pieces attached to its instance; steers the
+    // shadow its table food left while that shadow still flies.
     void LateUpdate() override;
+    // The shadow the food's table food left flying toward the tray: each frame it aims at the
+    // point of the station's plane under this food across (its height and depth kept from where
+    // it first aimed), turning with the food, until it is gone.
+    void AnimateShadowDisappear(ShadowOfFood& shadow);
+    engine::Vector3 GetShadowTarget() const;
+    bool HasLeavingShadow() const { return _shadow != nullptr; }
 
 private:
+    ShadowOfFood* _shadow = nullptr;
+    int _shadowUses = 0;
+    engine::Vector3 _shadowDisappearTargetPosition{0.0f};
     engine::Quaternion _originalTrayRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _hasFetchedRotation = false;
     bool _elongated = false;

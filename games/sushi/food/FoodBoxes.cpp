@@ -4,6 +4,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -86,31 +87,86 @@ void FoodLoader::Reset() {
     _grabTime = _grabDelay = -1.0f;
 }
 
+namespace {
+
+// The game's curves of the box models' motions, where they are authored (none without a game).
+const AnimationCurveHub* BoxCurves() {
+    auto* manager = FoodManager::Instance();
+    return manager && manager->curves ? manager->curves.get() : nullptr;
+}
+
+// A length that can be waited for: finite and above zero, else `otherwise`.
+float LengthOr(float seconds, float otherwise) {
+    return std::isfinite(seconds) && seconds > 0.0f ? seconds : otherwise;
+}
+
+} // namespace
+
 void FoodLoader::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     auto t = transform();
+    const AnimationCurveHub* hub = BoxCurves();
     if (_disappearTime >= 0.0f) {
         _disappearTime += dt;
-        const float v = EaseBoxMotion(_disappearTime / kDisappearDuration);
-        t->SetLocalPosition(_fromPos + Vector3(0.0f, 0.1f * v, 0.2f * v));
-        t->SetLocalScale(_fromScale * (1.0f - v));
-        if (_disappearTime >= kDisappearDuration) {
+        // Along the game's curve: x lifts it (half as much up as back), y tips it back about x
+        // (degrees), z is its size; else an ease back and up to nothing.
+        NormalizedVector3AnimationCurve disappear;
+        if (hub) disappear = hub->fridgeStation.foodDisappearCurve;
+        const bool authored = !disappear.x.keys().empty() && !disappear.z.keys().empty();
+        const float duration = authored ? LengthOr(disappear.Duration(), kDisappearDuration) : kDisappearDuration;
+        if (authored) {
+            const Vector3 v = disappear.Evaluate(std::min(_disappearTime, duration));
+            t->SetLocalPosition(_fromPos + Vector3(0.0f, 0.5f * v.x, v.x));
+            t->SetLocalRotation(engine::Quat::AngleAxis(v.y, Vector3(1.0f, 0.0f, 0.0f)) * _fromRot);
+            t->SetLocalScale(_fromScale * v.z);
+        } else {
+            const float v = EaseBoxMotion(_disappearTime / kDisappearDuration);
+            t->SetLocalPosition(_fromPos + Vector3(0.0f, 0.1f * v, 0.2f * v));
+            t->SetLocalScale(_fromScale * (1.0f - v));
+        }
+        if (_disappearTime >= duration) {
             _disappearTime = -1.0f;
             SetShown(false);
             t->SetLocalPosition(_restPos);
+            t->SetLocalRotation(_restRot);
             t->SetLocalScale(_restScale);
         }
         return;
     }
     if (_lerpTime >= 0.0f) {
         _lerpTime += dt;
-        const float u = std::clamp(_lerpTime / kFlightDuration, 0.0f, 1.0f);
-        const float v = EaseBoxMotion(u);
-        // Home along an arc: up a little on the way, down into its place.
-        t->SetLocalPosition(_fromPos + (_restPos - _fromPos) * v + Vector3(0.0f, 0.25f * std::sin(u * kPi), 0.0f));
-        t->SetLocalRotation(glm::slerp(_fromRot, _restRot, v));
-        t->SetLocalScale(_fromScale + (_restScale - _fromScale) * v);
-        if (_lerpTime >= kFlightDuration) {
+        // Home along the game's curves (the share of the way, the turn and the size; a lift over
+        // the flight's share of its time), else an ease along an arc.
+        NormalizedVector3AnimationCurve home;
+        engine::AnimationCurve lift;
+        if (hub) {
+            home = hub->food.lerpToBoxFromTrayTRSCurve;
+            lift = hub->food.lerpToBoxFromTrayVerticalCurve;
+        }
+        const bool authored = !home.x.keys().empty() && !home.y.keys().empty() && !home.z.keys().empty();
+        const float duration = authored ? LengthOr(home.Duration(), kFlightDuration) : kFlightDuration;
+        const float u = std::clamp(_lerpTime / duration, 0.0f, 1.0f);
+        if (authored) {
+            const Vector3 v = home.Evaluate(std::min(_lerpTime, duration));
+            const float h = lift.keys().empty() ? 0.0f : lift.Evaluate(u);
+            t->SetLocalPosition(_fromPos + (_restPos - _fromPos) * v.x + Vector3(0.0f, h, 0.0f));
+            // Unclamped, so a curve that overshoots turns past the rest and back.
+            Quaternion to = _restRot;
+            if (glm::dot(_fromRot, to) < 0.0f) to = -to;
+            Quaternion r = _fromRot * (1.0f - v.y) + to * v.y;
+            t->SetLocalRotation(glm::length(r) > 1.0e-6f ? glm::normalize(r) : _restRot);
+            t->SetLocalScale(_fromScale + (_restScale - _fromScale) * v.z);
+        } else {
+            const float v = EaseBoxMotion(u);
+            // Home along an arc: up a little on the way, down into its place.
+            t->SetLocalPosition(_fromPos + (_restPos - _fromPos) * v + Vector3(0.0f, 0.25f * std::sin(u * kPi), 0.0f));
+            t->SetLocalRotation(glm::slerp(_fromRot, _restRot, v));
+            t->SetLocalScale(_fromScale + (_restScale - _fromScale) * v);
+        }
+        if (_lerpTime >= duration) {
+            t->SetLocalPosition(_restPos);
+            t->SetLocalRotation(_restRot);
+            t->SetLocalScale(_restScale);
             _lerpTime = -1.0f;
             if (disableOnTransitionEnd) {
                 SetShown(false);

@@ -149,6 +149,7 @@ ShadowOfFood::ShadowOfFood(ShadowManager& manager) : _shadowManager(&manager) {
 }
 
 void ShadowOfFood::Setup(const engine::Ref<engine::GameObject>& owner, Vector3 scale) {
+    ++uses;
     _targetRenderer.clear();
     shadow->SetActive(true);
     transform->SetLocalScale(scale);
@@ -602,6 +603,10 @@ void ShadowManager::AnimateShadowFromTray(Food& food, Vector3 trayPoint, bool by
 void ShadowManager::SetShadowMesh(Food& food) {
     if (!food.shadow || !food.foodInstance || food.foodInstance->rollShape != FoodRollShape::None) return;
     if (auto own = FootprintOf(food.foodInstance->displayMesh)) food.shadow->SetMesh(own);
+}
+
+bool ShadowManager::IsActive(const Shadow* shadow) const {
+    return shadow && std::any_of(_active.begin(), _active.end(), [shadow](const auto& s) { return s.get() == shadow; });
 }
 
 void ShadowManager::ToggleShadowRendering() { shadowRendering = !shadowRendering; }

@@ -81,6 +81,9 @@ public:
     bool setShadowScale = false;
     bool useMainShadowRendering = true;
     float yRotationFactor = 0.3f;
+    // Counts the owners the shadow has had: one who keeps a shadow after letting it go sees by
+    // this whether it is still the one it let go.
+    int uses = 0;
 
     // Made under `manager`'s transform from its template, inactive.
     explicit ShadowOfFood(ShadowManager& manager);
@@ -239,6 +242,8 @@ public:
     void UpdateShadows();
     void SetForPhoto() { UpdateShadows(); }
     const std::vector<std::unique_ptr<Shadow>>& activeShadows() const { return _active; }
+    // Whether the shadow is one of this manager's, out of the pool.
+    bool IsActive(const Shadow* shadow) const;
     size_t pooled() const { return _pool.size(); }
     // Shadow objects made so far (the pool only grows).
     int made() const { return _made; }

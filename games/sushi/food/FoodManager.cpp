@@ -515,18 +515,76 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType p
     if (!instance || !tray || !tray->TakesFood()) return false;
     if (draggers) draggers->ReleaseFood(food);
     if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
-    // Its shadow flies off down toward the tray, shrinking, and the food is heard thrown in.
-    if (food.shadow) {
-        food.shadow->food = {};
-        food.shadow->DestroyWithAnimation({0.0f, -2.5f, 0.0f}, 20.0f, 1.0f);
-        food.shadow = nullptr;
-    }
+    // Its shadow leaves with it, once the tray food it flies toward is there; the food is heard
+    // thrown in.
+    ShadowOfFood* leaving = food.shadow;
+    if (leaving) leaving->food = {};
+    food.shadow = nullptr;
     if (audio) audio->PlayFoodThrown(instance.get());
     food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
     tray->AddFood(instance, plate, true, ownPlate, byPlayer);
+    if (leaving && shadows && shadows->IsActive(leaving)) AnimateShadowToTray(*leaving, *instance);
     return true;
+}
+
+bool FoodManager::StationPlane(Vector3& point, Vector3& normal, bool& verticalView) const {
+    FoodSpawnStation current;
+    const bool known = station.spawnStation && station.spawnStation(current);
+    if (known && current.plane) {
+        point = current.plane->position();
+        normal = current.plane->forward();
+    } else if (_physics.hasPlane) {
+        point = _physics.planePoint;
+        normal = _physics.planeNormal;
+    } else {
+        return false;
+    }
+    // A plane transform turned to nothing has no normal.
+    normal = glm::length(normal) > 1.0e-5f ? glm::normalize(normal) : Vector3(0.0f);
+    verticalView = (known ? current.gravity.y : _physics.gravity.y) != 0.0f;
+    return IsFiniteVector(point) && IsFiniteVector(normal);
+}
+
+bool FoodManager::TrayPointOnStationPlane(Vector3 trayPoint, int layer, Vector3& out) const {
+    Vector3 point, normal;
+    bool verticalView = false;
+    if (!tray || !mainCamera || !IsFiniteVector(trayPoint) || !StationPlane(point, normal, verticalView)) return false;
+    auto trayCamera = tray->GetTrayCamera(layer);
+    if (!trayCamera) return false;
+    const Vector3 screen = trayCamera->WorldToScreenPoint(trayPoint);
+    const engine::Ray ray = mainCamera->ScreenPointToRay({screen.x, screen.y, 0.0f});
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1.0e-6f) return false;
+    const float enter = glm::dot(point - ray.origin, normal) / facing;
+    if (!(enter > 0.0f) || !std::isfinite(enter)) return false;
+    out = ray.GetPoint(enter);
+    return true;
+}
+
+void FoodManager::AnimateShadowToTray(ShadowOfFood& shadow, const FoodInstance& instance) {
+    auto trayFood = instance.trayFood.Lock();
+    Vector3 offset(0.0f);
+    if (trayFood) {
+        TrayPlate* onPlate = trayFood->trayPlate;
+        const Vector3 aim = onPlate ? onPlate->GetAnimatedTargetPosition()
+                                    : trayFood->transform()->position() - Vector3(0.0f, 2.5f, 0.0f);
+        auto owner = onPlate ? onPlate->gameObject() : trayFood->gameObject();
+        Vector3 hit, point, normal;
+        bool verticalView = false;
+        if (owner && TrayPointOnStationPlane(aim, owner->layer(), hit) && StationPlane(point, normal, verticalView)) {
+            // Seen from the front, the shadow goes no lower than the plane, and one deeper.
+            if (verticalView) {
+                hit.y = std::max(hit.y, point.y);
+                hit.z += 1.0f;
+            }
+            offset = hit - shadow.transform->position();
+        }
+    }
+    const float speed = trayFood && trayFood->dragged ? 5.0f : 3.5f;
+    shadow.DestroyWithAnimation(offset, speed, 1.0f);
+    if (trayFood) trayFood->AnimateShadowDisappear(shadow);
 }
 
 void FoodManager::MoveFoodToTray() {
@@ -1117,6 +1175,19 @@ Vector3 FoodManager::ScreenToFoodPlane(Vector2 screen) const {
     return enter < 0.0f ? point : ray.GetPoint(enter);
 }
 
+void FoodManager::StandWideFoodForShaping(Food& food, Vector3 target) {
+    FoodSpawnStation current;
+    if (!station.spawnStation || !station.spawnStation(current) || current.type != FoodSpawnStation::kFoodShaping ||
+        !current.spawn || !food.foodInstance)
+        return;
+    // Its own shape, with its pieces: a food comes out of the tray unturned.
+    const engine::Bounds bounds = food.foodInstance->GetCombinedLocalBounds();
+    if (!(bounds.extents.x > bounds.extents.y) || !(std::abs(target.x - current.spawn->position().x) < 0.6f)) return;
+    const engine::Quaternion turned = food.transform()->rotation() * engine::Quat::Euler(0.0f, 0.0f, 90.0f);
+    food.transform()->SetRotation(turned);
+    if (food.body) food.body->SetRotation(glm::degrees(glm::eulerAngles(turned)).z);
+}
+
 Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                            bool wasTapInTray, bool skipSpawnCheck) {
     auto instance = trayFood.foodInstance;
@@ -1173,6 +1244,7 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
         const Vector3 target =
             GetSpawnPosition(*food, at, food->transform()->rotation(), true, nullptr, food->dragger != nullptr);
         if (IsFiniteVector(target)) {
+            StandWideFoodForShaping(*food, target);
             food->transform()->SetPosition(target);
             if (food->body) {
                 food->body->SetPosition(Flat(target));

@@ -47,6 +47,7 @@ namespace Maroki {
 
 class TrayManager;
 class ShadowManager;
+class ShadowOfFood;
 class FoodAudioController;
 class FoodDraggerController;
 class ColliderOutlines;
@@ -224,6 +225,9 @@ public:
     // and is put on the plate when the finger lets it go there.
     engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                           bool wasTapInTray, bool skipSpawnCheck);
+    // On the shape machine's table a food wider than high that lands within 0.6 across of where
+    // the machine takes foods is given a quarter turn about its own depth, to go in lengthwise.
+    void StandWideFoodForShaping(Food& food, engine::Vector3 target);
     void PrepareFoodForStationTransition(Food& food, bool selectedWithFood);
     // Over the station's count: the first table food not touched this frame (else the last) goes
     // to a temporary plate of the tray.
@@ -260,6 +264,17 @@ public:
                               engine::Quaternion rotation, EffectType effectType);
     // The point of the station's food plane under a screen position.
     engine::Vector3 ScreenToFoodPlane(engine::Vector2 screen) const;
+    // Where a point of the tray (drawn by the tray camera of `layer`) shows on the current
+    // station's physics plane: false when the main view's ray through it misses the plane ahead.
+    bool TrayPointOnStationPlane(engine::Vector3 trayPoint, int layer, engine::Vector3& out) const;
+    // The current station's physics plane: its point and unit normal (the plane transform's
+    // forward), and whether the station is seen from the front (its gravity pulls down in y).
+    bool StationPlane(engine::Vector3& point, engine::Vector3& normal, bool& verticalView) const;
+    // A table food's shadow leaves with it for the tray: it flies to where the tray food's plate
+    // shows on the station's plane (no lower than the plane and 1 deeper on a front-seen
+    // station), shrinking, faster when a finger takes the food, and the tray food keeps steering
+    // it while it flies.
+    void AnimateShadowToTray(ShadowOfFood& shadow, const FoodInstance& instance);
 
     // Where a food asked at `pos` (turned by `rot`) appears on the current station: not dragged,
     // at the height of the spawn transform (`spawnOnFoodTrans`, else the station's), and with

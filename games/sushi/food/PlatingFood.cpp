@@ -138,7 +138,8 @@ void PlatingFood::Update() {
 void PlatingFood::LateUpdate() {
     if (!foodInstance || foodInstance->IsReleased()) return;
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
-    RenderAttachments();
+    // A hidden food hides its pieces too, unless a draw is asked for or it was made this frame.
+    if (IsPendingToRender() || IsRendererEnabled() || timeCreated == FrameTimes::Current().time) RenderAttachments();
 }
 
 void PlatingFood::OnDestroy() {

@@ -37,6 +37,25 @@ void SceneFood::SetMaterialType(FoodMaterialType type) {
     if (auto material = FoodMaterials::Get(*foodInstance->blueprint, type)) renderer->SetSharedMaterial(material);
 }
 
+namespace {
+
+engine::Ref<engine::MeshRenderer> LookRenderer(engine::Transform* pivot) {
+    auto go = pivot ? pivot->gameObject() : nullptr;
+    return go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+}
+
+} // namespace
+
+void SceneFood::SetRendererEnabled(bool enabled) {
+    if (auto renderer = LookRenderer(_graphicsPivot)) renderer->SetEnabled(enabled);
+    if (enabled) _isPendingToRender = true;
+}
+
+bool SceneFood::IsRendererEnabled() const {
+    auto renderer = LookRenderer(_graphicsPivot);
+    return renderer && renderer->enabled();
+}
+
 void SceneFood::BindGraphics(engine::Transform* pivot) {
     materialType = defaultMaterialType;
     _graphicsPivot = pivot;

@@ -328,6 +328,15 @@ float TrayPlate::GetSize() const {
 
 Vector3 TrayPlate::GetTargetPosition() const { return transform()->localPosition(); }
 
+Vector3 TrayPlate::GetAnimatedTargetPosition() const {
+    if (isDynamicallyPositioned && previous) {
+        const Vector3 local = previous->transform()->localPosition() + _originalOffset * GetSize();
+        auto parent = transform()->parent();
+        return parent ? parent->TransformPoint(local) : local;
+    }
+    return transform()->position() + Vector3(0.0f, 0.0f, 0.5f);
+}
+
 bool TrayPlate::HasFoodWithBlueprint(const FoodBlueprint* blueprint) const {
     if (!blueprint) return false;
     for (const auto& slot : _slots)

@@ -170,6 +170,9 @@ public:
     float GetSize() const;
     // The plate's place in its parent's space (the point its foods are laid out round).
     engine::Vector3 GetTargetPosition() const;
+    // Where a food coming to the plate aims, in the world: the place a plate that follows another
+    // is moving to (it may still be sliding there), else just in front of the plate.
+    engine::Vector3 GetAnimatedTargetPosition() const;
     float GetDepth(int foodIndex) const { return static_cast<float>(foodIndex) * kFoodDepthStep; }
     bool IsRelayouting() const { return _relayoutTime >= 0.0f; }
     bool IsTilting() const { return _tiltTime >= 0.0f; }

@@ -76,8 +76,12 @@ std::vector<engine::Vector3> RollToolMatCorners(const engine::Bounds& box, const
     return {at(false, true), at(false, false), at(true, false), at(true, true)};
 }
 
+// The mat holds what lies on it still: its foods stop being simulated (the mat is not a station
+// that keeps its physics always on), and move again when it lets them go.
 void RollToolSetPhysics(Food* food, bool on) {
-    if (food && food->body) food->body->SetSimulated(on);
+    if (!food) return;
+    if (on) food->EnablePhysics();
+    else food->DisablePhysics(false);
 }
 
 } // namespace
@@ -675,7 +679,7 @@ void RollingTool::TriggerRollback(bool releaseFoodPieces) {
 void RollingTool::TriggerFinnishedRollJumpDown() {
     Food* food = lastCompletedRoll();
     if (!food) return;
-    RollToolSetPhysics(food, true);
+    if (!food->HasPhysics()) food->EnablePhysics();
     _rollFinnishedTime = -1.0f;
     if (_rollStatus == RollStatus::Completed) _rollStatus = RollStatus::None;
     _lastCompletedRoll = engine::WeakRef<Food>();

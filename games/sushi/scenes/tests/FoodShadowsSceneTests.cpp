@@ -3,7 +3,8 @@
 // each shape casts a footprint of its own and a roll on the table its shape's;
 // a table food's shadow grows in (quickly when a finger takes the food off the tray) sliding out
 // from under the tray food, while one made on the table is whole at once; it flies off
-// shrinking when the food goes back to the tray, and comes back from the pool for the next food;
+// shrinking when the food goes back to the tray, toward where its tray plate shows on the
+// station's plane and steered by the tray food, and comes back from the pool for the next food;
 // a station transition's end finishes every flying shadow at once, and the debug switch freezes
 // them all. The restaurant places the tray's sound controller with the food: the tray opening and
 // closing sound through it, and a food thrown back into the tray is heard.
@@ -11,6 +12,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
@@ -213,19 +216,74 @@ TEST_F(FoodShadowsTest, ATableFoodsShadowGrowsInFliesOffToTheTrayAndComesBackFro
         EXPECT_NEAR(shadow->transform->position().y, top + ShadowManager::kLift, 0.06f) << "on the table below it";
         EXPECT_GT(shadow->transform->localScale().x, 0.2f) << "grown in";
 
-        // Back to the tray: the shadow flies off down toward it, shrinking, and goes back to the pool.
+        // Back to the tray: the shadow flies off toward it, shrinking, and goes back to the pool.
         const size_t pooled = shadows->pooled();
-        const float y = shadow->transform->position().y;
+        const engine::Vector3 from = shadow->transform->position();
         const float width = shadow->transform->localScale().x;
         foods->MoveFoodToTray();
         ASSERT_TRUE(shadow->IsFreeing());
+        const engine::Vector3 target = shadow->GetDestroyTarget();
         Frames(1);
-        EXPECT_LT(shadow->transform->position().y, y);
+        EXPECT_LT(glm::distance(shadow->transform->position(), target), glm::distance(from, target));
         EXPECT_LT(shadow->transform->localScale().x, width);
         ASSERT_TRUE(FramesUntil([&] { return shadows->pooled() == pooled + 1; }, 2.0));
         EXPECT_FALSE(shadow->shadow->activeSelf());
     }
     EXPECT_LE(shadows->made(), 2) << "the second food's shadow came from the pool";
+}
+
+// A table food put back on the tray sends its shadow off toward where the tray food's plate shows
+// on the station's plane (never below the plane), at 3.5 a second; while it flies the tray food
+// steers it across after itself as it jumps onto its plate, its height and depth kept.
+TEST_F(FoodShadowsTest, AShadowLeavingForTheTrayFliesToWhereItsPlateShowsAndTheTrayFoodSteersIt) {
+    RestAt(StationType::FoodPreparation);
+    auto food = OutOnTheBench(false);
+    ASSERT_TRUE(food && food->shadow);
+    ShadowOfFood* shadow = food->shadow;
+    Frames(60);
+    auto instance = food->foodInstance;
+    engine::Vector3 planePoint, planeNormal;
+    bool verticalView = false;
+    ASSERT_TRUE(foods->StationPlane(planePoint, planeNormal, verticalView));
+    EXPECT_TRUE(verticalView) << "the bench is seen from the front";
+
+    const engine::Vector3 from = shadow->transform->position();
+    ASSERT_TRUE(foods->MoveSceneFoodToTray(*food));
+    ASSERT_TRUE(shadow->IsFreeing());
+    auto trayFood = instance->trayFood.Lock();
+    ASSERT_TRUE(trayFood && trayFood->trayPlate);
+    EXPECT_TRUE(trayFood->HasLeavingShadow());
+    auto trayCamera = foods->tray->GetTrayCamera(trayFood->trayPlate->gameObject()->layer());
+    ASSERT_TRUE(trayCamera);
+    const engine::Vector3 target = shadow->GetDestroyTarget();
+    const engine::Vector3 plateOnScreen =
+        trayCamera->WorldToScreenPoint(trayFood->trayPlate->GetAnimatedTargetPosition());
+    const engine::Vector3 targetOnScreen = foods->mainCamera->WorldToScreenPoint(target - engine::Vector3(0, 0, 1));
+    EXPECT_NEAR(targetOnScreen.x, plateOnScreen.x, 2.0f) << "across, where the plate shows";
+    EXPECT_GE(target.y, planePoint.y - 1e-4f) << "no lower than the station's plane";
+
+    Frames(1);
+    const float dt = FrameTimes::Current().deltaTime;
+    const engine::Vector3 moved = shadow->transform->position() - from;
+    const float share = std::clamp(dt * 3.5f, 0.0f, 1.0f);
+    EXPECT_NEAR(moved.x, (shadow->GetDestroyTarget().x - from.x) * share, 0.02f) << "at 3.5 a second";
+    EXPECT_LT(std::abs(moved.x), std::abs(target.x - from.x) * 0.5f) << "far from there at once";
+
+    // Steered after the tray food across; its height and depth stay.
+    bool followed = false;
+    for (int i = 0; i < 200 && shadow->IsFreeing(); ++i) {
+        const engine::Vector3 aim = shadow->GetDestroyTarget();
+        EXPECT_NEAR(aim.y, target.y, 1e-4f);
+        EXPECT_NEAR(aim.z, target.z, 1e-4f);
+        const engine::Vector3 trayAt = trayCamera->WorldToScreenPoint(trayFood->transform()->position());
+        const float aimX = foods->mainCamera->WorldToScreenPoint(aim - engine::Vector3(0, 0, 1)).x;
+        if (i > 0 && std::abs(aimX - trayAt.x) < 3.0f) followed = true;
+        Frames(1);
+    }
+    EXPECT_TRUE(followed) << "the shadow aims under the tray food";
+    EXPECT_FALSE(shadow->IsFreeing()) << "and is gone in the end";
+    Frames(2);
+    EXPECT_FALSE(trayFood->HasLeavingShadow()) << "the tray food lets it go";
 }
 
 // A food out of the tray has its shadow slide out along the table from under the tray food to

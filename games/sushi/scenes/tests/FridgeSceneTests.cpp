@@ -4,10 +4,13 @@
 // put-back sound, a cooked one shuts the door fast and stays out; an emptied box refills once the
 // view is at another station than the door; only the row in front glitters with its chill; the
 // vegan setting shows the rows without fish.
+#include "games/sushi/food/FoodBoxes.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -263,6 +266,73 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
 // as a table food (carried down onto the tray, it lands there: see the put-back test). Let go at
 // once, the gesture that took it does not put it back; held a while first, it goes home. A tray
 // that takes nothing sends the piece flying from its box onto the table.
+// Put back into a full box, the spare model flies home along the game's box curves (its share of
+// the way, its size, a hop over the middle of the flight) while the last model goes along the
+// game's disappear curve (moving back and up, shrinking to nothing); both end at rest.
+TEST_F(FridgeSceneTest, PutBackModelsFlyHomeAndGoAlongTheGamesBoxCurves) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(foods->curves);
+    NormalizedVector3AnimationCurve home = foods->curves->food.lerpToBoxFromTrayTRSCurve;
+    const engine::AnimationCurve lift = foods->curves->food.lerpToBoxFromTrayVerticalCurve;
+    NormalizedVector3AnimationCurve disappear = foods->curves->fridgeStation.foodDisappearCurve;
+    const float flight = home.Duration(), going = disappear.Duration();
+    ASSERT_GT(flight, 0.2f) << "the game's flight home";
+    ASSERT_GT(going, 0.1f) << "the game's disappearing";
+    EXPECT_GT(lift.Evaluate(0.5f), 0.1f) << "a hop over the middle of the way";
+    EXPECT_NEAR(disappear.Evaluate(going).z, 0.0f, 1e-3f) << "gone to nothing";
+
+    FoodBox* box = MiddleBox();
+    ASSERT_TRUE(box && box->ingredientCount() == static_cast<int>(box->foods().size())) << "a full box";
+    FoodLoader* last = box->foods().back();
+    const Vector3 lastFrom = last->transform()->localPosition();
+    const engine::Quaternion lastTurn = last->transform()->localRotation();
+    const Vector3 lastScale = last->transform()->localScale();
+    const Vector3 at = box->transform()->position() + Vector3(0.0f, -1.0f, -0.5f);
+    auto piece = foods->CreateFoodInstance(box->foodBlueprint, false);
+    ASSERT_TRUE(piece);
+    box->DropFood(piece, at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    FoodLoader* spare = box->spare();
+    ASSERT_TRUE(spare && spare->IsShown() && spare->IsFlying());
+    const Vector3 spareFrom = spare->transform()->localPosition();
+    const Vector3 spareScale = spare->transform()->localScale();
+    const Vector3 rest = spare->restPosition();
+
+    float elapsed = 0.0f;
+    bool checkedFlight = false, checkedGoing = false;
+    while ((spare->IsFlying() || last->IsMoving()) && elapsed < 2.0f) {
+        Frames(1);
+        elapsed += FrameTimes::Current().clampedDeltaTime;
+        if (spare->IsFlying() && elapsed > 0.3f * flight && elapsed < 0.7f * flight) {
+            const Vector3 v = home.Evaluate(elapsed);
+            const Vector3 want =
+                spareFrom + (rest - spareFrom) * v.x + Vector3(0.0f, lift.Evaluate(elapsed / flight), 0.0f);
+            const Vector3 got = spare->transform()->localPosition();
+            EXPECT_NEAR(got.x, want.x, 2e-3f) << "at " << elapsed << " s";
+            EXPECT_NEAR(got.y, want.y, 2e-3f) << "at " << elapsed << " s";
+            EXPECT_NEAR(spare->transform()->localScale().x,
+                        spareScale.x + (spare->GetOriginalScale().x - spareScale.x) * v.z, 2e-3f);
+            checkedFlight = true;
+        }
+        if (last->IsMoving() && elapsed > 0.3f * going && elapsed < 0.7f * going) {
+            const Vector3 v = disappear.Evaluate(elapsed);
+            const Vector3 got = last->transform()->localPosition();
+            EXPECT_NEAR(got.y, lastFrom.y + 0.5f * v.x, 2e-3f) << "at " << elapsed << " s";
+            EXPECT_NEAR(got.z, lastFrom.z + v.x, 2e-3f);
+            EXPECT_NEAR(last->transform()->localScale().x, lastScale.x * v.z, 2e-3f);
+            const engine::Quaternion tip = last->transform()->localRotation() * glm::inverse(lastTurn);
+            EXPECT_NEAR(glm::degrees(glm::angle(tip)), std::abs(v.y), 0.1f) << "tipped back about x";
+            EXPECT_GT(std::abs(v.y), 1.0f);
+            checkedGoing = true;
+        }
+    }
+    EXPECT_TRUE(checkedFlight && checkedGoing);
+    EXPECT_FALSE(spare->IsFlying());
+    EXPECT_FALSE(last->IsMoving());
+    EXPECT_EQ(last->transform()->localPosition(), lastFrom) << "the last model is back at rest";
+    EXPECT_EQ(last->transform()->localScale(), last->GetOriginalScale());
+}
+
 TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {
     ASSERT_NO_FATAL_FAILURE(OpenContent());
     ASSERT_NO_FATAL_FAILURE(Open());

@@ -404,6 +404,34 @@ TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSends
     EXPECT_TRUE(foods->tray->isOpen) << "which opens";
 }
 
+// A food lying on the sheet rolls with it: held still under the roll (no longer simulated) while
+// the finger rolls, and a food moved by the table again once the roll has rolled back.
+TEST_F(RollMatRollingSceneTest, AFoodOnTheSheetIsHeldStillWhileRollingAndLetGoWhenTheRollRollsBack) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    auto salmon = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON), false);
+    ASSERT_TRUE(salmon);
+    engine::Ref<Food> food = foods->SpawnSceneFood(salmon, Mat({0.6f, 0.0f, -0.4f}));
+    ASSERT_TRUE(food && food->body);
+    Frames(10);
+    ASSERT_EQ(tool->status(), Status::None);
+    ASSERT_TRUE(food->HasPhysics());
+    FingerDown(Screen(Mat(kEdgeStart)));
+    ASSERT_EQ(tool->status(), Status::Rolling);
+    const auto& held = tool->rollIngredients();
+    ASSERT_TRUE(std::any_of(held.begin(), held.end(), [&](const auto& i) { return i.food.get() == food.get(); }))
+        << "the salmon lies on the sheet";
+    EXPECT_FALSE(food->HasPhysics()) << "held still under the roll";
+    EXPECT_EQ(food->transform()->parent().get(), area->rollRoot.get());
+    const float distance = DragToRate(kEdgeStart, kAcross, 0.15f, 0.01f);
+    EXPECT_FALSE(food->HasPhysics());
+    FingerUp(Screen(Mat(kEdgeStart + kAcross * distance)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0)) << "rolled back";
+    EXPECT_TRUE(food->HasPhysics()) << "let go";
+    EXPECT_EQ(food->body->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_NE(food->transform()->parent().get(), area->rollRoot.get());
+    EXPECT_TRUE(tool->rollIngredients().empty());
+}
+
 TEST_F(RollMatRollingSceneTest, AFoodComingToTheTableWhileRollingRollsTheSheetBack) {
     ASSERT_NO_FATAL_FAILURE(LaySheet());
     FingerDown(Screen(Mat(kEdgeStart)));

@@ -2,8 +2,8 @@
 // flying follows the game's curve of a food taken from a box to its target, its body at rest on the
 // way except where the station always keeps its physics; a food is drawn by the station it lies on
 // (the cutting board's close view, the pan's mask once the pan writes one) and follows the station
-// it is carried to; the plate spaces the foods coming from the tray after each food put on it or
-// lifted off it.
+// it is carried to; a hidden food hides its pieces and stops its body; the plate spaces the foods coming from the tray
+// after each food put on it or lifted off it.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FridgeAndTray.h"
@@ -17,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Maroki {
 namespace {
@@ -121,6 +123,101 @@ TEST_F(TableFoodFlightTest, PhysicsPutOffStopsTheBodyOnlyWhereTheStationLetsIt) 
         EXPECT_TRUE(food->HasPhysics());
         EXPECT_EQ(food->body->bodyType(), engine::RigidbodyType2D::Dynamic);
         foods->DestroyFoodInstance(food->foodInstance, true);
+    }
+}
+
+// Hiding a food where it lies: a table food's look and the pieces attached to it stop being drawn
+// and its body stops as the station lets it; shown again, both come back at once. A food on the
+// plate only hides and shows.
+TEST_F(TableFoodFlightTest, HidingAFoodHidesItsPiecesAndStopsItsBodyWhereTheStationLetsIt) {
+    struct Case {
+        StationType station;
+        bool kinematic;
+        bool simulatedWhileHidden;
+        engine::RigidbodyType2D typeWhileHidden;
+    };
+    const Case cases[] = {
+        {StationType::RollMat, false, false, engine::RigidbodyType2D::Dynamic},
+        {StationType::Cutting, false, true, engine::RigidbodyType2D::Dynamic},
+        {StationType::RollMat, true, true, engine::RigidbodyType2D::Kinematic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.station)) + (c.kinematic ? " kinematic" : ""));
+        ASSERT_NO_FATAL_FAILURE(RestAt(c.station));
+        auto tomato = foods->CreateFoodInstance(foods->Blueprint(FoodType::TOMATO), true);
+        ASSERT_TRUE(tomato);
+        auto attached = tomato->GetAttachedFoodInstances();
+        ASSERT_TRUE(attached && attached->size() == 1u) << "its stem";
+        FoodInstance* stem = (*attached)[0];
+        auto food = foods->SpawnSceneFood(tomato, foods->physics().planePoint + Vector3(0.0f, 1.0f, 0.0f));
+        ASSERT_TRUE(food && food->body && food->renderer);
+        Frames(2);
+
+        tomato->DisableRendering(c.kinematic);
+        EXPECT_FALSE(food->renderer->enabled());
+        EXPECT_EQ(food->HasPhysics(), c.simulatedWhileHidden);
+        EXPECT_EQ(food->body->bodyType(), c.typeWhileHidden);
+        stem->rootFoodInstanceID = -1;
+        Frames(3);
+        EXPECT_EQ(stem->rootFoodInstanceID, -1) << "the stem is not drawn while the tomato is hidden";
+
+        tomato->EnableRendering(true, false);
+        EXPECT_TRUE(food->renderer->enabled());
+        EXPECT_TRUE(food->IsPendingToRender()) << "its pieces are drawn on the next late step";
+        EXPECT_TRUE(food->HasPhysics());
+        EXPECT_EQ(food->body->bodyType(), engine::RigidbodyType2D::Dynamic);
+        Frames(1);
+        EXPECT_FALSE(food->IsPendingToRender());
+        EXPECT_EQ(stem->rootFoodInstanceID, tomato->instanceID) << "drawn with the tomato again";
+        foods->DestroyFoodInstance(tomato, true);
+    }
+
+    // On the plating table a food out of the tray goes straight onto the plate.
+    ASSERT_NO_FATAL_FAILURE(RestAt(StationType::PlatePresentation));
+    auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+    ASSERT_TRUE(instance && tray->AddFood(instance, TrayPlateType::Temporal, false));
+    auto onTray = instance->trayFood.Lock();
+    ASSERT_TRUE(onTray);
+    EXPECT_FALSE(foods->PassTrayFoodToScene(*onTray, false, true, false, true));
+    auto plated = instance->platingFood.Lock();
+    ASSERT_TRUE(plated && plated->renderer);
+    ASSERT_FALSE(instance->sceneFood.Lock()) << "the plate's food, not a table food";
+    instance->DisableRendering(false);
+    EXPECT_FALSE(plated->renderer->enabled());
+    instance->EnableRendering(true, false);
+    EXPECT_TRUE(plated->renderer->enabled());
+    foods->DestroyFoodInstance(instance, true);
+}
+
+// On the shape machine's table every kitchen food wider than high that comes out of the tray to
+// where the machine takes foods lands with a quarter turn about its depth; a higher one lands as it
+// came. Elsewhere none is turned.
+TEST_F(TableFoodFlightTest, OnTheShapingTableAWideFoodFromTheTrayLandsWithAQuarterTurn) {
+    for (StationType station : {StationType::FoodShaping, StationType::FoodPreparation}) {
+        SCOPED_TRACE(ToString(station));
+        ASSERT_NO_FATAL_FAILURE(RestAt(station));
+        int wide = 0, high = 0;
+        for (const auto& blueprint : foods->blueprints) {
+            if (!blueprint || blueprint->Type == FoodType::TRASH) continue;
+            SCOPED_TRACE(blueprint->name);
+            auto instance = foods->CreateFoodInstance(blueprint);
+            ASSERT_TRUE(instance && tray->AddFood(instance, TrayPlateType::Temporal, false));
+            auto onTray = instance->trayFood.Lock();
+            ASSERT_TRUE(onTray);
+            auto food = foods->PassTrayFoodToScene(*onTray, true, false, false, true);
+            ASSERT_TRUE(food && food->body);
+            const engine::Bounds look = instance->GetCombinedLocalBounds(); // with its pieces
+            const bool isWide = look.extents.x > look.extents.y;
+            (isWide ? wide : high) += 1;
+            const float turn = glm::degrees(glm::angle(food->transform()->rotation()));
+            const bool turned = station == StationType::FoodShaping && isWide;
+            EXPECT_NEAR(turn, turned ? 90.0f : 0.0f, 0.5f);
+            EXPECT_NEAR(std::remainder(food->body->rotation(), 360.0f), turned ? 90.0f : 0.0f, 0.5f);
+            foods->DestroyFoodInstance(instance, true);
+            Frames(1);
+        }
+        EXPECT_GT(wide, 0);
+        EXPECT_GT(high, 0);
     }
 }
 
