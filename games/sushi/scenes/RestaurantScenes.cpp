@@ -14,6 +14,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
@@ -28,6 +29,7 @@
 #include "games/sushi/scenes/PlaceDeveloper.h"
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlacePhoto.h"
+#include "games/sushi/scenes/PlacePlatingGuides.h"
 #include "games/sushi/scenes/PlaceRollMat.h"
 #include "games/sushi/scenes/PlaceStationMaterials.h"
 #include "games/sushi/scenes/PlaceStatistics.h"
@@ -45,6 +47,8 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/SpinningPlate.h"
+#include "games/sushi/tools/plating/RotationGUI.h"
+#include "games/sushi/tools/plating/SelectionGUI.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
@@ -721,6 +725,8 @@ void BuildRestaurantScene() {
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
+    if (auto* plating = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation)))
+        PlacePlatingGuides(*plating);
     PlaceRollShapes(*parts.toolManager, curves.get());
     PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
                      game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
@@ -819,6 +825,9 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<PlatingStation>();
     engine::TypeRegistry::Register<ServingStation>();
     engine::TypeRegistry::Register<ShapingStation>();
+    engine::TypeRegistry::Register<CircularMesh>();
+    engine::TypeRegistry::Register<SelectionGUI>();
+    engine::TypeRegistry::Register<RotationGUI>();
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kEntry), [](engine::Scene) { BuildEntryScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kLoader), [](engine::Scene) { BuildLoaderScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kRestaurant), [](engine::Scene) { BuildRestaurantScene(); });
