@@ -30,6 +30,7 @@
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlacePhoto.h"
 #include "games/sushi/scenes/PlacePlatingGuides.h"
+#include "games/sushi/scenes/PlacePlatingStickers.h"
 #include "games/sushi/scenes/PlaceRollMat.h"
 #include "games/sushi/scenes/PlaceStationMaterials.h"
 #include "games/sushi/scenes/PlaceStatistics.h"
@@ -47,6 +48,9 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/SpinningPlate.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessory.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
 
@@ -725,8 +729,8 @@ void BuildRestaurantScene() {
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
-    if (auto* plating = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation)))
-        PlacePlatingGuides(*plating);
+    auto* platingStation = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation));
+    const Ref<RotationGUI> rotationGuide = platingStation ? PlacePlatingGuides(*platingStation) : nullptr;
     PlaceRollShapes(*parts.toolManager, curves.get());
     PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
                      game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
@@ -762,6 +766,11 @@ void BuildRestaurantScene() {
             if (auto held = stack.Lock()) held->ForceTouchRelease();
         };
     }
+    // The sticker boxes beside the plate, and the stickers' touches through the plating tool.
+    if (platingStation)
+        PlacePlatingStickers(
+            *platingStation, dynamic_cast<PlatingTool*>(parts.toolManager->ToolTypeToTool(ToolType::Plating)),
+            food.foodManager, counter.plateSwitching, counter.spinningPlate, counter.meal, rotationGuide);
     PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), counter, art, kResources);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
@@ -828,6 +837,9 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<CircularMesh>();
     engine::TypeRegistry::Register<SelectionGUI>();
     engine::TypeRegistry::Register<RotationGUI>();
+    engine::TypeRegistry::Register<PlatingFoodAccessory>();
+    engine::TypeRegistry::Register<PlatingFoodAccessoryBox>();
+    engine::TypeRegistry::Register<PlatingFoodAccessoryManager>();
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kEntry), [](engine::Scene) { BuildEntryScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kLoader), [](engine::Scene) { BuildLoaderScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kRestaurant), [](engine::Scene) { BuildRestaurantScene(); });

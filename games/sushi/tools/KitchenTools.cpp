@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+
 namespace Maroki {
 
 void ServingTool::Init() {
@@ -39,13 +41,32 @@ bool ServingTool::HaveMeal() const {
 
 namespace Maroki {
 
+bool PlatingTool::RoutedToStickers(STTouch& touch, bool starting, bool ending) {
+    auto it = std::find(_stickerTouches.begin(), _stickerTouches.end(), touch.Index);
+    if (it == _stickerTouches.end()) {
+        if (!starting || !stickers.wants || !stickers.start || !stickers.wants(touch)) return false;
+        _stickerTouches.push_back(touch.Index);
+        stickers.start(touch);
+        return true;
+    }
+    if (ending) {
+        _stickerTouches.erase(it);
+        if (stickers.end) stickers.end(touch);
+    } else if (stickers.update) {
+        stickers.update(touch);
+    }
+    return true;
+}
+
 bool PlatingTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
+    if (stickers.wants && stickers.wants(touch)) return true;
     if (_touchOwner != TouchOwner::None) return true;
     if (plateStack.isTouching && plateStack.isTouching(touch.StartPosition)) return true;
     return spinningPlate && spinningPlate->IsTouchingPlate(touch.StartPosition);
 }
 
 void PlatingTool::OnTouchStart(STTouch& touch) {
+    if (RoutedToStickers(touch, true, false)) return;
     if (_touchOwner != TouchOwner::None) return;
     // The stack stands beside the turntable: a finger on it is the stack's.
     if (plateStack.isTouching && plateStack.start && plateStack.isTouching(touch.StartPosition)) {
@@ -60,11 +81,13 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
 }
 
 void PlatingTool::OnTouchUpdate(STTouch& touch) {
+    if (RoutedToStickers(touch, false, false)) return;
     if (_touchOwner == TouchOwner::PlateStack && plateStack.update) plateStack.update(touch.Position);
     if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchUpdate(touch.Position);
 }
 
 void PlatingTool::OnTouchEnd(STTouch& touch) {
+    if (RoutedToStickers(touch, false, true)) return;
     if (_touchOwner == TouchOwner::PlateStack && plateStack.end) plateStack.end(touch.Position);
     if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchEnd(touch.Position);
     _touchOwner = TouchOwner::None;
@@ -74,6 +97,8 @@ void PlatingTool::Deselect() {
     ToolEmpty::Deselect();
     if (spinningPlate) spinningPlate->ForceTouchRelease();
     if (plateStack.forceRelease) plateStack.forceRelease();
+    if (stickers.forceRelease) stickers.forceRelease();
+    _stickerTouches.clear();
     _touchOwner = TouchOwner::None;
 }
 

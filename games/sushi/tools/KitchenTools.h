@@ -42,11 +42,21 @@ public:
         std::function<void()> forceRelease;
     };
 
+    // The stickers' touches (the sticker manager's, filled by the scene): a finger it wants is its
+    // own from start to end.
+    struct StickerTouches {
+        std::function<bool(const STTouch&)> wants;
+        std::function<void(STTouch&)> start, update, end;
+        std::function<void()> forceRelease;
+    };
+
     PlatingTool() { type = ToolType::Plating; }
-    PlatingTool(const PlatingTool& o) : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack) {}
+    PlatingTool(const PlatingTool& o)
+        : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack), stickers(o.stickers) {}
 
     engine::Ref<SpinningPlate> spinningPlate;
     PlateStackTouches plateStack;
+    StickerTouches stickers;
 
     bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
     void OnTouchStart(STTouch& touch) override;
@@ -63,8 +73,12 @@ public:
     void ClearStickersOnPlate() {}
 
 private:
+    // A finger the stickers took: routed to them alone.
+    bool RoutedToStickers(STTouch& touch, bool starting, bool ending);
+
     enum class TouchOwner { None, Turntable, PlateStack };
     TouchOwner _touchOwner = TouchOwner::None;
+    std::vector<int> _stickerTouches;
 };
 
 // The shape machine's extruder: its buttons stand on the machine. A press on one belongs to the
