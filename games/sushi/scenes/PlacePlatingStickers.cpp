@@ -141,8 +141,9 @@ Ref<PlatingFoodAccessoryBox> StickerBox(const Ref<GameObject>& parent, const Ref
     root->transform()->SetParent(go->transform(), false);
     root->transform()->SetLocalPosition({0.0f, 0.1f, 0.0f});
     auto touch = go->AddComponent<engine::BoxCollider>();
-    touch->SetCenter({0.0f, 0.2f, 0.0f});
-    touch->SetSize({0.36f, 0.42f, 0.32f});
+    // A finger-sized touch box: the box and the sticker standing in it.
+    touch->SetCenter({0.0f, 0.3f, 0.0f});
+    touch->SetSize({0.4f, 0.75f, 0.36f});
 
     auto box = go->AddComponent<PlatingFoodAccessoryBox>();
     box->stickerRootTransform = root->transform();

@@ -68,6 +68,7 @@ bool PlatingTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) 
 void PlatingTool::OnTouchStart(STTouch& touch) {
     if (RoutedToStickers(touch, true, false)) return;
     if (_touchOwner != TouchOwner::None) return;
+    _ownerTouch = touch.Index;
     // The stack stands beside the turntable: a finger on it is the stack's.
     if (plateStack.isTouching && plateStack.start && plateStack.isTouching(touch.StartPosition)) {
         _touchOwner = TouchOwner::PlateStack;
@@ -81,13 +82,13 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
 }
 
 void PlatingTool::OnTouchUpdate(STTouch& touch) {
-    if (RoutedToStickers(touch, false, false)) return;
+    if (RoutedToStickers(touch, false, false) || touch.Index != _ownerTouch) return;
     if (_touchOwner == TouchOwner::PlateStack && plateStack.update) plateStack.update(touch.Position);
     if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchUpdate(touch.Position);
 }
 
 void PlatingTool::OnTouchEnd(STTouch& touch) {
-    if (RoutedToStickers(touch, false, true)) return;
+    if (RoutedToStickers(touch, false, true) || touch.Index != _ownerTouch) return;
     if (_touchOwner == TouchOwner::PlateStack && plateStack.end) plateStack.end(touch.Position);
     if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchEnd(touch.Position);
     _touchOwner = TouchOwner::None;
@@ -100,6 +101,7 @@ void PlatingTool::Deselect() {
     if (stickers.forceRelease) stickers.forceRelease();
     _stickerTouches.clear();
     _touchOwner = TouchOwner::None;
+    _ownerTouch = -1;
 }
 
 } // namespace Maroki

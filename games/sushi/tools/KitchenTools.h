@@ -50,7 +50,11 @@ public:
         std::function<void()> forceRelease;
     };
 
-    PlatingTool() { type = ToolType::Plating; }
+    // A second finger turns what the first holds: every finger comes to the tool.
+    PlatingTool() {
+        type = ToolType::Plating;
+        multiTouchTool = true;
+    }
     PlatingTool(const PlatingTool& o)
         : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack), stickers(o.stickers) {}
 
@@ -78,6 +82,7 @@ private:
 
     enum class TouchOwner { None, Turntable, PlateStack };
     TouchOwner _touchOwner = TouchOwner::None;
+    int _ownerTouch = -1; // the finger the turntable or the stack follows
     std::vector<int> _stickerTouches;
 };
 
