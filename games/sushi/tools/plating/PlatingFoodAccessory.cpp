@@ -32,15 +32,15 @@ constexpr float kMinVertical = 0.0f;   // no sticker rests below this height
 constexpr float kTurnFollow = 20.0f;   // how fast it turns to a surface, per second
 constexpr float kTurnToCamera = 30.0f; // and to the view over nothing
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float StickerClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // A rise that overshoots a little and settles.
 float AppearEase(float t) {
     static const engine::AnimationCurve curve({{0.0f, 0.0f}, {0.7f, 1.1f}, {1.0f, 1.0f}},
                                               engine::CurveInterpolation::Smooth);
-    return curve.Evaluate(Clamp01(t));
+    return curve.Evaluate(StickerClamp01(t));
 }
 float DisappearEase(float t) {
-    t = Clamp01(t);
+    t = StickerClamp01(t);
     return t * t;
 }
 
@@ -206,15 +206,16 @@ void PlatingFoodAccessory::DragStep(float dt) {
         Vector3 target = hit.point + hit.normal * offset;
         target.y = std::max(target.y, kMinVertical);
         if (!_isRotatingScaling)
-            transform()->SetPosition(glm::mix(transform()->position(), target, Clamp01(kFollow * dt)));
+            transform()->SetPosition(glm::mix(transform()->position(), target, StickerClamp01(kFollow * dt)));
         const Quaternion facing = engine::Quat::LookRotation(hit.normal, engine::Vec3::up) * _zRot;
-        transform()->SetRotation(engine::Quat::Slerp(transform()->rotation(), facing, Clamp01(kTurnFollow * dt)));
+        transform()->SetRotation(
+            engine::Quat::Slerp(transform()->rotation(), facing, StickerClamp01(kTurnFollow * dt)));
     } else {
         if (!_isRotatingScaling)
             transform()->SetPosition(
-                glm::mix(transform()->position(), dragger->touchWorldPositionInDepth, Clamp01(kFollow * dt)));
+                glm::mix(transform()->position(), dragger->touchWorldPositionInDepth, StickerClamp01(kFollow * dt)));
         transform()->SetRotation(
-            engine::Quat::Slerp(transform()->rotation(), FacingCamera() * _zRot, Clamp01(kTurnToCamera * dt)));
+            engine::Quat::Slerp(transform()->rotation(), FacingCamera() * _zRot, StickerClamp01(kTurnToCamera * dt)));
     }
     // What stands on it is its child and grows with it.
     if (_isRotatingScaling) SetLossyScale();
@@ -373,7 +374,7 @@ void PlatingFoodAccessory::Tick() {
         if (graphicTransform)
             graphicTransform->SetLocalScale(initGraphicScale * boxGraphicScale * AppearEase(_appearT));
         transform()->SetPosition(glm::mix(appearInBoxPosition, idlingInBoxPosition + boxOffset, AppearEase(_appearT)));
-        transform()->SetRotation(engine::Quat::Slerp(initAppearRotation, FacingCamera(), Clamp01(_appearT)));
+        transform()->SetRotation(engine::Quat::Slerp(initAppearRotation, FacingCamera(), StickerClamp01(_appearT)));
         break;
     case LifeState::IdlingInBox: transform()->SetRotation(FacingCamera()); break;
     case LifeState::Dragged:
@@ -392,7 +393,8 @@ float PlatingFoodAccessory::_appearTime() const {
 
 void PlatingFoodAccessory::PlacedStep(float dt) {
     if (!_placedTransform) return;
-    transform()->SetLocalPosition(glm::mix(transform()->localPosition(), _targetLocalPosition, Clamp01(kFollow * dt)));
+    transform()->SetLocalPosition(
+        glm::mix(transform()->localPosition(), _targetLocalPosition, StickerClamp01(kFollow * dt)));
     Vector3 world = transform()->position();
     if (world.y < kMinVertical) {
         world.y = kMinVertical;
