@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -104,6 +105,35 @@ TEST_F(PlatingStickersSceneTest, BoxesStayShutUntilTheFirstFoodAndOpenAMomentAft
     for (const auto& s : first.accessories()) shown += s->gameObject()->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
     EXPECT_GT(first.currentAccessory()->transform()->position().y, first.stickerRootTransform->position().y);
+}
+
+TEST_F(PlatingStickersSceneTest, ABoxOpensOnItsPickedFirstDesign) {
+    // Boxes of four designs, told which design comes first.
+    struct Case {
+        std::vector<int> starts;
+        int first;
+    };
+    const Case opening[] = {{{3}, 3}, {{4}, 0}, {{99}, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        stickers->accessoryBoxes[i]->accessoryList.randomStartingIndexes = opening[i].starts;
+        stickers->accessoryBoxes[i]->ChooseFirstDesign();
+    }
+    ASSERT_TRUE(OpenWithAFood());
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(opening[i].starts.front());
+        const auto& box = *stickers->accessoryBoxes[i];
+        EXPECT_EQ(box.currentAccessoryIndex(), opening[i].first);
+        EXPECT_EQ(box.currentAccessory()->design, opening[i].first);
+        EXPECT_TRUE(box.currentAccessory()->IsIdlingInBox());
+    }
+    // Without a list, or with one out of range, the first design comes first.
+    auto& box = *stickers->accessoryBoxes.front();
+    for (const Case& c : {Case{{}, 0}, Case{{-7}, 0}, Case{{1, 1}, 1}}) {
+        box.accessoryList.randomStartingIndexes = c.starts;
+        box.ChooseFirstDesign();
+        box.AppearNextAccessory();
+        EXPECT_EQ(box.currentAccessoryIndex(), c.first);
+    }
 }
 
 TEST_F(PlatingStickersSceneTest, AShortPressThrowsTheStickerAndALongerPullTakesACopyOut) {

@@ -47,12 +47,16 @@ void PlatingFoodAccessoryBox::MakeAccessories() {
         sticker->InitSticker(*this, false);
         _accessories.push_back(sticker);
     }
+    ChooseFirstDesign();
+}
+
+void PlatingFoodAccessoryBox::ChooseFirstDesign() {
+    _currentAccessoryIndex = -1;
     const auto& starts = accessoryList.randomStartingIndexes;
-    if (!starts.empty()) {
-        const int picked = starts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(starts.size())))];
-        // The first cycle lands on the picked design (one equal to the count lands on the first).
-        _currentAccessoryIndex = std::clamp(picked - 1, -1, static_cast<int>(_accessories.size()));
-    }
+    if (starts.empty()) return;
+    const int picked = starts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(starts.size())))];
+    // The first cycle lands on the picked design (one equal to the count lands on the first).
+    _currentAccessoryIndex = std::clamp(picked - 1, -1, static_cast<int>(_accessories.size()));
 }
 
 void PlatingFoodAccessoryBox::OpenBoxWithDelay() {

@@ -69,6 +69,10 @@ public:
     int currentAccessoryIndex() const { return _currentAccessoryIndex; }
     const std::vector<engine::Ref<PlatingFoodAccessory>>& accessories() const { return _accessories; }
 
+    // The design shown first on opening: one of randomStartingIndexes at random (the first design
+    // without any; an index outside the list's range is brought into it).
+    void ChooseFirstDesign();
+
     void Setup() override;
     void Tick() override;
 
