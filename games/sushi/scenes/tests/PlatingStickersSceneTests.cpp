@@ -232,6 +232,12 @@ TEST_F(PlatingStickersSceneTest, APulledStickerSticksOnTheFoodTurnsAndGrowsAndFl
     Frames(2);
     ASSERT_TRUE(FramesUntil([&] { return !held->IsRotating(); }, 2.0));
     EXPECT_EQ(guide->state(), RotationGUI::RotationGuiState::Disappear) << "the guide goes";
+    // The second finger comes back: it turns the sticker again.
+    Finger(1, engine::TouchPhase::Began, s0 + dir * 40.0f);
+    ASSERT_TRUE(FramesUntil([&] { return held->IsRotating(); }, 2.0)) << "a second finger again";
+    Finger(1, engine::TouchPhase::Ended, s0 + dir * 40.0f);
+    Frames(2);
+    ASSERT_TRUE(FramesUntil([&] { return !held->IsRotating(); }, 2.0));
 
     FingerUp(onFood, 30);
     ASSERT_EQ(held->lifeState(), Life::Placed) << "it sticks on the food";
