@@ -1,7 +1,9 @@
 // RotationGUI: the plating table's rotation guide. A round rotation button pops up beside a lifted
-// food (or sticker) to invite a second finger, keeping to the side of the food away from the
-// screen's edges; while a second finger turns what is held, a back ring stands at the food, a disc
-// under the turning finger and a thin line grows from that finger to the food.
+// food (or sticker) to invite a second finger: on the food's left while the food is in the left
+// part of the screen, on its right from 0.4 of the screen across, below it near the top, above it
+// elsewhere, with a pop as it jumps sides. While a second finger turns what is held, a back ring
+// stands at the food, a disc under the turning finger and a thin line grows from that finger to the
+// food.
 //
 // Its circles are CircularMeshes on child objects the scene gives it; the line is a LineGUI with
 // the touch disc's material. Its two sounds go through `playSound` (filled by the scene).
