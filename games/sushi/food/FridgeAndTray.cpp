@@ -5,6 +5,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/food/TrayTrashCan.h"
+#include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/kit/Utils.h"
 
@@ -67,7 +68,7 @@ bool TrayManager::SetupPlates() {
     if (_platesReady) return !_plates.empty();
     _platesReady = true;
     _plates.clear();
-    if (!highlightMesh) highlightMesh = CircularMesh(0.27f, 0.33f, 48);
+    if (!highlightMesh) highlightMesh = CircularMesh::MakeRing(0.27f, 0.33f, 48);
     if (trayPlatesGroup)
         for (int i = 0; i < trayPlatesGroup->childCount(); ++i) {
             auto child = trayPlatesGroup->GetChild(i);

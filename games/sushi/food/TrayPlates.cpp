@@ -139,40 +139,6 @@ TrayPlateCurves::TrayPlateCurves()
       shadowByAmount(Keys({{0.0f, 1.0f}, {1.0f, 0.6f}}, false)),
       shadowByDepth(Keys({{0.0f, 1.0f}, {0.05f, 0.8f}, {1.0f, 0.3f}}, false)) {}
 
-// [SECTION] Ring --------------------------------------------------------------------------------------------
-
-Ref<engine::Mesh> CircularMesh(float innerRadius, float outerRadius, int segments) {
-    segments = std::clamp(segments, 3, 512);
-    if (!(innerRadius >= 0.0f) || !(outerRadius > innerRadius) || !std::isfinite(outerRadius)) {
-        innerRadius = 0.0f;
-        outerRadius = 1.0f;
-    }
-    std::vector<Vector3> vertices;
-    std::vector<engine::Vector2> uv;
-    std::vector<int> triangles;
-    for (int i = 0; i <= segments; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(segments);
-        const float a = u * 6.2831853f;
-        const float c = std::cos(a), s = std::sin(a);
-        vertices.push_back({c * innerRadius, s * innerRadius, 0.0f});
-        vertices.push_back({c * outerRadius, s * outerRadius, 0.0f});
-        uv.push_back({u, 0.0f});
-        uv.push_back({u, 1.0f});
-    }
-    for (int i = 0; i < segments; ++i) {
-        const int a = 2 * i, b = 2 * i + 1, c = 2 * i + 2, d = 2 * i + 3;
-        triangles.insert(triangles.end(), {a, b, d, a, d, c});
-    }
-    auto mesh = engine::MakeRef<engine::Mesh>();
-    mesh->SetName("TrayRing");
-    const size_t count = vertices.size();
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetColors(std::vector<engine::Color>(count, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
-    mesh->SetUVs(std::move(uv));
-    mesh->SetTriangles(triangles);
-    return mesh;
-}
-
 Ref<engine::Material> TrayRingMaterial(engine::Color color) {
     RegisterRingShader();
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(kRingShaderName));

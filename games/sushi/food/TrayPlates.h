@@ -73,9 +73,6 @@ struct GAMES_SUSHI_API TrayPlateCurves {
     engine::AnimationCurve shadowByAmount, shadowByDepth;
 };
 
-// A ring in the xy plane (facing -z), `segments` quads between the two radii, white; its uv runs
-// round (x) and across (y).
-GAMES_SUSHI_API engine::Ref<engine::Mesh> CircularMesh(float innerRadius, float outerRadius, int segments);
 // A material of the rings' shader ("_Color", "_Alpha", "_Cutout", "_CutoutSign"; a sign of 0 cuts
 // nothing, 1 keeps what lies beyond the cut depth, -1 what lies before it), blended, drawn late.
 GAMES_SUSHI_API engine::Ref<engine::Material> TrayRingMaterial(engine::Color color);

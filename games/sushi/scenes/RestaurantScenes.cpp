@@ -14,6 +14,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
@@ -28,6 +29,8 @@
 #include "games/sushi/scenes/PlaceDeveloper.h"
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlacePhoto.h"
+#include "games/sushi/scenes/PlacePlatingGuides.h"
+#include "games/sushi/scenes/PlacePlatingStickers.h"
 #include "games/sushi/scenes/PlaceRollMat.h"
 #include "games/sushi/scenes/PlaceStationMaterials.h"
 #include "games/sushi/scenes/PlaceStatistics.h"
@@ -46,6 +49,11 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/SpinningPlate.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessory.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
+#include "games/sushi/tools/plating/RotationGUI.h"
+#include "games/sushi/tools/plating/SelectionGUI.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
@@ -722,6 +730,8 @@ void BuildRestaurantScene() {
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
+    auto* platingStation = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation));
+    const Ref<RotationGUI> rotationGuide = platingStation ? PlacePlatingGuides(*platingStation) : nullptr;
     PlaceRollShapes(*parts.toolManager, curves.get());
     PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
                      game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
@@ -763,6 +773,11 @@ void BuildRestaurantScene() {
             return plate ? plate->foodGrid.get() : nullptr;
         };
     }
+    // The sticker boxes beside the plate, and the stickers' touches through the plating tool.
+    if (platingStation)
+        PlacePlatingStickers(
+            *platingStation, dynamic_cast<PlatingTool*>(parts.toolManager->ToolTypeToTool(ToolType::Plating)),
+            food.foodManager, counter.plateSwitching, counter.spinningPlate, counter.meal, rotationGuide);
     PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), counter, art, kResources);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
@@ -826,6 +841,12 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<PlatingStation>();
     engine::TypeRegistry::Register<ServingStation>();
     engine::TypeRegistry::Register<ShapingStation>();
+    engine::TypeRegistry::Register<CircularMesh>();
+    engine::TypeRegistry::Register<SelectionGUI>();
+    engine::TypeRegistry::Register<RotationGUI>();
+    engine::TypeRegistry::Register<PlatingFoodAccessory>();
+    engine::TypeRegistry::Register<PlatingFoodAccessoryBox>();
+    engine::TypeRegistry::Register<PlatingFoodAccessoryManager>();
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kEntry), [](engine::Scene) { BuildEntryScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kLoader), [](engine::Scene) { BuildLoaderScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kRestaurant), [](engine::Scene) { BuildRestaurantScene(); });

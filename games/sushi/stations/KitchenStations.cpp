@@ -290,7 +290,10 @@ void PlatingStation::Init() {
     // The pools are made once; a second Init (a template missing) makes nothing more.
     if (selectionGuiTemplate && selectionGuiPool.empty())
         for (int i = 0; i < kPoolSize; ++i)
-            if (auto g = MakeFromTemplate(selectionGuiTemplate, i)) selectionGuiPool.push_back(g);
+            if (auto g = MakeFromTemplate(selectionGuiTemplate, i)) {
+                g->SetActive(true); // the template may be kept switched off; its rings run
+                selectionGuiPool.push_back(g);
+            }
     if (prePlacementColliderTemplate && prePlacementColliders.empty())
         for (int i = 0; i < kPoolSize; ++i)
             if (auto c = MakeFromTemplate(prePlacementColliderTemplate, i)) {

@@ -109,6 +109,23 @@ void PlatingTool::ReleaseFoodDraggers() {
 
 // [SECTION] Fingers ---------------------------------------------------------------------------------
 
+bool PlatingTool::RoutedToStickers(STTouch& touch, bool starting, bool ending) {
+    auto it = std::find(_stickerTouches.begin(), _stickerTouches.end(), touch.Index);
+    if (it == _stickerTouches.end()) {
+        if (!starting || !stickers.wants || !stickers.start || !stickers.wants(touch)) return false;
+        _stickerTouches.push_back(touch.Index);
+        stickers.start(touch);
+        return true;
+    }
+    if (ending) {
+        _stickerTouches.erase(it);
+        if (stickers.end) stickers.end(touch);
+    } else if (stickers.update) {
+        stickers.update(touch);
+    }
+    return true;
+}
+
 bool PlatingTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
     if (HeldFood() || _touchOwner != TouchOwner::None) return true;
     if (IsTouchingPlatingFood(touch)) return true;
@@ -118,6 +135,7 @@ bool PlatingTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) 
 }
 
 void PlatingTool::OnTouchStart(STTouch& touch) {
+    if (RoutedToStickers(touch, true, false)) return;
     if (HeldFood()) {
         // A second finger turns the held food; a third is ignored.
         if (_isRotatingFood || &touch == _firstFoodTouch) return;
@@ -157,10 +175,10 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
             return;
         }
     }
-    if (stickers.start) stickers.start(touch);
 }
 
 void PlatingTool::OnTouchUpdate(STTouch& touch) {
+    if (RoutedToStickers(touch, false, false)) return;
     if (PlatingFood* held = HeldFood(); held && _isRotatingFood && &touch == _secondaryFoodTouch) {
         engine::Camera* camera = ViewCamera();
         const engine::Vector2 screen = camera ? engine::Vector2(static_cast<float>(camera->pixelWidth()),
@@ -172,10 +190,10 @@ void PlatingTool::OnTouchUpdate(STTouch& touch) {
         if (_touchOwner == TouchOwner::PlateStack && plateStack.update) plateStack.update(touch.Position);
         if (_touchOwner == TouchOwner::Turntable && spinningPlate) spinningPlate->OnTouchUpdate(touch.Position);
     }
-    if (stickers.update) stickers.update(touch);
 }
 
 void PlatingTool::OnTouchEnd(STTouch& touch) {
+    if (RoutedToStickers(touch, false, true)) return;
     if (_isRotatingFood && (&touch == _secondaryFoodTouch || &touch == _firstFoodTouch)) {
         if (PlatingFood* held = HeldFood()) held->TouchRotateEnd();
         _isRotatingFood = false;
@@ -188,7 +206,6 @@ void PlatingTool::OnTouchEnd(STTouch& touch) {
         _touchOwner = TouchOwner::None;
         _ownerTouch = nullptr;
     }
-    if (stickers.end) stickers.end(touch);
 }
 
 void PlatingTool::Deselect() {
@@ -196,6 +213,8 @@ void PlatingTool::Deselect() {
     if (HeldFood()) ReleaseHeldFood(nullptr);
     if (spinningPlate) spinningPlate->ForceTouchRelease();
     if (plateStack.forceRelease) plateStack.forceRelease();
+    if (stickers.forceRelease) stickers.forceRelease();
+    _stickerTouches.clear();
     _touchOwner = TouchOwner::None;
     _ownerTouch = nullptr;
 }

@@ -40,12 +40,13 @@ public:
         std::function<void(const engine::Vector2&)> start, update, end;
         std::function<void()> forceRelease;
     };
-    // The stickers' share of the fingers (empty: no stickers). `wants` is asked for a finger the
-    // tool would otherwise not take; a finger it took and no food holds goes to `start`, and every
-    // finger's moves and lift go to `update` and `end` (they ignore fingers they did not start).
+    // The stickers' share of the fingers (the sticker manager's, filled by the scene; empty: no
+    // stickers). A finger `wants` takes as it comes down is the stickers' alone from start to end,
+    // before the foods, the stack and the turntable.
     struct StickerTouches {
         std::function<bool(const STTouch&)> wants;
         std::function<void(STTouch&)> start, update, end;
+        std::function<void()> forceRelease;
     };
 
     static constexpr int MaxFoodInStack = 5;
@@ -133,6 +134,8 @@ private:
     void PassToTray(PlatingFood& food);
     void RemoveFromPlate(const PlatingFood& food);
     bool IsInDraggedStack(const PlatingFood& food) const;
+    // A finger the stickers took (or take now, as it comes down): routed to them alone.
+    bool RoutedToStickers(STTouch& touch, bool starting, bool ending);
 
     PlatingStation* _platingStation = nullptr;
     TouchOwner _touchOwner = TouchOwner::None;
@@ -143,6 +146,7 @@ private:
     STTouch* _firstFoodTouch = nullptr;
     STTouch* _secondaryFoodTouch = nullptr;
     bool _isRotatingFood = false;
+    std::vector<int> _stickerTouches;
     int _addedOrRemovedFoodAtFrame = -1000;
 };
 

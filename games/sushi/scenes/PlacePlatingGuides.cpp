@@ -1,0 +1,116 @@
+// The plating table's guides (see the header).
+#include "games/sushi/scenes/PlacePlatingGuides.h"
+
+#include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/interface/AudioManager.h"
+#include "games/sushi/kit/CircularMesh.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/tools/plating/RotationGUI.h"
+#include "games/sushi/tools/plating/SelectionGUI.h"
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Maroki {
+
+using engine::AnimationCurve;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// A pop past full size and back, a shrink to nothing, and the button's jump from side to side.
+AnimationCurve GuideAppearCurve() {
+    return AnimationCurve({{0.0f, 0.0f}, {0.6f, 1.12f}, {1.0f, 1.0f}}, engine::CurveInterpolation::Smooth);
+}
+AnimationCurve GuideDisappearCurve() { return AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f); }
+AnimationCurve ButtonJumpCurve() {
+    return AnimationCurve({{0.0f, 0.0f}, {0.12f, 0.3f}, {0.3f, 0.0f}}, engine::CurveInterpolation::Smooth);
+}
+
+Ref<CircularMesh> Circle(const Ref<GameObject>& parent, const char* name, CircularMesh::CircularMeshType type,
+                         float size, float width, engine::Color color, Vector3 scale) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<engine::MeshRenderer>();
+    auto circle = go->AddComponent<CircularMesh>();
+    circle->circleType = type;
+    circle->circleSize = size;
+    circle->circleWidth = width;
+    circle->detail = 48;
+    circle->material = TrayRingMaterial(color);
+    circle->ccMeshRenderer = go->GetComponent<engine::MeshRenderer>();
+    circle->ccMeshRenderer->SetSharedMaterial(circle->material);
+    return circle;
+}
+
+// The ring the pool is copied from: switched off, so the template itself never shows or steps.
+Ref<GameObject> SelectionRingTemplate(PlatingStation& station) {
+    auto ring = Circle(nullptr, "SelectionGUI", CircularMesh::CircularMeshType::Ring, 0.32f, 0.06f,
+                       {1.0f, 0.97f, 0.85f, 0.9f}, Vector3(1.0f));
+    auto go = ring->gameObject();
+    go->transform()->SetParent(station.transform(), false);
+    // The ring lies flat on the plate, facing up.
+    go->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+    auto gui = go->AddComponent<SelectionGUI>();
+    gui->circularMesh = ring;
+    gui->appearCurve = GuideAppearCurve();
+    gui->disappearCurve = GuideDisappearCurve();
+    go->SetActive(false);
+    return go;
+}
+
+void PlayGuideSound(RotationGUI::Sound sound, const Vector3& at) {
+    const auto restaurant = AudioHub::restaurant();
+    if (!restaurant) return;
+    const auto& effect = sound == RotationGUI::Sound::Appear ? restaurant->presentation.guiRotationAppear
+                                                             : restaurant->presentation.guiRotationDisappear;
+    AudioManager::PlayEffect(effect, at, -1.0f, -1.0f);
+}
+
+} // namespace
+
+Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station) {
+    if (!station.selectionGuiTemplate) {
+        station.selectionGuiTemplate = SelectionRingTemplate(station);
+        // The pools are made at the station's start: one that has started makes its pool now.
+        if (station.HasStarted()) station.Init();
+    }
+
+    auto go = GameObject::Create("RotationGUI");
+    go->transform()->SetParent(station.transform(), false);
+    // Facing the view: the circles lie in the view's plane.
+    go->transform()->SetRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    const engine::Color ring{1.0f, 1.0f, 1.0f, 0.55f}, touch{1.0f, 0.93f, 0.6f, 0.9f}, button{1.0f, 0.72f, 0.3f, 1.0f};
+    auto back = Circle(go, "BackRing", CircularMesh::CircularMeshType::Ring, 0.45f, 0.05f, ring, Vector3(1.0f));
+    auto disc = Circle(go, "TouchDisc", CircularMesh::CircularMeshType::Disc, 0.08f, 0.16f, touch, Vector3(1.0f));
+    auto round =
+        Circle(go, "RotationButton", CircularMesh::CircularMeshType::Disc, 0.12f, 0.24f, button, Vector3(1.0f));
+    // The arrow round the button: three quarters of a thin ring on it.
+    auto arrow = Circle(round->gameObject(), "RotationButtonArrow", CircularMesh::CircularMeshType::Ring, 0.08f, 0.02f,
+                        {1.0f, 1.0f, 1.0f, 1.0f}, Vector3(1.0f));
+    arrow->circleAmount = 0.75f;
+    // The disc follows the finger and the button the food: they stand beside the guide, which
+    // itself moves to the food.
+    disc->transform()->SetParent(station.transform(), true);
+    round->transform()->SetParent(station.transform(), true);
+
+    auto gui = go->AddComponent<RotationGUI>();
+    gui->backMesh = back;
+    gui->touchPositionDiscMesh = disc;
+    gui->rotationButtonMesh = round;
+    gui->rotationButtonArrowRenderer = arrow->ccMeshRenderer;
+    gui->appearCurve = GuideAppearCurve();
+    gui->disappearCurve = GuideDisappearCurve();
+    gui->rotationButtonChangePosCurve = ButtonJumpCurve();
+    gui->playSound = PlayGuideSound;
+    return gui;
+}
+
+} // namespace Maroki

@@ -1,0 +1,320 @@
+// The plating table's stickers on the built restaurant, with fingers on the screen: the boxes stay
+// shut until the plate first holds food and open a moment later; a short press on an open box throws
+// its sticker and shows the next, a longer pull takes a copy out; a copy let go over a plated food
+// sticks on it, one let go over nothing flies off and the box shows a design again; a second finger
+// turns and scales the held sticker within its limits; a tap on a placed sticker makes it fly off;
+// and the plate keeps no more than fifty stickers.
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessory.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
+#include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
+#include "games/sushi/tools/plating/RotationGUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+using Life = PlatingFoodAccessory::LifeState;
+
+class PlatingStickersSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
+        RestAt(StationType::PlatePresentation);
+        stickers = engine::Object::FindObjectOfType<PlatingFoodAccessoryManager>().get();
+        ASSERT_TRUE(stickers) << "the sticker manager is placed";
+        ASSERT_EQ(stickers->accessoryBoxes.size(), 3u);
+    }
+    Vector2 Screen() const {
+        return {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
+    }
+    // A plated food over the plate's middle, as the food manager makes it.
+    Ref<PlatingFood> PlateAFood() {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        auto plated = instance ? foods->CreatePlatingFood(instance, false) : nullptr;
+        if (plated && stickers->gridTransform && stickers->gridTransform())
+            plated->transform()->SetPosition(stickers->gridTransform()->position() + Vector3(0.0f, 0.1f, 0.0f));
+        return plated;
+    }
+    // The plate's food, and its boxes open with a sticker resting in each.
+    Ref<PlatingFood> OpenWithAFood() {
+        auto food = PlateAFood();
+        EXPECT_TRUE(food);
+        EXPECT_TRUE(FramesUntil([&] {
+            for (const auto& box : stickers->accessoryBoxes)
+                if (!box->currentAccessory() || !box->currentAccessory()->IsIdlingInBox()) return false;
+            return true;
+        }));
+        return food;
+    }
+    Vector2 BoxPoint(const PlatingFoodAccessoryBox& box) const {
+        return ScreenOf(*camera, box.colliderRef->bounds().center);
+    }
+    static void Finger(int index, engine::TouchPhase phase, Vector2 at) {
+        engine::Input::InjectTouch(index, phase, at);
+    }
+    PlatingFoodAccessoryManager* stickers = nullptr;
+};
+
+TEST_F(PlatingStickersSceneTest, BoxesStayShutUntilTheFirstFoodAndOpenAMomentAfter) {
+    for (const auto& box : stickers->accessoryBoxes) {
+        const Vector3 v = camera->WorldToViewportPoint(box->colliderRef->bounds().center);
+        EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f) << "on the screen";
+        EXPECT_FALSE(box->IsOpen());
+        EXPECT_EQ(box->accessories().size(), 4u);
+        for (const auto& s : box->accessories()) EXPECT_FALSE(s->gameObject()->activeSelf()) << "none shows yet";
+    }
+    // A tap on a shut box does nothing.
+    auto& first = *stickers->accessoryBoxes.front();
+    Tap(BoxPoint(first));
+    EXPECT_FALSE(first.IsOpen());
+    for (const auto& s : first.accessories()) EXPECT_FALSE(s->gameObject()->activeSelf());
+
+    // The first food on the plate: the boxes are asked to open, and open 0.1 s later.
+    ASSERT_TRUE(PlateAFood());
+    ASSERT_TRUE(FramesUntil([&] { return stickers->HasOpenedBoxes(); }));
+    EXPECT_FALSE(first.IsOpen());
+    int frames = 0;
+    ASSERT_TRUE(FramesUntil([&] { return ++frames, first.IsOpen(); }));
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(frames, 8);
+    for (const auto& box : stickers->accessoryBoxes) EXPECT_TRUE(box->IsOpen());
+    // Each shows one of its designs, rising into place.
+    ASSERT_TRUE(FramesUntil([&] { return first.currentAccessory() && first.currentAccessory()->IsIdlingInBox(); }));
+    int shown = 0;
+    for (const auto& s : first.accessories()) shown += s->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_GT(first.currentAccessory()->transform()->position().y, first.stickerRootTransform->position().y);
+}
+
+TEST_F(PlatingStickersSceneTest, ABoxOpensOnItsPickedFirstDesign) {
+    // Boxes of four designs, told which design comes first.
+    struct Case {
+        std::vector<int> starts;
+        int first;
+    };
+    const Case opening[] = {{{3}, 3}, {{4}, 0}, {{99}, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        stickers->accessoryBoxes[i]->accessoryList.randomStartingIndexes = opening[i].starts;
+        stickers->accessoryBoxes[i]->ChooseFirstDesign();
+    }
+    ASSERT_TRUE(OpenWithAFood());
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(opening[i].starts.front());
+        const auto& box = *stickers->accessoryBoxes[i];
+        EXPECT_EQ(box.currentAccessoryIndex(), opening[i].first);
+        EXPECT_EQ(box.currentAccessory()->design, opening[i].first);
+        EXPECT_TRUE(box.currentAccessory()->IsIdlingInBox());
+    }
+    // Without a list, or with one out of range, the first design comes first.
+    auto& box = *stickers->accessoryBoxes.front();
+    for (const Case& c : {Case{{}, 0}, Case{{-7}, 0}, Case{{1, 1}, 1}}) {
+        box.accessoryList.randomStartingIndexes = c.starts;
+        box.ChooseFirstDesign();
+        box.AppearNextAccessory();
+        EXPECT_EQ(box.currentAccessoryIndex(), c.first);
+    }
+}
+
+TEST_F(PlatingStickersSceneTest, AShortPressThrowsTheStickerAndALongerPullTakesACopyOut) {
+    ASSERT_TRUE(OpenWithAFood());
+    auto& box = *stickers->accessoryBoxes[1];
+    const Vector2 at = BoxPoint(box);
+    struct Case {
+        const char* what;
+        float move; // of the screen's height, upwards
+        bool pulled;
+    };
+    const Case cases[] = {{"0.04 of the screen: thrown, the next shown", 0.04f, false},
+                          {"0.06 of the screen: pulled out", 0.06f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil([&] { return box.currentAccessory() && box.currentAccessory()->IsIdlingInBox(); }));
+        const int before = box.currentAccessoryIndex();
+        PlatingFoodAccessory* shown = box.currentAccessory();
+        const Vector2 to = at + Vector2(0.0f, Screen().y * c.move);
+        GamesKit::Zuduze::STTouch over;
+        over.Position = to;
+        if (!c.pulled) {
+            ASSERT_TRUE(box.IsTouchingBox(over)) << "still over the box";
+        }
+        FingerDown(at);
+        FingerMove(to, 2);
+        if (c.pulled) {
+            ASSERT_TRUE(stickers->IsDraggingSticker());
+            EXPECT_FALSE(shown->gameObject()->activeSelf()) << "the box's own sticker goes at once";
+            EXPECT_EQ(box.currentAccessoryIndex(), before);
+            FingerUp(to, 1);
+        } else {
+            EXPECT_FALSE(stickers->IsDraggingSticker());
+            FingerUp(to, 1);
+            EXPECT_EQ(shown->lifeState(), Life::Disappearing) << "thrown";
+            EXPECT_EQ(box.currentAccessoryIndex(), (before + 1) % 4);
+            EXPECT_EQ(box.currentAccessory()->lifeState(), Life::Appearing);
+        }
+        Frames(40);
+    }
+}
+
+TEST_F(PlatingStickersSceneTest, APulledStickerSticksOnTheFoodTurnsAndGrowsAndFliesOffOnATap) {
+    auto food = OpenWithAFood();
+    ASSERT_TRUE(food && food->renderer);
+    auto& box = *stickers->accessoryBoxes[0];
+    const Vector2 at = BoxPoint(box);
+    const engine::Bounds look = food->renderer->bounds();
+    // Over the food's left edge, so the sticker pokes out beyond it.
+    const Vector2 onFood = ScreenOf(*camera, look.center + Vector3(look.extents.x * 0.8f, 0.0f, look.extents.z));
+    FingerDown(at);
+    FingerSlide(at, at + Vector2(0.0f, Screen().y * 0.08f), 2, 1);
+    ASSERT_TRUE(stickers->IsDraggingSticker());
+    Ref<PlatingFoodAccessory> held;
+    for (const auto& s : engine::Object::FindObjectsOfType<PlatingFoodAccessory>())
+        if (s->isInstance && s->lifeState() == Life::Dragged) held = s;
+    ASSERT_TRUE(held) << "a copy follows the finger";
+    FingerSlide(at + Vector2(0.0f, Screen().y * 0.08f), onFood, 6, 2);
+    Frames(20);
+
+    // A second finger: pinched wide the sticker grows to 1.5 times at most, pinched in it shrinks to
+    // half at least; turned round the sticker, it turns the sticker as far.
+    const Vector2 s0 = held->ScreenPoint();
+    Vector2 corner(0.0f);
+    for (Vector2 c : {Vector2(0.05f, 0.05f), Vector2(0.95f, 0.05f), Vector2(0.05f, 0.95f), Vector2(0.95f, 0.95f)})
+        if (glm::length(c - s0 / Screen()) > glm::length(corner - s0 / Screen())) corner = c;
+    const Vector2 far = corner * Screen();
+    const Vector2 dir = glm::normalize(far - s0);
+    const Vector2 near = s0 + dir * 10.0f;
+    // Put down beside the sticker (the screen's corners hold the interface's buttons).
+    Vector2 second = s0 + dir * 40.0f;
+    const auto moveSecond = [&](Vector2 to) {
+        for (int i = 1; i <= 4; ++i) {
+            Finger(1, engine::TouchPhase::Moved, second + (to - second) * (float(i) / 4.0f));
+            Frames(2);
+        }
+        second = to;
+    };
+    Finger(1, engine::TouchPhase::Began, second);
+    ASSERT_TRUE(FramesUntil([&] { return held->IsRotating(); }, 2.0)) << "the second finger turns it";
+    RotationGUI* guide = stickers->rotationGui.get();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->state(), RotationGUI::RotationGuiState::Appear) << "the rotation guide shows";
+    const Vector3 restingAt = held->transform()->position();
+    moveSecond(far);
+    EXPECT_FLOAT_EQ(held->scaleMultiplier(), 1.5f);
+    EXPECT_NEAR(glm::distance(held->transform()->lossyScale(), Vector3(1.5f)), 0.0f, 1e-3f) << "its world size";
+    moveSecond(near);
+    EXPECT_FLOAT_EQ(held->scaleMultiplier(), 0.5f);
+    EXPECT_NEAR(glm::distance(held->transform()->lossyScale(), Vector3(0.5f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(held->transform()->position(), restingAt), 0.0f, 1e-3f) << "held still while turned";
+    const float turnBefore = held->turnDegrees();
+    moveSecond(s0 + Vector2(-dir.y, dir.x) * 80.0f);
+    EXPECT_NEAR(std::abs(held->turnDegrees() - turnBefore), 90.0f, 1.0f);
+    Finger(1, engine::TouchPhase::Ended, second);
+    Frames(2);
+    ASSERT_TRUE(FramesUntil([&] { return !held->IsRotating(); }, 2.0));
+    EXPECT_EQ(guide->state(), RotationGUI::RotationGuiState::Disappear) << "the guide goes";
+    // The second finger comes back: it turns the sticker again.
+    Finger(1, engine::TouchPhase::Began, s0 + dir * 40.0f);
+    ASSERT_TRUE(FramesUntil([&] { return held->IsRotating(); }, 2.0)) << "a second finger again";
+    Finger(1, engine::TouchPhase::Ended, s0 + dir * 40.0f);
+    Frames(2);
+    ASSERT_TRUE(FramesUntil([&] { return !held->IsRotating(); }, 2.0));
+
+    FingerUp(onFood, 30);
+    ASSERT_EQ(held->lifeState(), Life::Placed) << "it sticks on the food";
+    EXPECT_EQ(held->attachedToFood.Lock(), food);
+    EXPECT_TRUE(held->transform()->IsChildOf(food->transform().get()));
+    EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 1);
+    EXPECT_FALSE(stickers->IsDraggingSticker());
+    // Resting just off the food's face that looks at the view.
+    EXPECT_NEAR(held->transform()->position().z, look.center.z + look.extents.z, 0.03f);
+    // It rides with the food.
+    const Vector3 offset = held->transform()->position() - food->transform()->position();
+    food->transform()->SetPosition(food->transform()->position() + Vector3(0.1f, 0.0f, 0.0f));
+    Frames(2);
+    EXPECT_NEAR(glm::distance(held->transform()->position() - food->transform()->position(), offset), 0.0f, 1e-3f);
+
+    // A tap on its part beyond the food's edge: it flies up and off and is gone.
+    const float radius =
+        glm::distance(held->ScreenPoint(), ScreenOf(*camera, held->transform()->position() +
+                                                                 camera->transform()->right() * held->touchRadius));
+    const Vector2 beyond = held->ScreenPoint() + Vector2(-radius * 0.6f, 0.0f);
+    ASSERT_TRUE(stickers->WantsTouch([&] {
+        GamesKit::Zuduze::STTouch t;
+        t.Position = t.StartPosition = beyond;
+        return t;
+    }()))
+        << "the sticker is under the finger and the food is not";
+    Tap(beyond, {.framesAfter = 1});
+    ASSERT_EQ(held->lifeState(), Life::Disappearing);
+    EXPECT_GT(held->velocity().y, 0.0f);
+    const float startY = held->transform()->position().y;
+    Frames(10);
+    EXPECT_GT(held->transform()->position().y, startY) << "up first";
+    EXPECT_TRUE(FramesUntil([&] { return !held; })) << "then destroyed";
+    EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 0);
+}
+
+TEST_F(PlatingStickersSceneTest, AStickerLetGoOverNothingFliesOffAndTheBoxShowsADesignAgain) {
+    ASSERT_TRUE(OpenWithAFood());
+    auto& box = *stickers->accessoryBoxes[2];
+    const Vector2 at = BoxPoint(box);
+    const int before = box.currentAccessoryIndex();
+    // Quickly (under 0.3 s) up into the empty air above the boxes.
+    const Vector2 air = at + Vector2(0.0f, Screen().y * 0.3f);
+    FingerDown(at);
+    FingerSlide(at, air, 3, 1);
+    ASSERT_TRUE(stickers->IsDraggingSticker());
+    FingerUp(air, 1);
+    EXPECT_FALSE(stickers->IsDraggingSticker());
+    EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 0);
+    EXPECT_EQ(box.currentAccessoryIndex(), (before + 1) % 4) << "a short drag: the next design";
+    ASSERT_TRUE(FramesUntil([&] { return box.currentAccessory()->IsIdlingInBox(); }));
+    // A held sticker keeps to its space above the plate: within 1 across of the grid and 0.2..2 up.
+    const Vector3 g = stickers->gridTransform()->position();
+    const Vector3 far = stickers->ClampPos(g + Vector3(5.0f, 10.0f, -3.0f));
+    EXPECT_NEAR(glm::length(Vector2(far.x - g.x, far.z - g.z)), 1.0f, 1e-4f);
+    EXPECT_NEAR(far.y - g.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(stickers->ClampPos(g - Vector3(0.0f, 3.0f, 0.0f)).y - g.y, 0.2f, 1e-4f);
+}
+
+TEST_F(PlatingStickersSceneTest, ThePlateKeepsFiftyStickersTheOldestFlyingOff) {
+    ASSERT_TRUE(OpenWithAFood());
+    auto& box = *stickers->accessoryBoxes[0];
+    std::vector<Ref<PlatingFoodAccessory>> made;
+    for (int i = 0; i < PlatingFoodAccessoryManager::kMaxAccessoriesOnPlate + 1; ++i) {
+        auto copy = box.GetCurrentAccessoryInstance();
+        ASSERT_TRUE(copy);
+        stickers->AddAccessoryToScene(*copy);
+        made.push_back(copy);
+    }
+    EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 51);
+    Frames(1);
+    EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 50);
+    EXPECT_EQ(made.front()->lifeState(), Life::Disappearing) << "the oldest flies off";
+    EXPECT_NE(made[1]->lifeState(), Life::Disappearing);
+    Frames(2);
+    EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 50) << "and only it";
+}
+
+} // namespace
+} // namespace Maroki
