@@ -21,6 +21,7 @@
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 

@@ -13,6 +13,7 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

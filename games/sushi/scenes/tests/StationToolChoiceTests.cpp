@@ -21,6 +21,7 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"

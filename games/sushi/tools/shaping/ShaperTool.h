@@ -11,7 +11,7 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
