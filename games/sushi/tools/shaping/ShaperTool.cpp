@@ -4,6 +4,7 @@
 #include "games/sushi/tools/shaping/ShapeMesh.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
@@ -14,8 +15,167 @@
 
 namespace Maroki {
 
+void ShapePropertyInfo::Set(float v) {
+    value = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+    finalValue = !valueMappingCurve.keys().empty() ? valueMappingCurve.Evaluate(value) : value;
+}
+
+void ShaperTool::Init() {
+    ToolEmpty::Init();
+    _girthInfo = _twistInfo = _extrusionSpeedInfo = -1;
+    for (int i = static_cast<int>(shapeProperties.size()) - 1; i >= 0; --i) {
+        const ShapeProperty p = shapeProperties[i].shapeProperty;
+        if (p == ShapeProperty::Girth) _girthInfo = i;
+        if (p == ShapeProperty::Twist) _twistInfo = i;
+        if (p == ShapeProperty::ExtrusionSpeed) _extrusionSpeedInfo = i;
+    }
+    for (auto& info : shapeProperties) info.Init();
+    if (shapeMachine) shapeMachine->shaperTool = this;
+    _pressedShapeTime = -1.0f;
+    _fullyExtrudedTime = 0.0f;
+}
+
+ShapePropertyInfo* ShaperTool::GetShapePropertyInfo(ShapeProperty property) {
+    for (auto& info : shapeProperties)
+        if (info.shapeProperty == property) return &info;
+    return nullptr;
+}
+
+void ShaperTool::SetShapeProperty(ShapeProperty property, float value) {
+    if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->Set(value);
+}
+
+bool ShaperTool::IsShaping() const {
+    return FrameTimes::Current().time - _shapingTime < kShapingWindow || _pressedShapeTime > 0.0f;
+}
+
+bool ShaperTool::Shape(float strengthFactor) {
+    if (!shapeMachine) return false;
+    const float s = FrameTimes::Current().deltaTime * 0.5f * strengthFactor;
+    std::shared_ptr<FoodInstance> fed = shapeMachine->Shape(s);
+    if (!fed) return false;
+    foodBlueprint = fed->blueprint;
+    foodInstance = fed.get();
+    fed->lastInteractionTime = FrameTimes::Current().time;
+    _shapingTime = FrameTimes::Current().time;
+    // The fed food is used up: a similar one in the box carries the log on; else the log waits at
+    // its full length for half a second and ends.
+    if (shapeMachine->GetFoodMaxLength() <= 0.0f) {
+        if (shapeMachine->ReleaseFoodAndCheckIfSimilarIsInBox()) return true;
+        _fullyExtrudedTime += FrameTimes::Current().deltaTime;
+        if (_fullyExtrudedTime > kFullShapePressTime) {
+            EndLog();
+            _fullyExtrudedTime = 0.0f;
+        }
+    }
+    return true;
+}
+
+void ShaperTool::EndLog() {
+    if (!shapeMachine) return;
+    std::shared_ptr<FoodInstance> released;
+    shapeMachine->ReleaseFood(released, false);
+    if (released)
+        if (FoodManager* foods = FoodManager::Instance()) foods->DestroyFoodInstance(released, true);
+}
+
+void ShaperTool::CutShape() {
+    EndLog();
+    _fullyExtrudedTime = 0.0f;
+}
+
+void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) {
+    switch (property) {
+    case ShapeProperty::ExtrudeShape:
+        if (touchState == STTouchState::Release || touchState == STTouchState::Cancel) {
+            EndLog();
+            _fullyExtrudedTime = 0.0f;
+        } else {
+            const ShapePropertyInfo* speed = Info(_extrusionSpeedInfo);
+            Shape(speed ? speed->finalValue : 1.0f);
+        }
+        break;
+    case ShapeProperty::None:
+    case ShapeProperty::Girth:
+    case ShapeProperty::Twist:
+    case ShapeProperty::ExtrusionSpeed:
+    case ShapeProperty::SpawnFullShape:
+    case ShapeProperty::SpawnRice: break;
+    case ShapeProperty::ShapingMode:
+        if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->value = info->value == 0.0f ? 1.0f : 0.0f;
+        break;
+    }
+}
+
+void ShaperTool::ReleaseSuctionedFood() {
+    if (IsShaping()) PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+    else if (CanCreateFullFoodInstance()) CreateFullFoodInstance();
+    if (shapeMachine) shapeMachine->ReleaseSuctionedFood(true);
+    foodBlueprint = nullptr;
+    foodInstance = nullptr;
+    _pressedShapeTime = 0.0f;
+}
+
+bool ShaperTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
+    _suctionedFoodWantsTouch = false;
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && !gui->touch && gui->IsInterestedInTouch(touch)) return true;
+    if (shapeMachine && shapeMachine->RaycastFood(touch)) {
+        _suctionedFoodWantsTouch = true;
+        return true;
+    }
+    return false;
+}
+
+void ShaperTool::OnTouchStart(STTouch& touch) {
+    ToolEmpty::OnTouchStart(touch);
+    if (_suctionedFoodWantsTouch) {
+        _suctionedFoodWantsTouch = false;
+        std::shared_ptr<FoodInstance> rest = shapeMachine ? shapeMachine->ReleaseSuctionedFood(false) : nullptr;
+        FoodManager* foods = FoodManager::Instance();
+        Food* table = rest ? rest->sceneFood.Lock().get() : nullptr;
+        if (table && foods && foods->draggers)
+            for (const auto& held : HeldTouches())
+                if (held.get() == &touch) foods->draggers->Grab(*table, held, false);
+        return;
+    }
+    for (const auto& gui : shapeToolGUIs) {
+        if (!gui || gui->touch || !gui->IsInterestedInTouch(touch)) continue;
+        for (const auto& held : HeldTouches())
+            if (held.get() == &touch) gui->touch = held;
+        if (!gui->touch) continue;
+        gui->OnTouchStart(touch);
+        return;
+    }
+}
+
+void ShaperTool::OnTouchUpdate(STTouch& touch) {
+    ToolEmpty::OnTouchUpdate(touch);
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && gui->touch.get() == &touch) gui->OnTouchUpdate(touch);
+}
+
+void ShaperTool::OnTouchEnd(STTouch& touch) {
+    ToolEmpty::OnTouchEnd(touch);
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && gui->touch.get() == &touch) {
+            gui->OnTouchEnd(touch);
+            gui->touch = nullptr;
+        }
+}
+
+void ShaperTool::Deselect() {
+    ToolEmpty::Deselect();
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && gui->touch) {
+            gui->OnTouchEnd(*gui->touch);
+            gui->touch = nullptr;
+        }
+    ReleaseSuctionedFood();
+}
+
 engine::Ref<engine::Mesh> ShaperTool::CreateExtrudedShape(const FoodBlueprint* foodBlueprint, FoodInstance* food,
-                                                          const std::shared_ptr<Shape>& shape, float length,
+                                                          const std::shared_ptr<Maroki::Shape>& shape, float length,
                                                           const engine::Matrix4x4& repivot, float girth, float twist,
                                                           float endGirth, bool forceNotHollow, bool forceNotRotateMesh,
                                                           bool createSides) {
