@@ -161,7 +161,9 @@ void AddShapeMachineBox(ShapingStation& station, ShaperTool& tool, const Animati
     body->suctionHole = MachinePivot(go, "ShapeMachineHole", {0.0f, top - kShapeMachineHoleDepth, 0.0f});
     body->suctionPivot = body->suctionHole;
     body->particlesPivot = MachinePivot(go, "ShapeMachineParticles", {0.0f, top, 0.0f});
-    body->spawnFoodPivot = MachinePivot(go, "ShapeMachineSpawnFood", {0.0f, 0.0f, 0.0f});
+    // The mouth: low on the body's side toward the foods' spawn; pieces fly out of it that way.
+    body->spawnFoodPivot = MachinePivot(go, "ShapeMachineSpawnFood",
+                                        {kShapeMachineBoxHalfSize.x + 0.2f, 0.6f - kShapeMachineBoxHalfSize.y, 0.0f});
     body->spawnFullFoodPivot = body->spawnFoodPivot;
     body->bodyPivot = MachinePivot(go, "ShapeMachineBodyPivot", {0.0f, 0.0f, 0.0f});
     body->vibrationPivot = body->bodyPivot;

@@ -2,9 +2,10 @@
 // on the machine's top lies in its box and stays there until the machine is asked to shape; then
 // it is drawn into the hole and sinks as it is used, held by the machine (no physics, no finger).
 // A finger dragging on the body shapes and moves the girth with its height, and puts it back as it
-// lets go. What the box takes is told by the middle of a food's outline; a finger on the fed food
-// gets back what is left above the hole, cut there, and drags it; leaving the station gives the
-// food back too. A crowded station sends the food left alone longest outside the box to the tray.
+// lets go; its end makes what it used a piece that flies out of the mouth onto the counter, and a
+// food used up makes its piece half a second later and goes. What the box takes is told by the middle of a food's
+// outline; a finger on the fed food gets back what is left above the hole, cut there, and drags it; leaving the station
+// gives the food back too. A crowded station sends the food left alone longest outside the box to the tray.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,77 @@ TEST_F(ShapeMachineSceneTest, AFoodDroppedOnTheTopWaitsThenAFingerOnTheBodyDraws
     Frames(10);
     EXPECT_FLOAT_EQ(machine->extrudedLength(), stopped) << "nothing is used without a step";
     EXPECT_EQ(machine->fedFood(), food->foodInstance) << "the machine keeps its food between steps";
+}
+
+// The table food made for a piece: one that is no food of `before`.
+Food* NewTableFood(const FoodManager& foods, const std::vector<Food*>& before) {
+    for (const auto& f : foods.sceneFoods)
+        if (f && std::find(before.begin(), before.end(), f.get()) == before.end()) return f.get();
+    return nullptr;
+}
+
+std::vector<Food*> TableFoods(const FoodManager& foods) {
+    std::vector<Food*> all;
+    for (const auto& f : foods.sceneFoods) all.push_back(f.get());
+    return all;
+}
+
+TEST_F(ShapeMachineSceneTest, TheDragsEndMakesALogOfWhatItUsedThatFliesFromTheMouthOntoTheCounter) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == food->foodInstance; }, 2.0));
+    const float startedAt = machine->extrudedLength();
+    Frames(40);
+    const float used = machine->extrudedLength();
+    const float log = tool->logLength();
+    EXPECT_NEAR(log, used, 0.02f) << "the log is as long as what the steps used";
+    ASSERT_GT(log, 0.1f);
+    ASSERT_LT(used, machine->maxLength()) << "the food lasts";
+    EXPECT_GE(startedAt, 0.0f);
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(OnBody(), 1);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance) << "the log became a piece on the station";
+    EXPECT_EQ(tool->logLength(), 0.0f) << "the next log starts anew";
+    EXPECT_EQ(machine->fedFood(), food->foodInstance) << "what is left of the food stays in the machine";
+    const auto& instance = *piece->foodInstance;
+    EXPECT_EQ(instance.blueprint, food->foodInstance->blueprint) << "a piece of the food it was made of";
+    EXPECT_EQ(instance.shapeType, FoodExtrusionFoodShapeType::Round) << "the machine's outline";
+    ASSERT_TRUE(instance.displayMesh);
+    const Vector3 size = instance.displayMesh->bounds().size();
+    EXPECT_NEAR(size.x, log, 0.05f) << "as long as the log, lying along the counter";
+    const float girth = tool->GetGirthInfo()->finalValue;
+    EXPECT_NEAR(size.y, girth, 0.1f * girth) << "as thick as the girth makes the outline";
+    // It flies out of the mouth, on the foods' side of the machine, and lands on the counter there.
+    const Vector3 mouth = machine->spawnFoodPivot->position();
+    EXPECT_TRUE(piece->IsLerping());
+    ASSERT_TRUE(FramesUntil([&] { return !piece->IsLerping(); }, 3.0));
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(piece->body->velocity()) < 0.05f; }, 4.0));
+    const engine::Bounds landed = piece->polygonCollider->bounds();
+    EXPECT_GT(landed.center.x, mouth.x - 0.3f) << "out of the mouth's side";
+    EXPECT_LT(landed.min().y, mouth.y) << "down on the counter";
+    EXPECT_GT(landed.center.y, manager->station()->transform()->position().y) << "not fallen off";
+}
+
+TEST_F(ShapeMachineSceneTest, AFoodUsedUpEndsItsLogHalfASecondLaterAndGoes) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    const std::shared_ptr<FoodInstance> fed = food->foodInstance;
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == fed; }, 2.0));
+    ASSERT_TRUE(FramesUntil([&] { return machine->GetFoodMaxLength() <= 0.0f; }, 10.0))
+        << "used up as the drag goes on";
+    EXPECT_EQ(machine->fedFood(), fed) << "held at the full length a while";
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == nullptr; }, 1.0)) << "half a second later";
+    EXPECT_GE(tool->fullyExtrudedTime(), 0.0f);
+    const auto& all = foods->instances();
+    EXPECT_EQ(std::find(all.begin(), all.end(), fed), all.end()) << "the used-up food is gone";
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece) << "and the log it made is a piece";
+    FingerUp(OnBody(), 2);
+    EXPECT_EQ(tool->logLength(), 0.0f) << "the empty machine made no second piece";
 }
 
 TEST_F(ShapeMachineSceneTest, ADragUpOnTheBodyThickensTheGirthUntilTheFingerLetsGo) {

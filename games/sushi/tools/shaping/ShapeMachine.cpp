@@ -338,6 +338,9 @@ void ShapeMachine::OnTouchEnd(STTouch&) {
     if (!shaperTool) return;
     shaperTool->SetShapeProperty(ShapeProperty::Girth, _startingGirth);
     shaperTool->SetShapeProperty(ShapeProperty::Twist, _startingTwist);
+    // The drag stands in for the extrusion lever while the machine shows no lever: its end ends
+    // the log.
+    shaperTool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
 }
 
 void ShapeMachine::CheckPiecesToReturnToTray() {

@@ -1,13 +1,17 @@
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
+#include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
 #include "games/sushi/tools/shaping/Shape.h"
 #include "games/sushi/tools/shaping/ShapeMesh.h"
 
+#include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
@@ -33,6 +37,88 @@ void ShaperTool::Init() {
     if (shapeMachine) shapeMachine->shaperTool = this;
     _pressedShapeTime = -1.0f;
     _fullyExtrudedTime = 0.0f;
+    _logLength = 0.0f;
+    _logFood = nullptr;
+    _currentShape = shapeCreator ? shapeCreator->GetShape() : nullptr;
+}
+
+void ShaperTool::LateSetup() {
+    ToolEmpty::LateSetup();
+    if (!_currentVolume && insideShapesInfoHub)
+        SetSelectedShape(insideShapesInfoHub->GetShape(FoodExtrusionFoodShapeType::Round));
+}
+
+void ShaperTool::SetSelectedShape(FoodExtrusionShapeInfo* info) {
+    CreateFoodInstanceFromLog();
+    if (!info) return;
+    _currentShapeType = info->shapeType;
+    if (shapeCreator)
+        if (auto outline = info->GetShape(*shapeCreator)) _currentShape = outline;
+    _currentVolume = info;
+}
+
+namespace {
+// The log is made along its own z; a piece lies along the counter (x), however short it is.
+const engine::Matrix4x4 kLyingAlongTheCounter =
+    engine::TRS(engine::Vector3(0.0f), engine::Quat::AngleAxis(90.0f, {0.0f, 1.0f, 0.0f}), engine::Vector3(1.0f));
+} // namespace
+
+std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
+    const float length = _logLength;
+    std::shared_ptr<FoodInstance> fed = _logFood;
+    _logLength = 0.0f;
+    _logFood = nullptr;
+    _pressedShapeTime = 0.0f;
+    FoodManager* foods = FoodManager::Instance();
+    if (!fed || fed->IsReleased() || !foods || !shapeMachine || length <= ShapeMesh::MIN_EXTRUSION_LENGTH)
+        return nullptr;
+    // A log this short asks the machine to use a little more of the food on its own.
+    if (length < 0.1f) shapeMachine->OnCreateSmallShape(length);
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    auto mesh = CreateExtrudedShape(fed->blueprint.get(), fed.get(), _currentShape, std::min(length, kMaxLength),
+                                    kLyingAlongTheCounter, girth ? girth->finalValue : 1.0f,
+                                    twist ? twist->finalValue : 0.0f, -1.0f, false, true, true);
+    std::shared_ptr<FoodInstance> released;
+    shapeMachine->ReleaseFood(released, false);
+    std::shared_ptr<FoodInstance> piece;
+    if (mesh) {
+        piece = foods->CreateFoodInstance(*fed);
+        if (piece) {
+            piece->rollShape = FoodRollShape::None;
+            piece->shapeType = _currentShapeType;
+            piece->hasSkin = fed->hasSkin && fed->blueprint && fed->blueprint->ExtrudedShapeHasSkin;
+            piece->fillSliceHoles = true;
+            piece->UpdateDisplayMesh(mesh);
+            piece->UpdateHullPaths(
+                ColliderOutlines::BoundsOutline(mesh->bounds(), engine::Vector3(1.0f), engine::Quat::identity));
+            fed->lastInteractionTime = FrameTimes::Current().time;
+        }
+    }
+    engine::Ref<Food> food;
+    if (piece) {
+        engine::Transform* mouth = shapeMachine->spawnFoodPivot.get();
+        const engine::Vector3 from = mouth ? mouth->position() : shapeMachine->transform()->position();
+        food = foods->SpawnSceneFood(piece, from);
+    }
+    if (food) {
+        engine::Transform* mouth = shapeMachine->spawnFoodPivot.get();
+        const engine::Vector3 ahead = mouth ? mouth->right() : engine::Vec3::right;
+        const engine::Vector3 reach = mesh->bounds().extents;
+        const engine::Vector3 landing = foods->GetSpawnPosition(
+            *food, food->transform()->position() + 0.5f * ahead + engine::Vector3(reach.x, reach.y, 0.0f),
+            engine::Quat::identity, false, mouth, false);
+        food->transform()->SetPositionAndRotation(food->transform()->position() + 0.5f * reach.x * ahead,
+                                                  engine::Quat::identity);
+        piece->UpdateTRS(*food->transform());
+        foods->SpawnFoodParticlesAt(piece, food->transform()->position(), engine::Quat::identity,
+                                    EffectType::ShapeMachineSpawnFood);
+        const NormalizedVector3AnimationCurve* curve =
+            foods->curves ? &foods->curves->food.lerpToSceneFromFoodShaperTRSCurve : nullptr;
+        food->LerpIntoScene(landing, engine::Quat::identity, food->transform()->localScale(), curve);
+    }
+    if (released) foods->DestroyFoodInstance(released, true);
+    return piece;
 }
 
 ShapePropertyInfo* ShaperTool::GetShapePropertyInfo(ShapeProperty property) {
@@ -52,8 +138,14 @@ bool ShaperTool::IsShaping() const {
 bool ShaperTool::Shape(float strengthFactor) {
     if (!shapeMachine) return false;
     const float s = FrameTimes::Current().deltaTime * 0.5f * strengthFactor;
+    const std::shared_ptr<FoodInstance> before = shapeMachine->fedFood();
+    const float consumedBefore = shapeMachine->extrudedLength();
     std::shared_ptr<FoodInstance> fed = shapeMachine->Shape(s);
     if (!fed) return false;
+    // A log is of one food: another one (taken this step) starts its own.
+    if (_logFood && _logFood != fed && !ShapeMachine::CanMixShape(*fed, *_logFood)) CreateFoodInstanceFromLog();
+    if (!_logFood) _logFood = fed;
+    _logLength += std::max(0.0f, shapeMachine->extrudedLength() - (before == fed ? consumedBefore : 0.0f));
     foodBlueprint = fed->blueprint;
     foodInstance = fed.get();
     fed->lastInteractionTime = FrameTimes::Current().time;
@@ -61,7 +153,11 @@ bool ShaperTool::Shape(float strengthFactor) {
     // The fed food is used up: a similar one in the box carries the log on; else the log waits at
     // its full length for half a second and ends.
     if (shapeMachine->GetFoodMaxLength() <= 0.0f) {
-        if (shapeMachine->ReleaseFoodAndCheckIfSimilarIsInBox()) return true;
+        if (shapeMachine->ReleaseFoodAndCheckIfSimilarIsInBox()) {
+            // The used-up food went; the similar one carries the log on.
+            _logFood = shapeMachine->fedFood();
+            return true;
+        }
         _fullyExtrudedTime += FrameTimes::Current().deltaTime;
         if (_fullyExtrudedTime > kFullShapePressTime) {
             EndLog();
@@ -69,14 +165,6 @@ bool ShaperTool::Shape(float strengthFactor) {
         }
     }
     return true;
-}
-
-void ShaperTool::EndLog() {
-    if (!shapeMachine) return;
-    std::shared_ptr<FoodInstance> released;
-    shapeMachine->ReleaseFood(released, false);
-    if (released)
-        if (FoodManager* foods = FoodManager::Instance()) foods->DestroyFoodInstance(released, true);
 }
 
 void ShaperTool::CutShape() {

@@ -7,7 +7,12 @@
 //
 // An extrusion step (the lever held, or a finger dragging on the body) consumes a frame's share of
 // the fed food: half the frame time times the step's strength (the extrusion speed's value for the
-// lever, 1 for a drag). Without food the step reports it, and the body asks for some.
+// lever, 1 for a drag). Without food the step reports it, and the body asks for some. What the
+// steps consume grows the log; the lever's release (here the body drag's: the one control the
+// machine shows), a cut, a new outline, leaving the station, or half a second with the food used
+// up make the log a piece: the consumed length swept from the current outline with the girth and
+// twist, lying along the counter, flying from the machine's mouth onto it. A food used up by it
+// goes; a similar one in the box carries a log on when the food runs out.
 //
 // CreateExtrudedShape makes one extruded mesh in one go: the cross-section swept over the length,
 // from girth at the start to endGirth at the end (girth when endGirth is negative), with the twist,
@@ -18,6 +23,7 @@
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/food/Food.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
 
@@ -34,6 +40,7 @@ class Mesh;
 
 namespace Maroki {
 
+class FoodExtrusionShapeInfo;
 class FoodExtrusionShapeInfoHub;
 class FoodInstance;
 struct FoodBlueprint;
@@ -98,6 +105,7 @@ public:
     std::shared_ptr<const FoodBlueprint> foodBlueprint;
 
     void Init() override;
+    void LateSetup() override;
     bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
     void OnTouchStart(STTouch& touch) override;
     void OnTouchUpdate(STTouch& touch) override;
@@ -116,8 +124,14 @@ public:
     bool CanCreateFullFoodInstance() const { return _pressedShapeTime > kFullShapePressTime; }
     // The full shape itself comes with the full-shape button; the press is spent.
     void CreateFullFoodInstance() { _pressedShapeTime = 0.0f; }
-    // Ends the log in progress: a fed food used up by it is let go and destroyed.
+    // Ends the log in progress (a piece when it has length).
     void CutShape();
+    // Ends the log in progress, then shapes with the catalogue's outline.
+    void SetSelectedShape(FoodExtrusionShapeInfo* info);
+    FoodExtrusionShapeInfo* GetSelectedShape() const { return _currentVolume; }
+    // The log in progress becomes a piece on the station (none without length); a fed food used
+    // up by it goes. The piece, or none.
+    std::shared_ptr<FoodInstance> CreateFoodInstanceFromLog();
     // Finishes what is in progress and makes the machine give its food back.
     void ReleaseSuctionedFood();
 
@@ -128,19 +142,26 @@ public:
                                                   bool createSides);
 
     float fullyExtrudedTime() const { return _fullyExtrudedTime; }
+    float logLength() const { return _logLength; }
 
 private:
     const ShapePropertyInfo* Info(int index) const {
         return index >= 0 && index < static_cast<int>(shapeProperties.size()) ? &shapeProperties[index] : nullptr;
     }
-    // The log in progress ends: what the fed food left used up goes.
-    void EndLog();
+    // The log in progress ends: a piece when it has length.
+    void EndLog() { CreateFoodInstanceFromLog(); }
 
     int _girthInfo = -1, _twistInfo = -1, _extrusionSpeedInfo = -1;
     float _fullyExtrudedTime = 0.0f;
     float _shapingTime = -1.0e9f;
     float _pressedShapeTime = -1.0f;
     bool _suctionedFoodWantsTouch = false;
+    // The length the steps consumed since the last piece, and the food they consumed it of.
+    float _logLength = 0.0f;
+    std::shared_ptr<FoodInstance> _logFood;
+    std::shared_ptr<Maroki::Shape> _currentShape;
+    FoodExtrusionFoodShapeType _currentShapeType = FoodExtrusionFoodShapeType::None;
+    FoodExtrusionShapeInfo* _currentVolume = nullptr;
 };
 
 } // namespace Maroki
