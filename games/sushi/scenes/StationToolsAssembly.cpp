@@ -106,6 +106,8 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperToo
         box->SetSize({0.55f, 0.5f, 0.55f});
         extruder->buttons.push_back(box);
     }
+    extruder->shapeMachine = tool.shapeMachine.get();
+    extruder->shaperTool = &tool;
     tool.shapeMachineExtruder = extruder;
     return extruder.get();
 }

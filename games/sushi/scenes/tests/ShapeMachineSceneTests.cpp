@@ -3,7 +3,8 @@
 // it is drawn into the hole and sinks as it is used, held by the machine (no physics, no finger).
 // A finger dragging on the body shapes and moves the girth with its height, and puts it back as it
 // lets go; its end makes what it used a piece that flies out of the mouth onto the counter, and a
-// food used up makes its piece half a second later and goes. What the box takes is told by the middle of a food's
+// food used up makes its piece half a second later and goes. The extruder's face shows the
+// machine's mood as the box fills and the machine works. What the box takes is told by the middle of a food's
 // outline; a finger on the fed food gets back what is left above the hole, cut there, and drags it; leaving the station
 // gives the food back too. A crowded station sends the food left alone longest outside the box to the tray.
 #include "games/sushi/food/Food.h"
@@ -315,6 +316,40 @@ TEST_F(ShapeMachineSceneTest, LeavingTheStationGivesTheFedFoodBack) {
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->IsDraggable()) << "no food is left held";
     }
+}
+
+TEST_F(ShapeMachineSceneTest, TheExtrudersMoodFollowsTheBoxAndTheShaping) {
+    using S = ShapeMachineExtruder::ShapeMachineState;
+    ShapeMachineExtruder* face = tool->shapeMachineExtruder.get();
+    ASSERT_TRUE(face && face->atStation());
+    auto now = [] { return FrameTimes::Current().time; };
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Sleeping; }, 1.0)) << "an empty box";
+    // Shaping with an empty box asks for food as long as the finger works the machine.
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::NoFood; }, 1.0));
+    Frames(10);
+    EXPECT_EQ(face->state(), S::NoFood) << "while the finger works it";
+    FingerUp(OnBody(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Sleeping; }, 1.0));
+    // A food in the box wakes it; one more makes an idle machine happy, for at least 0.9 s.
+    ASSERT_TRUE(Drop(HoleX() + 0.4f, 1.0f, FoodType::SALMON));
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 2.0));
+    ASSERT_TRUE(Drop(HoleX() - 0.4f, 1.0f, FoodType::CUCUMBER));
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Happy; }, 2.0));
+    float since = now() - face->stateTime(); // it may have come while the food still fell
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 2.0));
+    EXPECT_GE(now() - since, ShapeMachineExtruder::kMoodHoldTime - 0.02f);
+    // Shaping: extruding, extruded once the food is used up (the other food does not mix with
+    // it), happy again as the finger lets go.
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Extruding; }, 1.0));
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Extruded; }, 10.0));
+    FingerUp(OnBody(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Happy; }, 0.2)) << "at once";
+    since = now() - face->stateTime();
+    ASSERT_TRUE(FramesUntil([&] { return face->state() != S::Happy; }, 2.0));
+    EXPECT_GE(now() - since, ShapeMachineExtruder::kMoodHoldTime - 0.02f);
+    EXPECT_EQ(face->state(), S::Idle) << "the other food still lies in the box";
 }
 
 TEST_F(ShapeMachineSceneTest, ACrowdedStationSendsTheFoodLeftAloneLongestOutsideTheBoxToTheTray) {

@@ -36,6 +36,58 @@ bool ShapeMachineExtruder::ButtonsIntersectsRay(const engine::Ray& ray) const {
     return false;
 }
 
+const char* ToString(ShapeMachineExtruder::ShapeMachineState state) {
+    using S = ShapeMachineExtruder::ShapeMachineState;
+    switch (state) {
+    case S::None: return "None";
+    case S::Idle: return "Idle";
+    case S::Sleeping: return "Sleeping";
+    case S::Happy: return "Happy";
+    case S::Extruding: return "Extruding";
+    case S::Extruded: return "Extruded";
+    case S::NoFood: return "NoFood";
+    case S::Blink: return "Blink";
+    case S::Wink: return "Wink";
+    }
+    return "?";
+}
+
+void ShapeMachineExtruder::Tick() {
+    ShapeToolGUI::Tick();
+    if (_atStation) OnStationUpdate();
+}
+
+void ShapeMachineExtruder::SetState(ShapeMachineState state) {
+    if (state == _state) return;
+    _state = state;
+    _stateTime = 0.0f;
+    _startStateTime = FrameTimes::Current().time;
+}
+
+void ShapeMachineExtruder::OnStationUpdate() {
+    if (!shapeMachine || !shaperTool) return;
+    using S = ShapeMachineState;
+    const float now = FrameTimes::Current().time;
+    const bool hasFood = shapeMachine->HasFood();
+    const int count = shapeMachine->GetFoodCount();
+    if (count != _foodPieces) {
+        if (count > 0 && _state == S::Idle) SetState(count > kWinkFoodCount ? S::Wink : S::Happy);
+        _foodPieces = count;
+    }
+    if (_state != S::None) _stateTime += FrameTimes::Current().deltaTime;
+    if (shaperTool->IsShaping()) {
+        SetState(shaperTool->HasFullyExtruded() ? S::Extruded : S::Extruding);
+        return;
+    }
+    if (_state == S::Extruding || _state == S::Extruded) SetState(S::Happy);
+    if ((_state == S::Happy || _state == S::Wink) && now - _startStateTime < kMoodHoldTime) return;
+    // A step asked for food since the body last settled (the window covers a step in the frame
+    // after this face looked).
+    const bool askedForFood =
+        shapeMachine->IsShaping() || now - shapeMachine->GetLastInteractionTime() < ShaperTool::kShapingWindow;
+    SetState(hasFood ? S::Idle : askedForFood ? S::NoFood : S::Sleeping);
+}
+
 namespace {
 
 float MachineNow() { return FrameTimes::Current().time; }

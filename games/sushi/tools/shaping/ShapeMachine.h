@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace engine {
@@ -33,20 +34,63 @@ namespace Maroki {
 
 class Food;
 class FoodInstance;
+class ShapeMachine;
 class ShaperTool;
 
-// The shape machine's extruder: its buttons stand on the machine. A press on one belongs to the
-// machine, so it grabs no food (the buttons' own behaviour comes with the machine's).
-class GAMES_SUSHI_API ShapeMachineExtruder : public engine::Component {
+// The shape machine's extruder, the machine's face: its buttons stand on the machine (a press on
+// one belongs to the machine, so it grabs no food), and at its station it shows a mood, decided
+// every frame: extruding while the tool shapes (extruded once the food is used up), then happy for
+// a moment; sleeping with an empty box, asking for food when a step found none, idle with food in
+// the box. A food more dropped into the box of an idle machine makes it happy, or wink from the
+// sixth on; happy and wink last at least 0.9 s.
+class GAMES_SUSHI_API ShapeMachineExtruder : public ShapeToolGUI {
 public:
+    enum class ShapeMachineState {
+        None = 0,
+        Idle = 1,
+        Sleeping = 2,
+        Happy = 3,
+        Extruding = 4,
+        Extruded = 5,
+        NoFood = 6,
+        Blink = 7,
+        Wink = 8
+    };
+    static constexpr float kMoodHoldTime = 0.9f;
+    static constexpr int kWinkFoodCount = 5;
+
     ShapeMachineExtruder() = default;
-    ShapeMachineExtruder(const ShapeMachineExtruder& o) : engine::Component(o), buttons(o.buttons) {}
+    ShapeMachineExtruder(const ShapeMachineExtruder& o)
+        : ShapeToolGUI(o), buttons(o.buttons), shapeMachine(o.shapeMachine) {}
     // The buttons' touch colliders.
     std::vector<engine::Ref<engine::Collider>> buttons;
+    // The machine's body and tool, whose work the face shows.
+    ShapeMachine* shapeMachine = nullptr;
+    ShaperTool* shaperTool = nullptr;
     // Whether the ray meets the world box of one of the buttons' colliders (a button switched
     // off, or gone, is met by none).
     bool ButtonsIntersectsRay(const engine::Ray& ray) const;
+
+    void Tick() override;
+    void OnStationStart() override { _atStation = true; }
+    void OnStationEnd() override { _atStation = false; }
+    void SetState(ShapeMachineState state);
+
+    ShapeMachineState state() const { return _state; }
+    float stateTime() const { return _stateTime; }
+    bool atStation() const { return _atStation; }
+
+private:
+    void OnStationUpdate();
+
+    ShapeMachineState _state = ShapeMachineState::None;
+    float _startStateTime = 0.0f, _stateTime = 0.0f;
+    bool _atStation = false;
+    int _foodPieces = 0;
 };
+
+GAMES_SUSHI_API const char* ToString(ShapeMachineExtruder::ShapeMachineState state);
+inline void PrintTo(ShapeMachineExtruder::ShapeMachineState state, std::ostream* os) { *os << ToString(state); }
 
 class GAMES_SUSHI_API ShapeMachine : public ShapeToolGUI {
 public:

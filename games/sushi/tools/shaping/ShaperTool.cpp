@@ -135,6 +135,11 @@ bool ShaperTool::IsShaping() const {
     return FrameTimes::Current().time - _shapingTime < kShapingWindow || _pressedShapeTime > 0.0f;
 }
 
+bool ShaperTool::HasFullyExtruded() const {
+    return shapeMachine && shapeMachine->fedFood() && shapeMachine->GetFoodMaxLength() <= 0.0f &&
+           FrameTimes::Current().time - _shapingTime < kShapingWindow;
+}
+
 bool ShaperTool::Shape(float strengthFactor) {
     if (!shapeMachine) return false;
     const float s = FrameTimes::Current().deltaTime * 0.5f * strengthFactor;
@@ -252,8 +257,18 @@ void ShaperTool::OnTouchEnd(STTouch& touch) {
         }
 }
 
+void ShaperTool::Select() {
+    ToolEmpty::Select();
+    for (const auto& gui : shapeToolGUIs)
+        if (gui) gui->OnStationStart();
+    if (shapeMachineExtruder) shapeMachineExtruder->OnStationStart();
+}
+
 void ShaperTool::Deselect() {
     ToolEmpty::Deselect();
+    for (const auto& gui : shapeToolGUIs)
+        if (gui) gui->OnStationEnd();
+    if (shapeMachineExtruder) shapeMachineExtruder->OnStationEnd();
     for (const auto& gui : shapeToolGUIs)
         if (gui && gui->touch) {
             gui->OnTouchEnd(*gui->touch);

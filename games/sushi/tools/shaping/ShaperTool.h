@@ -110,6 +110,7 @@ public:
     void OnTouchStart(STTouch& touch) override;
     void OnTouchUpdate(STTouch& touch) override;
     void OnTouchEnd(STTouch& touch) override;
+    void Select() override;
     void Deselect() override;
 
     ShapePropertyInfo* GetShapePropertyInfo(ShapeProperty property);
@@ -121,6 +122,8 @@ public:
     // One extrusion step; false when the machine has no food.
     bool Shape(float strengthFactor);
     bool IsShaping() const;
+    // The body works and the food it holds is used up.
+    bool HasFullyExtruded() const;
     bool CanCreateFullFoodInstance() const { return _pressedShapeTime > kFullShapePressTime; }
     // The full shape itself comes with the full-shape button; the press is spent.
     void CreateFullFoodInstance() { _pressedShapeTime = 0.0f; }
