@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -329,8 +330,15 @@ TEST_F(ShapeMachineSceneTest, TheExtrudersMoodFollowsTheBoxAndTheShaping) {
     ASSERT_TRUE(FramesUntil([&] { return face->state() == S::NoFood; }, 1.0));
     Frames(10);
     EXPECT_EQ(face->state(), S::NoFood) << "while the finger works it";
+    const auto& smoke = machine->noFoodSmoke();
+    ASSERT_TRUE(smoke) << "the no-food smoke";
+    EXPECT_TRUE(smoke->isPlaying()) << "puffing from the hole";
+    EXPECT_TRUE(smoke->main().loop);
+    EXPECT_NEAR(glm::distance(smoke->transform()->position(), machine->particlesPivot->position()), 0.0f, 1e-4f);
     FingerUp(OnBody(), 1);
     ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Sleeping; }, 1.0));
+    EXPECT_FALSE(smoke->isPlaying()) << "stopped with the finger";
+    EXPECT_FALSE(smoke->main().loop);
     // A food in the box wakes it; one more makes an idle machine happy, for at least 0.9 s.
     ASSERT_TRUE(Drop(HoleX() + 0.4f, 1.0f, FoodType::SALMON));
     ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 2.0));

@@ -8,6 +8,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/tools/SlicingTool.h"
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +118,18 @@ void ShapeMachine::Setup() {
     if (suctionCollider) _suctionBounds = suctionCollider->bounds();
     if (bodyPivot && suctionHole)
         _holeLocalToBodyTRS = bodyPivot->worldToLocalMatrix() * suctionHole->localToWorldMatrix();
+}
+
+void ShapeMachine::LateSetup() {
+    ShapeToolGUI::LateSetup();
+    auto effects = ParticleEffectsManager::Current();
+    ParticleFx* fx = effects ? effects->GetParticleFx(EffectType::ShapeMachineNoFoodSmoke) : nullptr;
+    _noFoodParticles = fx ? fx->GetParticleSystem() : nullptr;
+    if (!_noFoodParticles) return;
+    const auto& rate = _noFoodParticles->emission().rateOverTime;
+    _noFoodRateMin = rate.constantMin;
+    _noFoodRateMax = rate.constantMax;
+    _noFoodRateMultiplier = rate.curveMultiplier;
 }
 
 const std::vector<Food*>& ShapeMachine::GetBoxFoods(bool limitCalls) {
@@ -348,6 +362,28 @@ bool ShapeMachine::RaycastFood(const STTouch& touch) const {
 void ShapeMachine::LateTick() {
     ShapeToolGUI::LateTick();
     const float dt = MachineDelta();
+    if (_noFoodParticles) {
+        engine::ParticleSystem& smoke = *_noFoodParticles;
+        if (_isShaping && !_foodInstance) {
+            if (particlesPivot) smoke.transform()->SetPosition(particlesPivot->position());
+            if (!smoke.isPlaying()) {
+                smoke.gameObject()->SetActive(true);
+                smoke.main().loop = true;
+                smoke.Play();
+            }
+            const ShapePropertyInfo* speed =
+                shaperTool ? shaperTool->GetShapePropertyInfo(ShapeProperty::ExtrusionSpeed) : nullptr;
+            const float factor = 0.5f + 1.5f * std::clamp(speed ? speed->value : 0.0f, 0.0f, 1.0f);
+            auto& rate = smoke.emission().rateOverTime;
+            rate.constantMin = _noFoodRateMin * factor;
+            rate.constantMax = _noFoodRateMax * factor;
+            rate.curveMultiplier = _noFoodRateMultiplier * factor;
+        } else if (smoke.main().loop && smoke.isPlaying()) {
+            smoke.Emit(engine::Random::Range(2, 4));
+            smoke.main().loop = false;
+            smoke.Stop();
+        }
+    }
     if (vibrationPivot) {
         _vibrationTime = _vibrationWeight == 0.0f ? 0.0f : _vibrationTime + dt * _vibrationWeight;
         auto towards = [dt](float v, float target) {

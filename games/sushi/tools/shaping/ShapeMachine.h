@@ -27,6 +27,7 @@
 namespace engine {
 class Collider;
 class Collider2D;
+class ParticleSystem;
 class Transform;
 } // namespace engine
 
@@ -124,6 +125,9 @@ public:
     ShaperTool* shaperTool = nullptr;
 
     void Setup() override;
+    // The no-food smoke: puffing from the hole while a step finds no food, faster with the
+    // extrusion speed, and a last puff or two as it stops.
+    void LateSetup() override;
     void Tick() override;
     void LateTick() override;
     // A drag on the body runs a shaping step each frame and turns the girth with the finger's
@@ -163,6 +167,7 @@ public:
     const engine::Bounds& suctionBounds() const { return _suctionBounds; }
     float girthOfDrag() const { return _girth; }
     float vibrationWeight() const { return _vibrationWeight; }
+    const engine::Ref<engine::ParticleSystem>& noFoodSmoke() const { return _noFoodParticles; }
 
 private:
     void OnFoodShape(const std::shared_ptr<FoodInstance>& food);
@@ -188,6 +193,8 @@ private:
     float _lastInteractionTime = -1.0e9f;
     engine::Matrix4x4 _holeLocalToBodyTRS{1.0f};
     float _releaseFoodTime = -1.0e9f;
+    engine::Ref<engine::ParticleSystem> _noFoodParticles;
+    float _noFoodRateMin = 0.0f, _noFoodRateMax = 0.0f, _noFoodRateMultiplier = 1.0f;
 };
 
 } // namespace Maroki
