@@ -112,6 +112,7 @@ TEST_F(ShapeMachineSceneTest, AFoodDroppedOnTheTopWaitsThenAFingerOnTheBodyDraws
     Frames(30);
     EXPECT_GT(machine->extrudedLength(), later);
     EXPECT_LT(food->transform()->position().y, now.y);
+    Shot("shape_machine_sinking");
     FingerUp(OnBody(), 2);
     const float stopped = machine->extrudedLength();
     Frames(10);
@@ -159,11 +160,16 @@ TEST_F(ShapeMachineSceneTest, TheDragsEndMakesALogOfWhatItUsedThatFliesFromTheMo
     EXPECT_NEAR(size.x, log, 0.05f) << "as long as the log, lying along the counter";
     const float girth = tool->GetGirthInfo()->finalValue;
     EXPECT_NEAR(size.y, girth, 0.1f * girth) << "as thick as the girth makes the outline";
+    ASSERT_FALSE(instance.displayMesh->colors32().empty());
+    const engine::Color32 colour = instance.displayMesh->colors32().front();
+    EXPECT_GT(colour.r + colour.g + colour.b, 60) << "the food's colour, not black";
+    EXPECT_GT(colour.g, colour.r) << "a cucumber's green";
     // It flies out of the mouth, on the foods' side of the machine, and lands on the counter there.
     const Vector3 mouth = machine->spawnFoodPivot->position();
     EXPECT_TRUE(piece->IsLerping());
     ASSERT_TRUE(FramesUntil([&] { return !piece->IsLerping(); }, 3.0));
     ASSERT_TRUE(FramesUntil([&] { return glm::length(piece->body->velocity()) < 0.05f; }, 4.0));
+    Shot("shape_machine_piece");
     const engine::Bounds landed = piece->polygonCollider->bounds();
     EXPECT_GT(landed.center.x, mouth.x - 0.3f) << "out of the mouth's side";
     EXPECT_LT(landed.min().y, mouth.y) << "down on the counter";

@@ -58,6 +58,22 @@ void ShaperTool::SetSelectedShape(FoodExtrusionShapeInfo* info) {
 }
 
 namespace {
+// The mean colour of a food's look (its vertices carry it); a food of no colour gives none.
+engine::Color32 MeanLookColour(const FoodInstance& food) {
+    const engine::Mesh* look = food.displayMesh                                ? food.displayMesh.get()
+                               : food.blueprint && food.blueprint->DisplayMesh ? food.blueprint->DisplayMesh.get()
+                                                                               : nullptr;
+    if (!look || look->colors32().empty()) return {0, 0, 0, 0};
+    double r = 0, g = 0, b = 0;
+    for (const auto& c : look->colors32()) {
+        r += c.r;
+        g += c.g;
+        b += c.b;
+    }
+    const double n = static_cast<double>(look->colors32().size());
+    return {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 0};
+}
+
 // The log is made along its own z; a piece lies along the counter (x), however short it is.
 const engine::Matrix4x4 kLyingAlongTheCounter =
     engine::TRS(engine::Vector3(0.0f), engine::Quat::AngleAxis(90.0f, {0.0f, 1.0f, 0.0f}), engine::Vector3(1.0f));
@@ -89,6 +105,8 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
             piece->shapeType = _currentShapeType;
             piece->hasSkin = fed->hasSkin && fed->blueprint && fed->blueprint->ExtrudedShapeHasSkin;
             piece->fillSliceHoles = true;
+            // The log is made of the food: it shows the food's colour.
+            mesh->SetColors32(std::vector<engine::Color32>(mesh->vertices().size(), MeanLookColour(*fed)));
             piece->UpdateDisplayMesh(mesh);
             piece->UpdateHullPaths(
                 ColliderOutlines::BoundsOutline(mesh->bounds(), engine::Vector3(1.0f), engine::Quat::identity));
