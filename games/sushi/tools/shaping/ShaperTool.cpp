@@ -1,3 +1,4 @@
+// The shape machine's tool (see the header).
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
