@@ -722,6 +722,9 @@ void BuildRestaurantScene() {
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
     PlaceRollShapes(*parts.toolManager, curves.get());
+    PlaceShapeMachineSounds(*parts.toolManager, game->restaurantAudioHub
+                                                    ? game->restaurantAudioHub.As<AudioHubRestaurant>().get()
+                                                    : nullptr);
     PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
                      game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
     // The roll mat's sheet dispenser, rice button, hose and splash, and its sounds.

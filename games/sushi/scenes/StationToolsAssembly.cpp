@@ -23,6 +23,7 @@
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -175,6 +176,10 @@ void AddShapeMachineBox(ShapingStation& station, ShaperTool& tool, const Animati
     }
     tool.shapeMachine = body;
     tool.shapeToolGUIs = {body};
+    // The machine's sounds, on the tool's object.
+    auto audio = tool.gameObject()->GetComponent<ShaperToolAudioController>();
+    if (!audio) audio = tool.gameObject()->AddComponent<ShaperToolAudioController>();
+    tool.audioController = audio.get(); // its sounds come with the restaurant's (PlaceShapeMachineSounds)
     if (!station.foodSpawnTransform) {
         auto spawn = GameObject::Create("FoodSpawn");
         spawn->transform()->SetParent(station.transform(), false);
@@ -448,6 +453,14 @@ T* ReplaceTool(ToolManager& tools, ToolType type) {
 }
 
 } // namespace
+
+void PlaceShapeMachineSounds(ToolManager& tools, const AudioHubRestaurant* sounds) {
+    auto* tool = dynamic_cast<ShaperTool*>(tools.ToolTypeToTool(ToolType::ShaperTool));
+    if (!tool || !tool->audioController || !sounds) return;
+    const auto& s = sounds->shaperTool;
+    tool->audioController->audio = {s.SpitOutShape_effect, s.StartExtruding_effect, s.endExtruding_effect,
+                                    s.ExtrudingLoop_loop, s.ExtrudingLoopEmpty_loop};
+}
 
 RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {
     auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool));

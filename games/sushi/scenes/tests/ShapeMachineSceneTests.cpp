@@ -4,11 +4,13 @@
 // A finger dragging on the body shapes and moves the girth with its height, and puts it back as it
 // lets go; its end makes what it used a piece that flies out of the mouth onto the counter, and a
 // food used up makes its piece half a second later and goes. The extruder's face shows the
-// machine's mood as the box fills and the machine works. What the box takes is told by the middle of a food's
-// outline; a finger on the fed food gets back what is left above the hole, cut there, and drags it; leaving the station
-// gives the food back too. A crowded station sends the food left alone longest outside the box to the tray.
+// machine's mood as the box fills and the machine works, and the machine sounds as it works. What the box takes is told
+// by the middle of a food's outline; a finger on the fed food gets back what is left above the hole, cut there, and
+// drags it; leaving the station gives the food back too. A crowded station sends the food left alone longest outside
+// the box to the tray.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -16,8 +18,12 @@
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "games/kit/touch/STTouch.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Maroki {
@@ -174,6 +181,45 @@ TEST_F(ShapeMachineSceneTest, TheDragsEndMakesALogOfWhatItUsedThatFliesFromTheMo
     EXPECT_GT(landed.center.x, mouth.x - 0.3f) << "out of the mouth's side";
     EXPECT_LT(landed.min().y, mouth.y) << "down on the counter";
     EXPECT_GT(landed.center.y, manager->station()->transform()->position().y) << "not fallen off";
+}
+
+TEST_F(ShapeMachineSceneTest, TheMachineSoundsAsItStartsExtrudesRunsEmptyAndSpitsAPiece) {
+    ShaperToolAudioController* audio = tool->audioController;
+    ASSERT_TRUE(audio && audio->audio.ExtrudingLoop_loop && audio->audio.ExtrudingLoopEmpty_loop)
+        << "the restaurant's shaper sounds";
+    auto effectPlayed = [](int playId) {
+        auto player = VovadiDudov::Instance();
+        if (!player || playId < 0) return false;
+        for (const auto& s : player->EffectSources())
+            if (s && s->PlayID == playId && s->Source && !s->IsDone()) return true;
+        return false;
+    };
+    auto loopClip = [&] {
+        const auto& s = audio->loopSource();
+        return s && s->Source && s->Source->clip() ? s->Source->clip()->name() : std::string();
+    };
+    // An empty box: the start, then the empty loop.
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->touch != nullptr; }, 1.0));
+    EXPECT_TRUE(effectPlayed(audio->lastStartPlayId())) << "the start";
+    Frames(5);
+    EXPECT_TRUE(audio->loopIsEmpty());
+    EXPECT_NE(loopClip().find("ExtrudingLoopEmpty"), std::string::npos) << loopClip();
+    FingerUp(OnBody(), 1);
+    EXPECT_TRUE(effectPlayed(audio->lastEndPlayId())) << "the end";
+    const int spitBefore = audio->lastSpitPlayId();
+    // A food: the extruding loop, and the spit of its piece as the finger lets go.
+    ASSERT_TRUE(Drop(HoleX()));
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() != nullptr; }, 2.0));
+    Frames(20);
+    EXPECT_FALSE(audio->loopIsEmpty());
+    const std::string clip = loopClip();
+    EXPECT_NE(clip.find("ExtrudingLoop"), std::string::npos) << clip;
+    EXPECT_EQ(clip.find("Empty"), std::string::npos) << clip;
+    FingerUp(OnBody(), 1);
+    EXPECT_NE(audio->lastSpitPlayId(), spitBefore);
+    EXPECT_TRUE(effectPlayed(audio->lastSpitPlayId())) << "the piece's spit";
 }
 
 TEST_F(ShapeMachineSceneTest, AFoodUsedUpEndsItsLogHalfASecondLaterAndGoes) {

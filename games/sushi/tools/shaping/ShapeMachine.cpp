@@ -3,6 +3,7 @@
 
 #include "games/sushi/tools/shaping/ShapeMesh.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
@@ -408,11 +409,14 @@ void ShapeMachine::OnTouchStart(STTouch&) {
     const ShapePropertyInfo* twist = shaperTool->GetTwistInfo();
     _startingGirth = _girth = girth ? girth->value : 0.0f;
     _startingTwist = _twist = twist ? twist->value : 0.0f;
+    // The drag stands in for the extrusion lever: it sounds like it.
+    if (shaperTool->audioController) shaperTool->audioController->ExtrudingStart();
 }
 
 void ShapeMachine::OnTouchUpdate(STTouch& touch) {
     if (!shaperTool) return;
-    shaperTool->Shape(1.0f);
+    const bool extruded = shaperTool->Shape(1.0f);
+    if (shaperTool->audioController) shaperTool->audioController->ExtrudingUpdate(extruded, 0.5f);
     const engine::Vector2 moved = touch.DIPos() - STTouch::ComputeDIPos(engine::Vector3(touch.PrevPosition, 0.0f));
     if (std::isfinite(moved.x) && std::isfinite(moved.y)) {
         _girth = std::clamp(_girth + 0.01f * moved.y, 0.0f, 1.0f);

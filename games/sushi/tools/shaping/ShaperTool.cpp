@@ -4,6 +4,7 @@
 #include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
 #include "games/sushi/tools/shaping/Shape.h"
 #include "games/sushi/tools/shaping/ShapeMesh.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/Food.h"
@@ -137,6 +138,7 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
         food->LerpIntoScene(landing, engine::Quat::identity, food->transform()->localScale(), curve);
     }
     if (released) foods->DestroyFoodInstance(released, true);
+    if (food && audioController) audioController->SpitShape();
     return piece;
 }
 
@@ -202,9 +204,12 @@ void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) 
         if (touchState == STTouchState::Release || touchState == STTouchState::Cancel) {
             EndLog();
             _fullyExtrudedTime = 0.0f;
+            if (audioController) audioController->ExtrudingEnd();
         } else {
+            if (touchState == STTouchState::Press && audioController) audioController->ExtrudingStart();
             const ShapePropertyInfo* speed = Info(_extrusionSpeedInfo);
-            Shape(speed ? speed->finalValue : 1.0f);
+            const bool extruded = Shape(speed ? speed->finalValue : 1.0f);
+            if (audioController) audioController->ExtrudingUpdate(extruded, speed ? speed->value : 0.0f);
         }
         break;
     case ShapeProperty::None:

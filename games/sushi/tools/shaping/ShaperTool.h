@@ -41,6 +41,7 @@ class Mesh;
 namespace Maroki {
 
 class FoodExtrusionShapeInfo;
+class ShaperToolAudioController;
 class FoodExtrusionShapeInfoHub;
 class FoodInstance;
 struct FoodBlueprint;
@@ -88,7 +89,8 @@ public:
     ShaperTool(const ShaperTool& o)
         : ToolEmpty(o), insideShapesInfoHub(o.insideShapesInfoHub), shapeProperties(o.shapeProperties),
           shapeCreator(o.shapeCreator), shapeMesh(o.shapeMesh), rollingShapeMesh(o.rollingShapeMesh),
-          shapeMachine(o.shapeMachine), shapeMachineExtruder(o.shapeMachineExtruder), shapeToolGUIs(o.shapeToolGUIs) {}
+          shapeMachine(o.shapeMachine), shapeMachineExtruder(o.shapeMachineExtruder), shapeToolGUIs(o.shapeToolGUIs),
+          audioController(o.audioController) {}
 
     std::shared_ptr<FoodExtrusionShapeInfoHub> insideShapesInfoHub;
     std::vector<ShapePropertyInfo> shapeProperties;
@@ -100,6 +102,8 @@ public:
     engine::Ref<ShapeMachineExtruder> shapeMachineExtruder;
     // Every part that takes touches, in the order they are offered one.
     std::vector<engine::Ref<ShapeToolGUI>> shapeToolGUIs;
+    // The machine's sounds (none: silent).
+    ShaperToolAudioController* audioController = nullptr;
     // The fed food as the last shaping saw it.
     FoodInstance* foodInstance = nullptr;
     std::shared_ptr<const FoodBlueprint> foodBlueprint;
