@@ -66,8 +66,10 @@
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/Shape.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 #include "games/sushi/tools/shaping/ShapeMesh.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "engine/core/PlacedComponents.h"
 
@@ -118,7 +120,8 @@ void OwnComponentTypes() {
                           Maroki::RollingToolRiceSplash, Maroki::RollingToolSheetDispenser,
                           Maroki::RollingToolSheetDispenserTopSheet, Maroki::RollingToolSheetDispenserStack,
                           Maroki::ShapeMachineHose, Maroki::ShapePanelControlButton, Maroki::ShapeToolGUI>(kGame);
-    PlacedComponents::Own<Maroki::ShaperTool, Maroki::ShapeCreator, Maroki::ShapeMesh>(kGame);
+    PlacedComponents::Own<Maroki::ShaperTool, Maroki::ShaperToolAudioController, Maroki::ShapeCreator,
+                          Maroki::ShapeMesh>(kGame);
     // interface/
     PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
 

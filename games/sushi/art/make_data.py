@@ -346,6 +346,10 @@ COUNTER_CURVES = {
     ('heat', 'heatToOilBublesSpeedCurve'): lambda: curve([(0, 0.5), (20, 1.5)], 'linear'),
     # The fridge drum's turning sound by the angle (degrees) it still has to turn: soft for a
     # last nudge, full and a little higher for a whole row or more.
+    # How far a food the shape machine takes has moved from where it lay to the line above its
+    # hole, over the share of it consumed: it is drawn in during the first tenth (the take's own
+    # start) and then sinks along that line as it is used.
+    ('shapeMachine', 'suctionFoodVerticalDisplacementCurve'): lambda: curve([(0, 0), (0.1, 0.9), (0.2, 1.0), (1.2, 1.0)]),
     ('fridgeStation', 'fridgeTumblerLoopVolume'): lambda: curve([(0, 0.15), (4.5, 0.15), (30, 1.0)], 'linear'),
     ('fridgeStation', 'fridgeTumblerLoopPitch'): lambda: curve([(0, 0.9), (24, 1.3)], 'linear'),
     # A thrown food's spin: from none to full over its first 0.6 s.

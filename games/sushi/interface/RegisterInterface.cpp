@@ -15,6 +15,7 @@
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/Shape.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 #include "games/sushi/tools/shaping/ShapeMesh.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 

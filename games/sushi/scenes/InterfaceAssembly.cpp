@@ -155,6 +155,18 @@ Ref<ShaperTool> AddShaperTool(const Ref<GameObject>& holder) {
     tool->shapeCreator = creator;
     tool->rollingShapeMesh = Child(holder, "RollingShapeMesh")->AddComponent<ShapeMesh>();
     tool->insideShapesInfoHub = FoodExtrusionShapeInfoHub::LoadFromContent();
+    // The controls' values as the machine uses them: the log's girth as a scale of the outline (a
+    // finger's width in the middle),
+    // its twist in degrees from end to end, the extrusion's speed as a factor of the step.
+    auto property = [](ShapeProperty p, float at0, float at1) {
+        ShapePropertyInfo info;
+        info.shapeProperty = p;
+        info.valueMappingCurve = engine::AnimationCurve::Linear(0.0f, at0, 1.0f, at1);
+        return info;
+    };
+    tool->shapeProperties = {property(ShapeProperty::Girth, 0.15f, 0.45f),
+                             property(ShapeProperty::Twist, -180.0f, 180.0f),
+                             property(ShapeProperty::ExtrusionSpeed, 0.5f, 2.0f)};
     return tool;
 }
 

@@ -733,6 +733,9 @@ void BuildRestaurantScene() {
     auto* platingStation = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation));
     const Ref<RotationGUI> rotationGuide = platingStation ? PlacePlatingGuides(*platingStation) : nullptr;
     PlaceRollShapes(*parts.toolManager, curves.get());
+    PlaceShapeMachineSounds(*parts.toolManager, game->restaurantAudioHub
+                                                    ? game->restaurantAudioHub.As<AudioHubRestaurant>().get()
+                                                    : nullptr);
     PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
                      game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
     // The roll mat's sheet dispenser, rice button, hose and splash, and its sounds.

@@ -21,6 +21,9 @@
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -92,7 +95,7 @@ StationToolButtonPlace StationToolButtonAt(const Station& station) {
 
 // The shape machine's extruder on the shaping counter, with its two buttons where the machine's
 // model has its pink knobs (on top, at its front corners), each a finger-sized touch box.
-ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMachine& machine) {
+ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperTool& tool) {
     auto go = GameObject::Create("ShapeMachineExtruder");
     go->transform()->SetParent(station.transform(), false);
     auto extruder = go->AddComponent<ShapeMachineExtruder>();
@@ -104,7 +107,9 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMach
         box->SetSize({0.55f, 0.5f, 0.55f});
         extruder->buttons.push_back(box);
     }
-    machine.shapeMachineExtruder = extruder;
+    extruder->shapeMachine = tool.shapeMachine.get();
+    extruder->shaperTool = &tool;
+    tool.shapeMachineExtruder = extruder;
     return extruder.get();
 }
 
@@ -115,15 +120,66 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMach
 constexpr Vector3 kShapeMachineBoxCentre{0.0f, 2.08f, 0.0f};
 constexpr engine::Vector2 kShapeMachineBoxHalfSize{1.22f, 1.16f};
 constexpr Vector3 kShapingFoodSpawn{1.95f, 3.4f, 0.0f};
+// The machine's hole is in its top, a little below the top's edge; the food box stands over the
+// top, as wide as the hole's rim: a food dropped on the top lies in it. A finger on the body below
+// the top works the machine.
+constexpr float kShapeMachineHoleDepth = 0.1f;
+constexpr engine::Vector2 kShapeMachineFoodBoxHalfSize{1.0f, 0.6f};
+constexpr float kShapeMachineTouchTop = 0.25f;
 
-// The box foods land on over the shape machine, and where foods appear on its station.
-void AddShapeMachineBox(ShapingStation& station, ShapeMachine& machine) {
+Ref<engine::Transform> MachinePivot(const Ref<GameObject>& parent, const char* name, Vector3 at) {
+    auto go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go->transform();
+}
+
+// The box foods land on over the shape machine, the machine's body with its food box, hole and
+// pivots, and where foods appear on its station.
+void AddShapeMachineBox(ShapingStation& station, ShaperTool& tool, const AnimationCurveHub* curves) {
     auto go = GameObject::Create("ShapeMachineBox");
     go->transform()->SetParent(station.transform(), false);
     go->transform()->SetLocalPosition(kShapeMachineBoxCentre + Vector3(0.0f, 0.0f, kFoodPlaneZ));
     auto box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize(kShapeMachineBoxHalfSize * 2.0f);
-    machine.collider = box;
+    auto body = go->AddComponent<ShapeMachine>();
+    body->collider = box;
+    body->shaperTool = &tool;
+    const float top = kShapeMachineBoxHalfSize.y;
+    auto foodBox = GameObject::Create("ShapeMachineFoodBox");
+    foodBox->transform()->SetParent(go->transform(), false);
+    foodBox->transform()->SetLocalPosition({0.0f, top + kShapeMachineFoodBoxHalfSize.y, 0.0f});
+    auto foodBoxCollider = foodBox->AddComponent<engine::BoxCollider>();
+    foodBoxCollider->SetSize({2.0f * kShapeMachineFoodBoxHalfSize.x, 2.0f * kShapeMachineFoodBoxHalfSize.y, 1.0f});
+    foodBoxCollider->SetIsTrigger(true);
+    body->suctionCollider = foodBoxCollider;
+    auto touchBox = GameObject::Create("ShapeMachineBodyTouch");
+    touchBox->transform()->SetParent(go->transform(), false);
+    touchBox->transform()->SetLocalPosition({0.0f, -0.5f * kShapeMachineTouchTop, 0.0f});
+    auto touchCollider = touchBox->AddComponent<engine::BoxCollider>();
+    touchCollider->SetSize(
+        {2.0f * kShapeMachineBoxHalfSize.x, 2.0f * kShapeMachineBoxHalfSize.y - kShapeMachineTouchTop, 1.0f});
+    touchCollider->SetIsTrigger(true);
+    body->touchCollider = touchCollider;
+    body->suctionHole = MachinePivot(go, "ShapeMachineHole", {0.0f, top - kShapeMachineHoleDepth, 0.0f});
+    body->suctionPivot = body->suctionHole;
+    body->particlesPivot = MachinePivot(go, "ShapeMachineParticles", {0.0f, top, 0.0f});
+    // The mouth: low on the body's side toward the foods' spawn; pieces fly out of it that way.
+    body->spawnFoodPivot = MachinePivot(go, "ShapeMachineSpawnFood",
+                                        {kShapeMachineBoxHalfSize.x + 0.2f, 0.6f - kShapeMachineBoxHalfSize.y, 0.0f});
+    body->spawnFullFoodPivot = body->spawnFoodPivot;
+    body->bodyPivot = MachinePivot(go, "ShapeMachineBodyPivot", {0.0f, 0.0f, 0.0f});
+    body->vibrationPivot = body->bodyPivot;
+    if (curves) {
+        body->vibrationTranslationCurve = curves->shapeMachine.extruderVibrationOffsetCurve;
+        body->vibrationRotationCurve = curves->shapeMachine.extruderVibrationRotationCurve;
+    }
+    tool.shapeMachine = body;
+    tool.shapeToolGUIs = {body};
+    // The machine's sounds, on the tool's object.
+    auto audio = tool.gameObject()->GetComponent<ShaperToolAudioController>();
+    if (!audio) audio = tool.gameObject()->AddComponent<ShaperToolAudioController>();
+    tool.audioController = audio.get(); // its sounds come with the restaurant's (PlaceShapeMachineSounds)
     if (!station.foodSpawnTransform) {
         auto spawn = GameObject::Create("FoodSpawn");
         spawn->transform()->SetParent(station.transform(), false);
@@ -255,10 +311,11 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
         };
     }
     if (auto* shaping = dynamic_cast<ShapingStation*>(stations.GetStation(StationType::FoodShaping)))
-        if (auto* machine = dynamic_cast<ShapeMachine*>(tools.ToolTypeToTool(ToolType::ShaperTool))) {
+        if (auto* tool = dynamic_cast<ShaperTool*>(tools.ToolTypeToTool(ToolType::ShaperTool))) {
+            AddShapeMachineBox(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
+            ShapeMachine* machine = tool->shapeMachine.get();
             shaping->shaperTool.checkPiecesToReturnToTray = [machine] { machine->CheckPiecesToReturnToTray(); };
             shaping->shaperTool.hasFood = [machine](const FoodInstance& f) { return machine->HasFood(&f); };
-            AddShapeMachineBox(*shaping, *machine);
             // The food's place on the shaping table knows the machine's box.
             if (FoodManager* fm = parts.foodManager)
                 fm->station.spawnStation =
@@ -268,11 +325,11 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
                         if (out.type == FoodSpawnStation::kFoodShaping) out.shapeMachineBox = box.Lock().get();
                         return true;
                     };
-            shaping->shaperTool.releaseSuctionedFood = [machine](bool force) -> std::shared_ptr<FoodInstance> {
-                machine->ReleaseSuctionedFood(force);
-                return nullptr; // the idle machine holds no food
+            shaping->shaperTool.releaseSuctionedFood = [machine](bool force) {
+                return machine->ReleaseSuctionedFood(force);
             };
-            if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *machine))
+            shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
+            if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *tool))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {
                     return extruder->ButtonsIntersectsRay(ray);
                 };
@@ -399,6 +456,14 @@ T* ReplaceTool(ToolManager& tools, ToolType type) {
 }
 
 } // namespace
+
+void PlaceShapeMachineSounds(ToolManager& tools, const AudioHubRestaurant* sounds) {
+    auto* tool = dynamic_cast<ShaperTool*>(tools.ToolTypeToTool(ToolType::ShaperTool));
+    if (!tool || !tool->audioController || !sounds) return;
+    const auto& s = sounds->shaperTool;
+    tool->audioController->audio = {s.SpitOutShape_effect, s.StartExtruding_effect, s.endExtruding_effect,
+                                    s.ExtrudingLoop_loop, s.ExtrudingLoopEmpty_loop};
+}
 
 RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {
     auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool));

@@ -57,6 +57,9 @@ GAMES_SUSHI_API SlicingTool* PlaceSlicingTool(ToolManager& tools, const Animatio
 // shapes roll the plain cylinder). Returns the tool, none when the manager has no roll mat tool.
 GAMES_SUSHI_API RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves);
 
+// The shape machine's sounds, from the restaurant's set (none: the machine stays silent).
+GAMES_SUSHI_API void PlaceShapeMachineSounds(ToolManager& tools, const AudioHubRestaurant* sounds);
+
 // The hot plate's frying tool, in the place of the tool manager's empty one for its kind, with the
 // pan it drags and fries in and the pan's fire knob beside it (none without a pan).
 GAMES_SUSHI_API FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, FryingPan* pan);

@@ -22,14 +22,6 @@ void ServingTool::Init() {
                           : nullptr;
 }
 
-bool ShapeMachineExtruder::ButtonsIntersectsRay(const engine::Ray& ray) const {
-    for (const auto& button : buttons) {
-        if (!button || !button->enabled() || !button->gameObject()->activeInHierarchy()) continue;
-        if (button->bounds().IntersectRay(ray)) return true;
-    }
-    return false;
-}
-
 bool ServingTool::HaveMeal() const {
     const PlatingMealHooks* meal = GetMeal();
     return meal && meal->servingHasPresentationPlate && meal->servingHasPresentationPlate();

@@ -31,6 +31,9 @@ public:
     virtual void OnTouchStart(STTouch&) {}
     virtual void OnTouchUpdate(STTouch&) {}
     virtual void OnTouchEnd(STTouch&) {}
+    // The machine's tool was selected (its station started) or put away.
+    virtual void OnStationStart() {}
+    virtual void OnStationEnd() {}
 };
 
 } // namespace Maroki

@@ -15,6 +15,8 @@
 #include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -330,7 +332,8 @@ protected:
         Frames(10);
         auto* tools = sushi_testing::FindMaster<ToolManager>();
         ASSERT_TRUE(tools);
-        machine = dynamic_cast<ShapeMachine*>(tools->ToolTypeToTool(ToolType::ShaperTool));
+        auto* shaper = dynamic_cast<ShaperTool*>(tools->ToolTypeToTool(ToolType::ShaperTool));
+        machine = shaper ? shaper->shapeMachine.get() : nullptr;
         ASSERT_TRUE(machine && machine->collider);
         spawn = manager->station()->GetFoodSpawnTransform();
         ASSERT_TRUE(spawn);

@@ -21,6 +21,8 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
@@ -319,7 +321,7 @@ TEST_F(StationToolChoiceTest, ALastSoundIsStoppedByItsPlayIdSoAReusedSourcePlays
 TEST_F(StationToolChoiceTest, APressOnTheExtrudersButtonsBelongsToTheMachine) {
     ZoomInto(StationType::FoodShaping);
     auto* shaping = dynamic_cast<ShapingStation*>(manager->station());
-    auto* machine = dynamic_cast<ShapeMachine*>(tools->ToolTypeToTool(ToolType::ShaperTool));
+    auto* machine = dynamic_cast<ShaperTool*>(tools->ToolTypeToTool(ToolType::ShaperTool));
     ASSERT_TRUE(shaping && machine && machine->shapeMachineExtruder);
     const auto& buttons = machine->shapeMachineExtruder->buttons;
     ASSERT_EQ(buttons.size(), 2u);

@@ -1,12 +1,19 @@
+// The shape machine's tool (see the header).
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
+#include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
 #include "games/sushi/tools/shaping/Shape.h"
 #include "games/sushi/tools/shaping/ShapeMesh.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
+#include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
@@ -14,8 +21,288 @@
 
 namespace Maroki {
 
+void ShapePropertyInfo::Set(float v) {
+    value = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+    finalValue = !valueMappingCurve.keys().empty() ? valueMappingCurve.Evaluate(value) : value;
+}
+
+void ShaperTool::Init() {
+    ToolEmpty::Init();
+    _girthInfo = _twistInfo = _extrusionSpeedInfo = -1;
+    for (int i = static_cast<int>(shapeProperties.size()) - 1; i >= 0; --i) {
+        const ShapeProperty p = shapeProperties[i].shapeProperty;
+        if (p == ShapeProperty::Girth) _girthInfo = i;
+        if (p == ShapeProperty::Twist) _twistInfo = i;
+        if (p == ShapeProperty::ExtrusionSpeed) _extrusionSpeedInfo = i;
+    }
+    for (auto& info : shapeProperties) info.Init();
+    if (shapeMachine) shapeMachine->shaperTool = this;
+    _pressedShapeTime = -1.0f;
+    _fullyExtrudedTime = 0.0f;
+    _logLength = 0.0f;
+    _logFood = nullptr;
+    _currentShape = shapeCreator ? shapeCreator->GetShape() : nullptr;
+}
+
+void ShaperTool::LateSetup() {
+    ToolEmpty::LateSetup();
+    if (!_currentVolume && insideShapesInfoHub)
+        SetSelectedShape(insideShapesInfoHub->GetShape(FoodExtrusionFoodShapeType::Round));
+}
+
+void ShaperTool::SetSelectedShape(FoodExtrusionShapeInfo* info) {
+    CreateFoodInstanceFromLog();
+    if (!info) return;
+    _currentShapeType = info->shapeType;
+    if (shapeCreator)
+        if (auto outline = info->GetShape(*shapeCreator)) _currentShape = outline;
+    _currentVolume = info;
+}
+
+namespace {
+// The mean colour of a food's look (its vertices carry it); a food of no colour gives none.
+engine::Color32 MeanLookColour(const FoodInstance& food) {
+    const engine::Mesh* look = food.displayMesh                                ? food.displayMesh.get()
+                               : food.blueprint && food.blueprint->DisplayMesh ? food.blueprint->DisplayMesh.get()
+                                                                               : nullptr;
+    if (!look || look->colors32().empty()) return {0, 0, 0, 0};
+    double r = 0, g = 0, b = 0;
+    for (const auto& c : look->colors32()) {
+        r += c.r;
+        g += c.g;
+        b += c.b;
+    }
+    const double n = static_cast<double>(look->colors32().size());
+    return {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 0};
+}
+
+// The log is made along its own z; a piece lies along the counter (x), however short it is.
+const engine::Matrix4x4 kLyingAlongTheCounter =
+    engine::TRS(engine::Vector3(0.0f), engine::Quat::AngleAxis(90.0f, {0.0f, 1.0f, 0.0f}), engine::Vector3(1.0f));
+} // namespace
+
+std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
+    const float length = _logLength;
+    std::shared_ptr<FoodInstance> fed = _logFood;
+    _logLength = 0.0f;
+    _logFood = nullptr;
+    _pressedShapeTime = 0.0f;
+    FoodManager* foods = FoodManager::Instance();
+    if (!fed || fed->IsReleased() || !foods || !shapeMachine || length <= ShapeMesh::MIN_EXTRUSION_LENGTH)
+        return nullptr;
+    // A log this short asks the machine to use a little more of the food on its own.
+    if (length < 0.1f) shapeMachine->OnCreateSmallShape(length);
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    auto mesh = CreateExtrudedShape(fed->blueprint.get(), fed.get(), _currentShape, std::min(length, kMaxLength),
+                                    kLyingAlongTheCounter, girth ? girth->finalValue : 1.0f,
+                                    twist ? twist->finalValue : 0.0f, -1.0f, false, true, true);
+    std::shared_ptr<FoodInstance> released;
+    shapeMachine->ReleaseFood(released, false);
+    std::shared_ptr<FoodInstance> piece;
+    if (mesh) {
+        piece = foods->CreateFoodInstance(*fed);
+        if (piece) {
+            piece->rollShape = FoodRollShape::None;
+            piece->shapeType = _currentShapeType;
+            piece->hasSkin = fed->hasSkin && fed->blueprint && fed->blueprint->ExtrudedShapeHasSkin;
+            piece->fillSliceHoles = true;
+            // The log is made of the food: it shows the food's colour.
+            mesh->SetColors32(std::vector<engine::Color32>(mesh->vertices().size(), MeanLookColour(*fed)));
+            piece->UpdateDisplayMesh(mesh);
+            piece->UpdateHullPaths(
+                ColliderOutlines::BoundsOutline(mesh->bounds(), engine::Vector3(1.0f), engine::Quat::identity));
+            fed->lastInteractionTime = FrameTimes::Current().time;
+        }
+    }
+    engine::Ref<Food> food;
+    if (piece) {
+        engine::Transform* mouth = shapeMachine->spawnFoodPivot.get();
+        const engine::Vector3 from = mouth ? mouth->position() : shapeMachine->transform()->position();
+        food = foods->SpawnSceneFood(piece, from);
+    }
+    if (food) {
+        engine::Transform* mouth = shapeMachine->spawnFoodPivot.get();
+        const engine::Vector3 ahead = mouth ? mouth->right() : engine::Vec3::right;
+        const engine::Vector3 reach = mesh->bounds().extents;
+        const engine::Vector3 landing = foods->GetSpawnPosition(
+            *food, food->transform()->position() + 0.5f * ahead + engine::Vector3(reach.x, reach.y, 0.0f),
+            engine::Quat::identity, false, mouth, false);
+        food->transform()->SetPositionAndRotation(food->transform()->position() + 0.5f * reach.x * ahead,
+                                                  engine::Quat::identity);
+        piece->UpdateTRS(*food->transform());
+        foods->SpawnFoodParticlesAt(piece, food->transform()->position(), engine::Quat::identity,
+                                    EffectType::ShapeMachineSpawnFood);
+        const NormalizedVector3AnimationCurve* curve =
+            foods->curves ? &foods->curves->food.lerpToSceneFromFoodShaperTRSCurve : nullptr;
+        food->LerpIntoScene(landing, engine::Quat::identity, food->transform()->localScale(), curve);
+    }
+    if (released) foods->DestroyFoodInstance(released, true);
+    if (food && audioController) audioController->SpitShape();
+    return piece;
+}
+
+ShapePropertyInfo* ShaperTool::GetShapePropertyInfo(ShapeProperty property) {
+    for (auto& info : shapeProperties)
+        if (info.shapeProperty == property) return &info;
+    return nullptr;
+}
+
+void ShaperTool::SetShapeProperty(ShapeProperty property, float value) {
+    if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->Set(value);
+}
+
+bool ShaperTool::IsShaping() const {
+    return FrameTimes::Current().time - _shapingTime < kShapingWindow || _pressedShapeTime > 0.0f;
+}
+
+bool ShaperTool::HasFullyExtruded() const {
+    return shapeMachine && shapeMachine->fedFood() && shapeMachine->GetFoodMaxLength() <= 0.0f &&
+           FrameTimes::Current().time - _shapingTime < kShapingWindow;
+}
+
+bool ShaperTool::Shape(float strengthFactor) {
+    if (!shapeMachine) return false;
+    const float s = FrameTimes::Current().deltaTime * 0.5f * strengthFactor;
+    const std::shared_ptr<FoodInstance> before = shapeMachine->fedFood();
+    const float consumedBefore = shapeMachine->extrudedLength();
+    std::shared_ptr<FoodInstance> fed = shapeMachine->Shape(s);
+    if (!fed) return false;
+    // A log is of one food: another one (taken this step) starts its own.
+    if (_logFood && _logFood != fed && !ShapeMachine::CanMixShape(*fed, *_logFood)) CreateFoodInstanceFromLog();
+    if (!_logFood) _logFood = fed;
+    _logLength += std::max(0.0f, shapeMachine->extrudedLength() - (before == fed ? consumedBefore : 0.0f));
+    foodBlueprint = fed->blueprint;
+    foodInstance = fed.get();
+    fed->lastInteractionTime = FrameTimes::Current().time;
+    _shapingTime = FrameTimes::Current().time;
+    // The fed food is used up: a similar one in the box carries the log on; else the log waits at
+    // its full length for half a second and ends.
+    if (shapeMachine->GetFoodMaxLength() <= 0.0f) {
+        if (shapeMachine->ReleaseFoodAndCheckIfSimilarIsInBox()) {
+            // The used-up food went; the similar one carries the log on.
+            _logFood = shapeMachine->fedFood();
+            return true;
+        }
+        _fullyExtrudedTime += FrameTimes::Current().deltaTime;
+        if (_fullyExtrudedTime > kFullShapePressTime) {
+            EndLog();
+            _fullyExtrudedTime = 0.0f;
+        }
+    }
+    return true;
+}
+
+void ShaperTool::CutShape() {
+    EndLog();
+    _fullyExtrudedTime = 0.0f;
+}
+
+void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) {
+    switch (property) {
+    case ShapeProperty::ExtrudeShape:
+        if (touchState == STTouchState::Release || touchState == STTouchState::Cancel) {
+            EndLog();
+            _fullyExtrudedTime = 0.0f;
+            if (audioController) audioController->ExtrudingEnd();
+        } else {
+            if (touchState == STTouchState::Press && audioController) audioController->ExtrudingStart();
+            const ShapePropertyInfo* speed = Info(_extrusionSpeedInfo);
+            const bool extruded = Shape(speed ? speed->finalValue : 1.0f);
+            if (audioController) audioController->ExtrudingUpdate(extruded, speed ? speed->value : 0.0f);
+        }
+        break;
+    case ShapeProperty::None:
+    case ShapeProperty::Girth:
+    case ShapeProperty::Twist:
+    case ShapeProperty::ExtrusionSpeed:
+    case ShapeProperty::SpawnFullShape:
+    case ShapeProperty::SpawnRice: break;
+    case ShapeProperty::ShapingMode:
+        if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->value = info->value == 0.0f ? 1.0f : 0.0f;
+        break;
+    }
+}
+
+void ShaperTool::ReleaseSuctionedFood() {
+    if (IsShaping()) PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+    else if (CanCreateFullFoodInstance()) CreateFullFoodInstance();
+    if (shapeMachine) shapeMachine->ReleaseSuctionedFood(true);
+    foodBlueprint = nullptr;
+    foodInstance = nullptr;
+    _pressedShapeTime = 0.0f;
+}
+
+bool ShaperTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
+    _suctionedFoodWantsTouch = false;
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && !gui->touch && gui->IsInterestedInTouch(touch)) return true;
+    if (shapeMachine && shapeMachine->RaycastFood(touch)) {
+        _suctionedFoodWantsTouch = true;
+        return true;
+    }
+    return false;
+}
+
+void ShaperTool::OnTouchStart(STTouch& touch) {
+    ToolEmpty::OnTouchStart(touch);
+    if (_suctionedFoodWantsTouch) {
+        _suctionedFoodWantsTouch = false;
+        std::shared_ptr<FoodInstance> rest = shapeMachine ? shapeMachine->ReleaseSuctionedFood(false) : nullptr;
+        FoodManager* foods = FoodManager::Instance();
+        Food* table = rest ? rest->sceneFood.Lock().get() : nullptr;
+        if (table && foods && foods->draggers)
+            for (const auto& held : HeldTouches())
+                if (held.get() == &touch) foods->draggers->Grab(*table, held, false);
+        return;
+    }
+    for (const auto& gui : shapeToolGUIs) {
+        if (!gui || gui->touch || !gui->IsInterestedInTouch(touch)) continue;
+        for (const auto& held : HeldTouches())
+            if (held.get() == &touch) gui->touch = held;
+        if (!gui->touch) continue;
+        gui->OnTouchStart(touch);
+        return;
+    }
+}
+
+void ShaperTool::OnTouchUpdate(STTouch& touch) {
+    ToolEmpty::OnTouchUpdate(touch);
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && gui->touch.get() == &touch) gui->OnTouchUpdate(touch);
+}
+
+void ShaperTool::OnTouchEnd(STTouch& touch) {
+    ToolEmpty::OnTouchEnd(touch);
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && gui->touch.get() == &touch) {
+            gui->OnTouchEnd(touch);
+            gui->touch = nullptr;
+        }
+}
+
+void ShaperTool::Select() {
+    ToolEmpty::Select();
+    for (const auto& gui : shapeToolGUIs)
+        if (gui) gui->OnStationStart();
+    if (shapeMachineExtruder) shapeMachineExtruder->OnStationStart();
+}
+
+void ShaperTool::Deselect() {
+    ToolEmpty::Deselect();
+    for (const auto& gui : shapeToolGUIs)
+        if (gui) gui->OnStationEnd();
+    if (shapeMachineExtruder) shapeMachineExtruder->OnStationEnd();
+    for (const auto& gui : shapeToolGUIs)
+        if (gui && gui->touch) {
+            gui->OnTouchEnd(*gui->touch);
+            gui->touch = nullptr;
+        }
+    ReleaseSuctionedFood();
+}
+
 engine::Ref<engine::Mesh> ShaperTool::CreateExtrudedShape(const FoodBlueprint* foodBlueprint, FoodInstance* food,
-                                                          const std::shared_ptr<Shape>& shape, float length,
+                                                          const std::shared_ptr<Maroki::Shape>& shape, float length,
                                                           const engine::Matrix4x4& repivot, float girth, float twist,
                                                           float endGirth, bool forceNotHollow, bool forceNotRotateMesh,
                                                           bool createSides) {

@@ -1,0 +1,470 @@
+// The shape machine's body on the built restaurant, entered from the bench's button: a food dropped
+// on the machine's top lies in its box and stays there until the machine is asked to shape; then
+// it is drawn into the hole and sinks as it is used, held by the machine (no physics, no finger).
+// A finger dragging on the body shapes and moves the girth with its height, and puts it back as it
+// lets go; its end makes what it used a piece that flies out of the mouth onto the counter, and a
+// food used up makes its piece half a second later and goes. The extruder's face shows the
+// machine's mood as the box fills and the machine works, and the machine sounds as it works. What the box takes is told
+// by the middle of a food's outline; a finger on the fed food gets back what is left above the hole, cut there, and
+// drags it; leaving the station gives the food back too. A crowded station sends the food left alone longest outside
+// the box to the tray.
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AudioLibrary.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
+#include "games/sushi/tools/shaping/ShaperToolAudioController.h"
+
+#include "games/kit/touch/STTouch.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class ShapeMachineSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
+        RestAt(StationType::FoodPreparation);
+        ToolGUISelectStation* button = BenchButton(StationType::FoodShaping);
+        ASSERT_TRUE(button);
+        Tap(ScreenOf(*camera, button->transform()->position()));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return manager->type() == StationType::FoodShaping && manager->station()->stationStarted(); }, 5.0));
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        ASSERT_TRUE(tools);
+        ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
+        tool = dynamic_cast<ShaperTool*>(tools->selectedTool());
+        ASSERT_TRUE(tool && tool->shapeMachine);
+        machine = tool->shapeMachine.get();
+        ASSERT_TRUE(machine->suctionPivot && machine->suctionCollider && machine->touchCollider);
+        planeZ = manager->station()->physicsPlaneTransform->position().z;
+        const engine::Bounds box = machine->collider->bounds();
+        top = box.center.y + box.extents.y;
+        Frames(10);
+    }
+    void TearDown() override {
+        if (foods)
+            for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
+        RestaurantSceneTest::TearDown();
+    }
+    // A food let fall at x from above the machine's top, once it rests.
+    engine::Ref<Food> Drop(float x, float aboveTop = 1.0f, FoodType type = FoodType::CUCUMBER) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(type));
+        auto food = foods->SpawnSceneFood(instance, {x, top + aboveTop, planeZ});
+        if (!food || !food->body) return nullptr;
+        Frames(2);
+        if (!FramesUntil([&] { return !food->IsLerping() && glm::length(food->body->velocity()) < 0.02f; }, 4.0))
+            return nullptr;
+        return food;
+    }
+    // The point on the screen of the machine's body, below its top.
+    Vector2 OnBody() const { return ScreenOf(*camera, machine->touchCollider->bounds().center); }
+    float HoleX() const { return machine->suctionPivot->position().x; }
+
+    ShaperTool* tool = nullptr;
+    ShapeMachine* machine = nullptr;
+    float planeZ = 0.0f, top = 0.0f;
+};
+
+TEST_F(ShapeMachineSceneTest, AFoodDroppedOnTheTopWaitsThenAFingerOnTheBodyDrawsItIntoTheHole) {
+    auto food = Drop(HoleX() + 0.3f);
+    ASSERT_TRUE(food);
+    const Vector3 rest = food->transform()->position();
+    Frames(20);
+    EXPECT_EQ(machine->fedFood(), nullptr) << "lying in the box is not enough: the machine takes food as it shapes";
+    EXPECT_TRUE(food->IsDraggable());
+
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == food->foodInstance; }, 2.0))
+        << "the body's drag shapes, and shaping takes the food in the box";
+    EXPECT_FALSE(food->IsDraggable()) << "held by the machine";
+    EXPECT_EQ(food->body->bodyType(), engine::RigidbodyType2D::Kinematic) << "held by the machine, not by the physics";
+    EXPECT_GT(machine->maxLength(), 0.1f) << "the food's longest side";
+    const float first = machine->extrudedLength();
+    Frames(30);
+    const float later = machine->extrudedLength();
+    EXPECT_GT(later, first) << "every held frame consumes some";
+    EXPECT_LE(later, machine->maxLength());
+    EXPECT_GT(machine->vibrationWeight(), 0.0f) << "the body works";
+    const Vector3 now = food->transform()->position();
+    EXPECT_NEAR(now.x, HoleX(), 0.05f) << "drawn over the hole";
+    EXPECT_LT(now.y, rest.y) << "sinking into it";
+    // Sinking on: deeper as more is used.
+    Frames(30);
+    EXPECT_GT(machine->extrudedLength(), later);
+    EXPECT_LT(food->transform()->position().y, now.y);
+    Shot("shape_machine_sinking");
+    FingerUp(OnBody(), 2);
+    const float stopped = machine->extrudedLength();
+    Frames(10);
+    EXPECT_FLOAT_EQ(machine->extrudedLength(), stopped) << "nothing is used without a step";
+    EXPECT_EQ(machine->fedFood(), food->foodInstance) << "the machine keeps its food between steps";
+}
+
+// The table food made for a piece: one that is no food of `before`.
+Food* NewTableFood(const FoodManager& foods, const std::vector<Food*>& before) {
+    for (const auto& f : foods.sceneFoods)
+        if (f && std::find(before.begin(), before.end(), f.get()) == before.end()) return f.get();
+    return nullptr;
+}
+
+std::vector<Food*> TableFoods(const FoodManager& foods) {
+    std::vector<Food*> all;
+    for (const auto& f : foods.sceneFoods) all.push_back(f.get());
+    return all;
+}
+
+TEST_F(ShapeMachineSceneTest, TheDragsEndMakesALogOfWhatItUsedThatFliesFromTheMouthOntoTheCounter) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == food->foodInstance; }, 2.0));
+    const float startedAt = machine->extrudedLength();
+    Frames(40);
+    const float used = machine->extrudedLength();
+    const float log = tool->logLength();
+    EXPECT_NEAR(log, used, 0.02f) << "the log is as long as what the steps used";
+    ASSERT_GT(log, 0.1f);
+    ASSERT_LT(used, machine->maxLength()) << "the food lasts";
+    EXPECT_GE(startedAt, 0.0f);
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(OnBody(), 1);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance) << "the log became a piece on the station";
+    EXPECT_EQ(tool->logLength(), 0.0f) << "the next log starts anew";
+    EXPECT_EQ(machine->fedFood(), food->foodInstance) << "what is left of the food stays in the machine";
+    const auto& instance = *piece->foodInstance;
+    EXPECT_EQ(instance.blueprint, food->foodInstance->blueprint) << "a piece of the food it was made of";
+    EXPECT_EQ(instance.shapeType, FoodExtrusionFoodShapeType::Round) << "the machine's outline";
+    ASSERT_TRUE(instance.displayMesh);
+    const Vector3 size = instance.displayMesh->bounds().size();
+    EXPECT_NEAR(size.x, log, 0.05f) << "as long as the log, lying along the counter";
+    const float girth = tool->GetGirthInfo()->finalValue;
+    EXPECT_NEAR(size.y, girth, 0.1f * girth) << "as thick as the girth makes the outline";
+    ASSERT_FALSE(instance.displayMesh->colors32().empty());
+    const engine::Color32 colour = instance.displayMesh->colors32().front();
+    EXPECT_GT(colour.r + colour.g + colour.b, 60) << "the food's colour, not black";
+    EXPECT_GT(colour.g, colour.r) << "a cucumber's green";
+    // It flies out of the mouth, on the foods' side of the machine, and lands on the counter there.
+    const Vector3 mouth = machine->spawnFoodPivot->position();
+    EXPECT_TRUE(piece->IsLerping());
+    ASSERT_TRUE(FramesUntil([&] { return !piece->IsLerping(); }, 3.0));
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(piece->body->velocity()) < 0.05f; }, 4.0));
+    Shot("shape_machine_piece");
+    const engine::Bounds landed = piece->polygonCollider->bounds();
+    EXPECT_GT(landed.center.x, mouth.x - 0.3f) << "out of the mouth's side";
+    EXPECT_LT(landed.min().y, mouth.y) << "down on the counter";
+    EXPECT_GT(landed.center.y, manager->station()->transform()->position().y) << "not fallen off";
+}
+
+TEST_F(ShapeMachineSceneTest, TheMachineSoundsAsItStartsExtrudesRunsEmptyAndSpitsAPiece) {
+    ShaperToolAudioController* audio = tool->audioController;
+    ASSERT_TRUE(audio && audio->audio.ExtrudingLoop_loop && audio->audio.ExtrudingLoopEmpty_loop)
+        << "the restaurant's shaper sounds";
+    auto effectPlayed = [](int playId) {
+        auto player = VovadiDudov::Instance();
+        if (!player || playId < 0) return false;
+        for (const auto& s : player->EffectSources())
+            if (s && s->PlayID == playId && s->Source && !s->IsDone()) return true;
+        return false;
+    };
+    auto loopClip = [&] {
+        const auto& s = audio->loopSource();
+        return s && s->Source && s->Source->clip() ? s->Source->clip()->name() : std::string();
+    };
+    // An empty box: the start, then the empty loop.
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->touch != nullptr; }, 1.0));
+    EXPECT_TRUE(effectPlayed(audio->lastStartPlayId())) << "the start";
+    Frames(5);
+    EXPECT_TRUE(audio->loopIsEmpty());
+    EXPECT_NE(loopClip().find("ExtrudingLoopEmpty"), std::string::npos) << loopClip();
+    FingerUp(OnBody(), 1);
+    EXPECT_TRUE(effectPlayed(audio->lastEndPlayId())) << "the end";
+    const int spitBefore = audio->lastSpitPlayId();
+    // A food: the extruding loop, and the spit of its piece as the finger lets go.
+    ASSERT_TRUE(Drop(HoleX()));
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() != nullptr; }, 2.0));
+    Frames(20);
+    EXPECT_FALSE(audio->loopIsEmpty());
+    const std::string clip = loopClip();
+    EXPECT_NE(clip.find("ExtrudingLoop"), std::string::npos) << clip;
+    EXPECT_EQ(clip.find("Empty"), std::string::npos) << clip;
+    FingerUp(OnBody(), 1);
+    EXPECT_NE(audio->lastSpitPlayId(), spitBefore);
+    EXPECT_TRUE(effectPlayed(audio->lastSpitPlayId())) << "the piece's spit";
+}
+
+TEST_F(ShapeMachineSceneTest, AFoodUsedUpEndsItsLogHalfASecondLaterAndGoes) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    const std::shared_ptr<FoodInstance> fed = food->foodInstance;
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == fed; }, 2.0));
+    ASSERT_TRUE(FramesUntil([&] { return machine->GetFoodMaxLength() <= 0.0f; }, 10.0))
+        << "used up as the drag goes on";
+    EXPECT_EQ(machine->fedFood(), fed) << "held at the full length a while";
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == nullptr; }, 1.0)) << "half a second later";
+    EXPECT_GE(tool->fullyExtrudedTime(), 0.0f);
+    const auto& all = foods->instances();
+    EXPECT_EQ(std::find(all.begin(), all.end(), fed), all.end()) << "the used-up food is gone";
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece) << "and the log it made is a piece";
+    FingerUp(OnBody(), 2);
+    EXPECT_EQ(tool->logLength(), 0.0f) << "the empty machine made no second piece";
+}
+
+TEST_F(ShapeMachineSceneTest, ADragUpOnTheBodyThickensTheGirthUntilTheFingerLetsGo) {
+    tool->SetShapeProperty(ShapeProperty::Girth, 0.2f);
+    tool->SetShapeProperty(ShapeProperty::Twist, 0.5f);
+    const Vector2 at = OnBody();
+    const float perDI = 1.0f / (STTouch::ComputeDIPos({1.0f, 0.0f, 0.0f}).x - STTouch::ComputeDIPos({}).x);
+    FingerDown(at);
+    for (int i = 0; i < 8; ++i) {
+        printf("DBG %d hasTouch=%d bodyTouch=%d\n", i, tool->HasTouch(), machine->touch != nullptr);
+        Frames(1);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return machine->touch != nullptr; }, 1.0)) << "the body holds the finger";
+    EXPECT_NEAR(tool->GetGirthInfo()->value, 0.2f, 1.0e-4f);
+    struct Case {
+        const char* what;
+        Vector2 by; // density-independent units, in one frame
+        float girth, twist;
+    };
+    const Case cases[] = {
+        {"50 up", {0.0f, 50.0f}, 0.7f, 0.5f},
+        {"20 to the side", {20.0f, 0.0f}, 0.7f, 0.7f},
+        {"past the top: held at 1", {0.0f, 80.0f}, 1.0f, 0.7f},
+    };
+    Vector2 finger = at;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        finger += c.by * perDI;
+        FingerMove(finger, 1);
+        EXPECT_NEAR(tool->GetGirthInfo()->value, c.girth, 0.01f);
+        EXPECT_NEAR(tool->GetTwistInfo()->value, c.twist, 0.01f);
+        Frames(1);
+        EXPECT_NEAR(tool->GetGirthInfo()->value, c.girth, 0.01f) << "a finger held still leaves it";
+    }
+    EXPECT_EQ(machine->fedFood(), nullptr) << "an empty box gives nothing to shape";
+    EXPECT_FALSE(tool->IsShaping()) << "nothing to shape";
+    EXPECT_GT(machine->vibrationWeight(), 0.0f) << "but the drag asks for food: the empty machine shakes";
+    FingerUp(finger, 2);
+    EXPECT_NEAR(tool->GetGirthInfo()->value, 0.2f, 1.0e-4f) << "back as it was";
+    EXPECT_NEAR(tool->GetTwistInfo()->value, 0.5f, 1.0e-4f);
+    EXPECT_FALSE(machine->touch);
+}
+
+TEST_F(ShapeMachineSceneTest, TheBoxTakesAFoodByTheMiddleOfItsOutline) {
+    const engine::Bounds box = machine->suctionBounds();
+    struct Case {
+        const char* what;
+        float x;     // from the hole
+        float above; // its middle above the machine's top, held there
+        float turn;  // degrees about the view
+        bool taken;
+    };
+    const float boxTop = 2.0f * box.extents.y;
+    const Case cases[] = {
+        {"on the top, over the hole", 0.0f, 0.3f, 0.0f, true},
+        {"on the top, near the box's edge", box.extents.x - 0.15f, 0.3f, 0.0f, true},
+        {"overlapping the box, its middle outside it", box.extents.x + 0.1f, 0.3f, 0.0f, false},
+        {"standing up, its middle above the box: the box has no top", 0.2f, boxTop + 0.1f, 90.0f, true},
+        {"below the box's bottom", 0.0f, -0.4f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::CUCUMBER));
+        const Vector3 at{HoleX() + c.x, top + c.above, planeZ};
+        auto food = foods->SpawnSceneFood(instance, at);
+        ASSERT_TRUE(food && food->body && food->polygonCollider);
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsLerping() && !food->IsLerpingGraphics(); }, 3.0));
+        // Held where it is asked: the test is the box's, not the fall's.
+        food->body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        food->body->SetVelocity({0.0f, 0.0f});
+        food->transform()->SetPositionAndRotation(at, engine::Quat::AngleAxis(c.turn, engine::Vec3::forward));
+        Frames(1);
+        if (c.above > boxTop) {
+            const engine::Bounds b = food->polygonCollider->bounds();
+            ASSERT_GT(b.center.y, box.max().y) << "its middle above the box";
+            ASSERT_LT(b.min().y, box.max().y) << "its foot in it";
+        }
+        // A fresh scan after the food came.
+        const float scanAfter = FrameTimes::Current().time + ShapeMachine::kBoxScanInterval;
+        ASSERT_TRUE(FramesUntil([&] { return FrameTimes::Current().time > scanAfter; }, 2.0));
+        EXPECT_TRUE(tool->Shape(1.0f) == c.taken);
+        EXPECT_EQ(machine->fedFood() == instance, c.taken);
+        tool->ReleaseSuctionedFood();
+        foods->DestroyFoodInstance(instance, true);
+        Frames(2);
+    }
+}
+
+TEST_F(ShapeMachineSceneTest, AFingerOnTheFedFoodGetsBackWhatIsLeftAboveTheHoleAndDragsIt) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    const float height = food->polygonCollider->bounds().extents.y + food->polygonCollider->bounds().extents.x;
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == food->foodInstance; }, 2.0));
+    Frames(30);
+    FingerUp(OnBody(), 2);
+    ASSERT_TRUE(machine->fedFood());
+    // The fed food is drawn above the hole's line and into it: a finger on its visible part.
+    const engine::Bounds seen = machine->fedFood()->GetCombinedBounds(false);
+    const Vector3 hole = machine->suctionHole->position();
+    const Vector2 on = ScreenOf(*camera, {seen.center.x, 0.5f * (std::max(seen.max().y, hole.y) + hole.y), planeZ});
+    FingerDown(on);
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == nullptr; }, 1.0)) << "the machine lets go";
+    ASSERT_FALSE(foods->draggers->draggers().empty()) << "the finger drags what it got back";
+    Food* rest = foods->draggers->draggers().front()->food.Lock().get();
+    ASSERT_TRUE(rest && rest->polygonCollider);
+    EXPECT_TRUE(rest->IsDraggable());
+    EXPECT_EQ(rest->body->bodyType(), engine::RigidbodyType2D::Dynamic);
+    const engine::Bounds b = rest->polygonCollider->bounds();
+    EXPECT_LT(b.extents.y + b.extents.x, height) << "cut at the hole: shorter than the food was";
+    EXPECT_GE(b.center.y, hole.y - 0.05f) << "what lay above the hole";
+    FingerUp(on, 2);
+}
+
+TEST_F(ShapeMachineSceneTest, LeavingTheStationGivesTheFedFoodBack) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return machine->fedFood() == food->foodInstance; }, 2.0));
+    Frames(20);
+    FingerUp(OnBody(), 2);
+    ASSERT_TRUE(machine->fedFood());
+    ASSERT_TRUE(manager->Select(StationType::FoodPreparation, false));
+    ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::FoodPreparation; }, 5.0));
+    EXPECT_EQ(machine->fedFood(), nullptr) << "the tool lets go as it is put away";
+    for (const auto& f : foods->sceneFoods) {
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->IsDraggable()) << "no food is left held";
+    }
+}
+
+TEST_F(ShapeMachineSceneTest, TheExtrudersMoodFollowsTheBoxAndTheShaping) {
+    using S = ShapeMachineExtruder::ShapeMachineState;
+    ShapeMachineExtruder* face = tool->shapeMachineExtruder.get();
+    ASSERT_TRUE(face && face->atStation());
+    auto now = [] { return FrameTimes::Current().time; };
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Sleeping; }, 1.0)) << "an empty box";
+    // Shaping with an empty box asks for food as long as the finger works the machine.
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::NoFood; }, 1.0));
+    Frames(10);
+    EXPECT_EQ(face->state(), S::NoFood) << "while the finger works it";
+    const auto& smoke = machine->noFoodSmoke();
+    ASSERT_TRUE(smoke) << "the no-food smoke";
+    EXPECT_TRUE(smoke->isPlaying()) << "puffing from the hole";
+    EXPECT_TRUE(smoke->main().loop);
+    EXPECT_NEAR(glm::distance(smoke->transform()->position(), machine->particlesPivot->position()), 0.0f, 1e-4f);
+    FingerUp(OnBody(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Sleeping; }, 1.0));
+    EXPECT_FALSE(smoke->isPlaying()) << "stopped with the finger";
+    EXPECT_FALSE(smoke->main().loop);
+    // A food in the box wakes it; one more makes an idle machine happy, for at least 0.9 s.
+    ASSERT_TRUE(Drop(HoleX() + 0.4f, 1.0f, FoodType::SALMON));
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 2.0));
+    ASSERT_TRUE(Drop(HoleX() - 0.4f, 1.0f, FoodType::CUCUMBER));
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Happy; }, 2.0));
+    float since = now() - face->stateTime(); // it may have come while the food still fell
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 2.0));
+    EXPECT_GE(now() - since, ShapeMachineExtruder::kMoodHoldTime - 0.02f);
+    // Shaping: extruding, extruded once the food is used up (the other food does not mix with
+    // it), happy again as the finger lets go.
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Extruding; }, 1.0));
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Extruded; }, 10.0));
+    FingerUp(OnBody(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Happy; }, 0.2)) << "at once";
+    since = now() - face->stateTime();
+    ASSERT_TRUE(FramesUntil([&] { return face->state() != S::Happy; }, 2.0));
+    EXPECT_GE(now() - since, ShapeMachineExtruder::kMoodHoldTime - 0.02f);
+    EXPECT_EQ(face->state(), S::Idle) << "the other food still lies in the box";
+}
+
+TEST_F(ShapeMachineSceneTest, ACrowdedStationSendsTheFoodLeftAloneLongestOutsideTheBoxToTheTray) {
+    struct Case {
+        const char* what;
+        int inBox, outside;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"25 foods", 0, 25, false},
+        {"26 with 6 in the box", 6, 20, false},
+        {"26 with 5 in the box", 5, 21, true},
+    };
+    const engine::Bounds box = machine->suctionBounds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Ref<Food>> made;
+        for (int i = 0; i < c.inBox + c.outside; ++i) {
+            const bool in = i < c.inBox;
+            auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::CUCUMBER));
+            const Vector3 at = in ? Vector3{HoleX() - 0.5f + 0.2f * i, box.center.y, planeZ}
+                                  : Vector3{HoleX() - 5.0f + 0.3f * i, box.min().y - 0.3f - 0.2f * (i % 4), planeZ};
+            auto food = foods->SpawnSceneFood(instance, at);
+            ASSERT_TRUE(food && food->body);
+            made.push_back(food);
+        }
+        ASSERT_TRUE(FramesUntil(
+            [&] { return std::none_of(made.begin(), made.end(), [](const auto& f) { return f->IsLerping(); }); }, 3.0));
+        // Held where they are put (kinematic bodies still lie in the box's scan).
+        for (size_t i = 0; i < made.size(); ++i) {
+            const bool in = static_cast<int>(i) < c.inBox;
+            made[i]->body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+            made[i]->body->SetVelocity({0.0f, 0.0f});
+            made[i]->transform()->SetPositionAndRotation(
+                in ? Vector3{HoleX() - 0.5f + 0.2f * i, box.center.y, planeZ}
+                   : Vector3{HoleX() + (i % 2 ? 1.0f : -1.0f) * (box.extents.x + 0.5f + 0.15f * i),
+                             box.min().y - 0.3f - 0.2f * (i % 4), planeZ},
+                engine::Quat::identity);
+        }
+        Frames(2);
+        ASSERT_EQ(static_cast<int>(foods->sceneFoods.size()), c.inBox + c.outside);
+        // The outside food made third has been left alone the longest.
+        Food* oldest = made[c.inBox + 2].get();
+        oldest->creationTime -= 100.0f;
+        machine->CheckPiecesToReturnToTray();
+        Frames(2);
+        const bool gone = std::none_of(foods->sceneFoods.begin(), foods->sceneFoods.end(),
+                                       [&](const auto& f) { return f.get() == oldest; });
+        EXPECT_EQ(gone, c.sends);
+        EXPECT_EQ(static_cast<int>(foods->sceneFoods.size()), c.inBox + c.outside - (c.sends ? 1 : 0))
+            << "one food at most";
+        for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
+        Frames(2);
+    }
+}
+
+} // namespace
+} // namespace Maroki

@@ -1,0 +1,200 @@
+// The shape machine at the shaping station: its extruder (the face with the buttons) and its body
+// (ShapeMachine), the box over the body's top where the child drops food, and the hole in the top
+// that draws one food at a time into the machine while the shaping tool (ShaperTool) consumes it.
+//
+// The body holds at most one food, the fed food: a table food whose interactions are off and whose
+// body rests, pulled down into the hole as it is consumed (it spins four turns over its length and
+// stands on its longest side by half of it) and following the body's vibration. A finger on it
+// gets back what is left above the hole: the knife cuts it there. The box is scanned at most every
+// half second: a food counts when the middle of its collider's box lies inside the box across and
+// above its bottom; the nearest to the hole wins. With 26 table foods or more of which 21 lie
+// outside the box, the one left alone the longest of those goes to the tray.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/kit/AnimationCurves.h"
+#include "games/sushi/tools/ShapeToolGUI.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace engine {
+class Collider;
+class Collider2D;
+class ParticleSystem;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class Food;
+class FoodInstance;
+class ShapeMachine;
+class ShaperTool;
+
+// The shape machine's extruder, the machine's face: its buttons stand on the machine (a press on
+// one belongs to the machine, so it grabs no food), and at its station it shows a mood, decided
+// every frame: extruding while the tool shapes (extruded once the food is used up), then happy for
+// a moment; sleeping with an empty box, asking for food when a step found none, idle with food in
+// the box. A food more dropped into the box of an idle machine makes it happy, or wink from the
+// sixth on; happy and wink last at least 0.9 s.
+class GAMES_SUSHI_API ShapeMachineExtruder : public ShapeToolGUI {
+public:
+    enum class ShapeMachineState {
+        None = 0,
+        Idle = 1,
+        Sleeping = 2,
+        Happy = 3,
+        Extruding = 4,
+        Extruded = 5,
+        NoFood = 6,
+        Blink = 7,
+        Wink = 8
+    };
+    static constexpr float kMoodHoldTime = 0.9f;
+    static constexpr int kWinkFoodCount = 5;
+
+    ShapeMachineExtruder() = default;
+    ShapeMachineExtruder(const ShapeMachineExtruder& o)
+        : ShapeToolGUI(o), buttons(o.buttons), shapeMachine(o.shapeMachine) {}
+    // The buttons' touch colliders.
+    std::vector<engine::Ref<engine::Collider>> buttons;
+    // The machine's body and tool, whose work the face shows.
+    ShapeMachine* shapeMachine = nullptr;
+    ShaperTool* shaperTool = nullptr;
+    // Whether the ray meets the world box of one of the buttons' colliders (a button switched
+    // off, or gone, is met by none).
+    bool ButtonsIntersectsRay(const engine::Ray& ray) const;
+
+    void Tick() override;
+    void OnStationStart() override { _atStation = true; }
+    void OnStationEnd() override { _atStation = false; }
+    void SetState(ShapeMachineState state);
+
+    ShapeMachineState state() const { return _state; }
+    float stateTime() const { return _stateTime; }
+    bool atStation() const { return _atStation; }
+
+private:
+    void OnStationUpdate();
+
+    ShapeMachineState _state = ShapeMachineState::None;
+    float _startStateTime = 0.0f, _stateTime = 0.0f;
+    bool _atStation = false;
+    int _foodPieces = 0;
+};
+
+GAMES_SUSHI_API const char* ToString(ShapeMachineExtruder::ShapeMachineState state);
+inline void PrintTo(ShapeMachineExtruder::ShapeMachineState state, std::ostream* os) { *os << ToString(state); }
+
+class GAMES_SUSHI_API ShapeMachine : public ShapeToolGUI {
+public:
+    // Idle time before the start animation of a taken food ends, and the crowding rule's counts.
+    static constexpr float kExtrudeTargetAnimation = 0.1f;
+    static constexpr float kBoxScanInterval = 0.5f;
+    static constexpr int kCrowdedTableFoods = 26;
+    static constexpr int kCrowdedOutsideFoods = 21;
+
+    ShapeMachine() = default;
+    ShapeMachine(const ShapeMachine& o)
+        : ShapeToolGUI(o), collider(o.collider), suctionCollider(o.suctionCollider), suctionPivot(o.suctionPivot),
+          particlesPivot(o.particlesPivot), spawnFoodPivot(o.spawnFoodPivot), spawnFullFoodPivot(o.spawnFullFoodPivot),
+          vibrationPivot(o.vibrationPivot), bodyPivot(o.bodyPivot), suctionHole(o.suctionHole),
+          vibrationRotationCurve(o.vibrationRotationCurve), vibrationTranslationCurve(o.vibrationTranslationCurve) {}
+
+    // The body on the shaping table's plane: foods land on it; a fed food passes through it.
+    engine::Ref<engine::Collider2D> collider;
+    // The food box: its world box is the box area.
+    engine::Ref<engine::Collider> suctionCollider;
+    // Where foods are drawn to; its up is where they come from (they sink along its down).
+    engine::Ref<engine::Transform> suctionPivot;
+    engine::Ref<engine::Transform> particlesPivot, spawnFoodPivot, spawnFullFoodPivot;
+    // The part that vibrates (none: no vibration), and the body a fed food follows.
+    engine::Ref<engine::Transform> vibrationPivot, bodyPivot;
+    // The hole; the cut that frees a fed food passes through it.
+    engine::Ref<engine::Transform> suctionHole;
+    // Euler degrees and offset over vibration time.
+    Vector3AnimationCurve vibrationRotationCurve, vibrationTranslationCurve;
+    // The tool the body works for (it reads the girth and twist and runs steps on a drag).
+    ShaperTool* shaperTool = nullptr;
+
+    void Setup() override;
+    // The no-food smoke: puffing from the hole while a step finds no food, faster with the
+    // extrusion speed, and a last puff or two as it stops.
+    void LateSetup() override;
+    void Tick() override;
+    void LateTick() override;
+    // A drag on the body runs a shaping step each frame and turns the girth with the finger's
+    // height and the twist with its side, both back as they were when it lets go.
+    void OnTouchStart(STTouch& touch) override;
+    void OnTouchUpdate(STTouch& touch) override;
+    void OnTouchEnd(STTouch& touch) override;
+
+    // One consumption step: the fed food (taking one from the box first when empty), or none.
+    std::shared_ptr<FoodInstance> Shape(float strength);
+    // Takes the nearest food of the box; a preference (the fed food) favours its own kind and
+    // replaces the fed food only with one it mixes with.
+    void FindFood(const std::shared_ptr<FoodInstance>& preference);
+    static bool CanMixShape(const FoodInstance& candidate, const FoodInstance& base);
+    // Lets go of a used-up fed food (or any, forced) into `released`: 0; else the length left.
+    float ReleaseFood(std::shared_ptr<FoodInstance>& released, bool force);
+    // Cuts the fed food off at the hole and gives back what is left; none while the log is
+    // still shaping (unless forced), or when the knife leaves nothing.
+    std::shared_ptr<FoodInstance> ReleaseSuctionedFood(bool force);
+    // The touch's ray meets the fed food and no extruder button.
+    bool RaycastFood(const STTouch& touch) const;
+    const std::vector<Food*>& GetBoxFoods(bool limitCalls);
+    bool HasFood();
+    bool HasFood(const FoodInstance* food) const { return food && _foodInstance.get() == food; }
+    int GetFoodCount() const { return static_cast<int>(_foodsInBox.size()); }
+    float GetFoodMaxLength() const { return _foodMaxLength - _foodExtrudedLength; }
+    bool ReleaseFoodAndCheckIfSimilarIsInBox();
+    void OnCreateSmallShape(float length);
+    void CheckPiecesToReturnToTray();
+    bool IsShaping() const { return _isShaping; }
+    float GetLastInteractionTime() const { return _lastInteractionTime; }
+    void SpawnFood() {}
+
+    const std::shared_ptr<FoodInstance>& fedFood() const { return _foodInstance; }
+    float extrudedLength() const { return _foodExtrudedLength; }
+    float maxLength() const { return _foodMaxLength; }
+    const engine::Bounds& suctionBounds() const { return _suctionBounds; }
+    float girthOfDrag() const { return _girth; }
+    float vibrationWeight() const { return _vibrationWeight; }
+    const engine::Ref<engine::ParticleSystem>& noFoodSmoke() const { return _noFoodParticles; }
+
+private:
+    void OnFoodShape(const std::shared_ptr<FoodInstance>& food);
+    // A given-back or released food is a normal table food again.
+    void RestoreFood(Food& food);
+
+    engine::Vector3 _vibrationStartPosition{0.0f};
+    engine::Quaternion _vibrationStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float _vibrationTime = 0.0f, _vibrationWeight = 0.0f, _extrudingWeight = 0.0f;
+    engine::Bounds _suctionBounds;
+    std::shared_ptr<FoodInstance> _foodInstance;
+    float _foodMaxLength = 0.0f, _foodExtrudedLength = 0.0f, _foodExtrudedExtra = 0.0f;
+    engine::Quaternion _foodStartRotation{1.0f, 0.0f, 0.0f, 0.0f}, _foodTargetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 _foodStartPosition{0.0f};
+    engine::Vector3 _upAxis{1.0f, 0.0f, 0.0f};
+    float _extrudeStartAnimationTime = -1.0f;
+    float _extrudeTargetAnimation = kExtrudeTargetAnimation;
+    bool _isShaping = false, _isExtruding = false;
+    float _girth = 0.0f, _twist = 0.0f, _startingGirth = 0.0f, _startingTwist = 0.0f;
+    std::vector<Food*> _foodsInBox;
+    float _lastFoodListTime = -1.0e9f;
+    int _foodOnBoxCount = 0;
+    float _lastInteractionTime = -1.0e9f;
+    engine::Matrix4x4 _holeLocalToBodyTRS{1.0f};
+    float _releaseFoodTime = -1.0e9f;
+    engine::Ref<engine::ParticleSystem> _noFoodParticles;
+    float _noFoodRateMin = 0.0f, _noFoodRateMax = 0.0f, _noFoodRateMultiplier = 1.0f;
+};
+
+} // namespace Maroki
