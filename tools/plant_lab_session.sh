@@ -193,15 +193,16 @@ check_sounds "$out/clone/audio.txt" cloningWheelSpin cloningWaterSpray cloningSe
 # shaken up and down for 4 s: it hangs upside down and sprinkles crumbs (a rattle), the plant walks
 # under it and eats them (its eating voice); let go at 1940 it flies home (a tock, the shelf wobbles,
 # the spider stares), the plant tastes and turns Fast (a thump and a poof, frames 1950-2000) and runs
-# from side to side in speed puffs (2200-2500); at 2550 the back button: the lab, the plant still fast.
+# from side to side in speed puffs (2200-2500); at 2550 a tap on the lab door in the top right corner
+# ("@LabDoor"): the lab, the plant still fast.
 nutrition="1400:620,420>120,420/40;1460:@NutritionPlace>@NutritionPlace/20;1700:@LikedShaker>360,520"
 for _ in 1 2 3 4 5 6 7 8 9 10; do nutrition="$nutrition>360,440>360,620"; done
-nutrition="$nutrition/240;2550:72,72"
+nutrition="$nutrition/240;2550:@LabDoor>@LabDoor/2"
 mkdir -p "$out/nutrition"
 run 2800 "$out/nutrition" "300:877,337;$(into_game 400);$(title_taps 760);$nutrition"
 # The shaker taken, its crumbs sprinkled, the plant eating, the shaker home, the Fast trigger's thump.
 check_sounds "$out/nutrition/audio.txt" 'nutritionGrabCan_0[1-3]' 'nutritionSprinkle_0[12]|nutritionLiquidShake' \
-  '[A-Za-z]+_eating' 'nutritionPutDownCan_0[1-3]' plantLandsHard1 backButton
+  '[A-Za-z]+_eating' 'nutritionPutDownCan_0[1-3]' plantLandsHard1
 # The grow-light station (OUT_DIR/light; the lab opens at about 1230): at 1500 a tap on the floor at
 # the far left walks the plant away from the station places (a finger near it is its own); at 1750 the place behind its
 # right ("@StationPlace", its lamp) held and let go: the lab fades out and the grow light's scene

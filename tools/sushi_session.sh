@@ -149,21 +149,27 @@ echo "sushi_session: the vegan visit's pictures and log in $out/vegan"
 # its goodbye as the button sends it out; the customer eating the served food (its plate reaction,
 # the chopsticks taken up, the bite's reaction) and the plate put on the pile, and the pile's tray
 # riding out and back as the customer leaves.
+# Which customers came depends on the run's random draws (seed 1 and everything drawn before them): the
+# first is the one who greets first, the next the first other one to sit down.
+first=$(awk -F'\t' '$3 == "start" && $4 ~ /^Character_[A-Z]_greeting$/ { print substr($4, 11, 1); exit }' "$out/audio.txt")
+next=$(awk -F'\t' -v first="$first" '$3 == "start" && $4 ~ /^Character_[A-Z]_sitDown$/ && substr($4, 11, 1) != first { print substr($4, 11, 1); exit }' "$out/audio.txt")
+first=${first:-B} next=${next:-C}
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
   gasStart foodInPanLoop NormalSmall LiftCondimentSoy_effect ShakeSoy_effect PutBackCondimentSoy_effect buttonToolSelect radioTouchIn radioJump RadioStation2 \
   conveyorBeltLoop turntableThrowingOffPlate platePorcelainOnConveyorBeltImpact \
   photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove \
-  Character_B_greeting Character_B_goodbye \
-  Character_B_plateIndiffrent chopsticksGrab Character_B_biteLike plateImpactPorcelain servingTrayOut servingTrayIn
+  "Character_${first}_greeting" "Character_${first}_goodbye" \
+  "Character_${first}_plateIndiffrent" chopsticksGrab "Character_${first}_biteLike" plateImpactPorcelain servingTrayOut servingTrayIn
 # The first customer's own loops: its steps as it walks in and its munching as it chews.
-check_sounds "$out/audio.txt" Character_B_walkingLoop Character_B_chewingLoop
+check_sounds "$out/audio.txt" "Character_${first}_walkingLoop" "Character_${first}_chewingLoop"
 # The first customer's own sound pack as it sits, idles and eats: its sitting down and the chair
 # under it, its idle break with the phone's chime and photo, the plate's effect, the bite picked up
 # with the chopsticks' click, the liked bite's effect; the next customer sitting down.
-check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Character_B_idleBreakEffect \
-  Character_B_phoneFX Character_B_phonePhotoFX Character_B_plateEnterIndifirenFX \
-  Character_B_pickUpFoodFX Character_B_likeReactionFX Character_C_sitDown
+check_sounds "$out/audio.txt" "Character_${first}_sitDown" "Character_${first}_sitDownFX" \
+  "Character_${first}_idleBreakEffect" "Character_${first}_phoneFX" "Character_${first}_phonePhotoFX" \
+  "Character_${first}_plateEnterIndifirenFX" "Character_${first}_pickUpFoodFX" \
+  "Character_${first}_likeReactionFX" "Character_${next}_sitDown"
 # The served plate (porcelain) taken up in the customer's hand and put down, and touching down as
 # the first plate on the pile's tray.
 check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStackTouchDownPorcelain
