@@ -637,6 +637,12 @@ TEST_F(ShapeSelectorTest, TurningOnOnceForEveryShapeShowsEachInOrderAndComesBack
     std::vector<int> expected;
     for (int i = 1; i <= S; ++i) expected.push_back((first + i) % S);
     EXPECT_EQ(shown, expected) << "every shape once, in order, back to the first";
+    // And back the other way: the faces behind show the shapes before.
+    for (int i = 1; i <= S; ++i) {
+        Slide(-120.0f);
+        EXPECT_EQ(selector->selectedShape(), ((first - i) % S + S) % S);
+        EXPECT_EQ(selector->faces()[selector->visibleFace()].shape, selector->selectedShape()) << "turned back " << i;
+    }
     // The front face has grown, and the drum has turned a face per step (a whole turn per face count).
     ASSERT_TRUE(FramesUntil(
         [&] {
