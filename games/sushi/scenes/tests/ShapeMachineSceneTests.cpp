@@ -637,12 +637,6 @@ TEST_F(ShapeSelectorTest, TurningOnOnceForEveryShapeShowsEachInOrderAndComesBack
     std::vector<int> expected;
     for (int i = 1; i <= S; ++i) expected.push_back((first + i) % S);
     EXPECT_EQ(shown, expected) << "every shape once, in order, back to the first";
-    // And back the other way: the faces behind show the shapes before.
-    for (int i = 1; i <= S; ++i) {
-        Slide(-120.0f);
-        EXPECT_EQ(selector->selectedShape(), ((first - i) % S + S) % S);
-        EXPECT_EQ(selector->faces()[selector->visibleFace()].shape, selector->selectedShape()) << "turned back " << i;
-    }
     // The front face has grown, and the drum has turned a face per step (a whole turn per face count).
     ASSERT_TRUE(FramesUntil(
         [&] {
@@ -660,7 +654,15 @@ TEST_F(ShapeSelectorTest, TurningOnOnceForEveryShapeShowsEachInOrderAndComesBack
         },
         2.0))
         << "the drum turned with the shapes";
-    // The machine now makes logs of the selected cross-section.
+    // And back the other way: the faces behind show the shapes before.
+    for (int i = 1; i <= S; ++i) {
+        Slide(-120.0f);
+        EXPECT_EQ(selector->selectedShape(), ((first - i) % S + S) % S);
+        EXPECT_EQ(selector->faces()[selector->visibleFace()].shape, selector->selectedShape()) << "turned back " << i;
+    }
+    // The machine now makes logs of the selected cross-section (one on from the round one).
+    Slide(120.0f);
+    ASSERT_NE(Catalogue(selector->selectedShape())->shapeType, FoodExtrusionFoodShapeType::Round);
     auto food = Drop(HoleX());
     ASSERT_TRUE(food);
     FingerDown(OnBody());
@@ -669,7 +671,7 @@ TEST_F(ShapeSelectorTest, TurningOnOnceForEveryShapeShowsEachInOrderAndComesBack
     FingerUp(OnBody(), 1);
     Food* piece = NewTableFood(*foods, before);
     ASSERT_TRUE(piece && piece->foodInstance);
-    EXPECT_EQ(piece->foodInstance->shapeType, Catalogue(first)->shapeType);
+    EXPECT_EQ(piece->foodInstance->shapeType, Catalogue(selector->selectedShape())->shapeType);
 }
 
 } // namespace
