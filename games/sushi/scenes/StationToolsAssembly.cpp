@@ -22,6 +22,7 @@
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
@@ -93,6 +94,81 @@ StationToolButtonPlace StationToolButtonAt(const Station& station) {
     return {{-1.25f, kFoodTableTop + 0.55f, 0.8f}, 1.4f};
 }
 
+// The extruder's flag: on the machine's top at the screen's right corner, clear of the food box,
+// standing on a pole from its foot (the pivot) and folding down towards the screen's right. A finger
+// on it goes to it before the body: it is the first of the tool's touchable parts.
+constexpr Vector3 kShapeMachineFlagFoot{-1.45f, 3.24f, 1.35f};
+constexpr Vector3 kShapeMachineFlagTouchSize{0.6f, 0.8f, 0.6f};
+ShapePanelFlagButton* AddShapeMachineFlag(ShapeMachineExtruder& extruder, ShaperTool& tool) {
+    auto go = GameObject::Create("ShapeMachineFlag");
+    go->transform()->SetParent(extruder.transform(), false);
+    go->transform()->SetLocalPosition(kShapeMachineFlagFoot);
+    auto pivot = GameObject::Create("ShapeMachineFlagPivot");
+    pivot->transform()->SetParent(go->transform(), false);
+    auto touch = GameObject::Create("ShapeMachineFlagTouch");
+    touch->transform()->SetParent(pivot->transform(), false);
+    touch->transform()->SetLocalPosition({0.0f, 0.5f * kShapeMachineFlagTouchSize.y, 0.0f});
+    auto box = touch->AddComponent<engine::BoxCollider>();
+    box->SetSize(kShapeMachineFlagTouchSize);
+    box->SetIsTrigger(true);
+    auto flag = go->AddComponent<ShapePanelFlagButton>();
+    flag->rotationPivot = pivot->transform();
+    flag->touchCollider = box;
+    flag->shaperTool = &tool;
+    // Up with a little overshoot, down quicker; a press wobbles it by a few degrees; a fold sways it
+    // back once about its pole.
+    flag->showCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.22f, 1.12f}, {0.32f, 0.96f}, {0.4f, 1.0f}},
+                                             engine::CurveInterpolation::Smooth);
+    flag->hideCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
+    flag->pressCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.08f, 6.0f}, {0.16f, -6.0f}, {0.24f, 0.0f}},
+                                              engine::CurveInterpolation::Smooth);
+    flag->pressCurve.SetPostWrapMode(engine::WrapMode::Loop);
+    flag->actionRotationOffset = {0.0f, 20.0f, 0.0f};
+    flag->actionCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.15f, 1.0f}, {0.35f, -0.4f}, {0.5f, 0.0f}},
+                                               engine::CurveInterpolation::Smooth);
+    tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), flag);
+    return flag.get();
+}
+
+// The shape selector: a drum of six faces on the machine's side at the screen's right, below the
+// flag, turning about its across axis; a finger on it goes to it before the body (after the flag).
+constexpr Vector3 kShapeSelectorAt{-1.5f, 2.4f, 1.35f};
+constexpr Vector3 kShapeSelectorTouchSize{0.5f, 0.9f, 0.6f};
+constexpr int kShapeSelectorFaces = 6;
+constexpr float kShapeSelectorRadius = 0.25f;
+void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const AnimationCurveHub* curves) {
+    auto go = GameObject::Create("ShapeSelector");
+    go->transform()->SetParent(station.transform(), false);
+    go->transform()->SetLocalPosition(kShapeSelectorAt);
+    auto box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(kShapeSelectorTouchSize);
+    box->SetIsTrigger(true);
+    auto drum = GameObject::Create("ShapeSelectorDrum");
+    drum->transform()->SetParent(go->transform(), false);
+    auto sides = GameObject::Create("ShapeSelectorSides");
+    sides->transform()->SetParent(drum->transform(), false);
+    for (int i = 0; i < kShapeSelectorFaces; ++i) {
+        auto face = GameObject::Create("ShapeSelectorFace");
+        face->transform()->SetParent(sides->transform(), false);
+        // Face i stands i steps back over the drum's top: turning the drum on brings it to the front.
+        const engine::Quaternion turn =
+            engine::Quat::AngleAxis(360.0f * static_cast<float>(i) / kShapeSelectorFaces, engine::Vec3::right);
+        face->transform()->SetLocalPositionAndRotation(turn * Vector3(0.0f, 0.0f, kShapeSelectorRadius), turn);
+        face->transform()->SetLocalScale(Vector3(0.3f));
+    }
+    auto selector = go->AddComponent<ShapePanelShapeSelector>();
+    selector->touchCollider = box;
+    selector->rotationPivot = drum->transform();
+    selector->sidesPivot = sides->transform();
+    selector->shaperTool = &tool;
+    selector->audioController = tool.audioController;
+    if (curves) {
+        selector->selectCurve = curves->shapeMachine.controlPanelSelectShape;
+        selector->unselectCurve = curves->shapeMachine.controlPanelUnselectShape;
+    }
+    tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), selector);
+}
+
 // The shape machine's extruder on the shaping counter, with its two buttons where the machine's
 // model has its pink knobs (on top, at its front corners), each a finger-sized touch box.
 ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperTool& tool) {
@@ -109,6 +185,7 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperToo
     }
     extruder->shapeMachine = tool.shapeMachine.get();
     extruder->shaperTool = &tool;
+    extruder->noFoodIndication = AddShapeMachineFlag(*extruder, tool);
     tool.shapeMachineExtruder = extruder;
     return extruder.get();
 }
@@ -329,6 +406,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
                 return machine->ReleaseSuctionedFood(force);
             };
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
+            AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *tool))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {
                     return extruder->ButtonsIntersectsRay(ray);
@@ -461,8 +539,9 @@ void PlaceShapeMachineSounds(ToolManager& tools, const AudioHubRestaurant* sound
     auto* tool = dynamic_cast<ShaperTool*>(tools.ToolTypeToTool(ToolType::ShaperTool));
     if (!tool || !tool->audioController || !sounds) return;
     const auto& s = sounds->shaperTool;
-    tool->audioController->audio = {s.SpitOutShape_effect, s.StartExtruding_effect, s.endExtruding_effect,
-                                    s.ExtrudingLoop_loop, s.ExtrudingLoopEmpty_loop};
+    tool->audioController->audio = {s.SpitOutShape_effect, s.StartExtruding_effect,   s.endExtruding_effect,
+                                    s.ExtrudingLoop_loop,  s.ExtrudingLoopEmpty_loop, s.SelectShape_1_effect,
+                                    s.SelectShape_2_effect};
 }
 
 RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {

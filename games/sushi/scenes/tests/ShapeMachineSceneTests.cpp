@@ -7,7 +7,8 @@
 // machine's mood as the box fills and the machine works, and the machine sounds as it works. What the box takes is told
 // by the middle of a food's outline; a finger on the fed food gets back what is left above the hole, cut there, and
 // drags it; leaving the station gives the food back too. A crowded station sends the food left alone longest outside
-// the box to the tray.
+// the box to the tray. The extruder's flag lies folded over an empty box, stands up once the machine wakes to
+// food, folds as the box empties, and a finger on it while it stands cuts the log in progress.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AudioLibrary.h"
@@ -17,6 +18,7 @@
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
@@ -26,6 +28,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -464,6 +468,210 @@ TEST_F(ShapeMachineSceneTest, ACrowdedStationSendsTheFoodLeftAloneLongestOutside
         for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
         Frames(2);
     }
+}
+
+// [SECTION] The extruder's flag ---------------------------------------------------------------------
+
+// The degrees between the flag's pose now and `pose`.
+float FlagOffFrom(const ShapePanelFlagButton& flag, const engine::Quaternion& pose) {
+    return engine::Quat::Angle(flag.rotationPivot->localRotation(), pose);
+}
+
+class ShapeMachineFlagTest : public ShapeMachineSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ShapeMachineSceneTest::SetUp());
+        ASSERT_TRUE(tool->shapeMachineExtruder);
+        flag = tool->shapeMachineExtruder->noFoodIndication;
+        ASSERT_TRUE(flag && flag->rotationPivot && flag->touchCollider) << "the machine carries its flag";
+    }
+    Vector2 OnFlag() const { return ScreenOf(*camera, flag->touchCollider->bounds().center); }
+    // The flag standing still in `pose`.
+    bool RestsIn(const engine::Quaternion& pose) const {
+        return !flag->IsAnimating() && FlagOffFrom(*flag, pose) < 1.0f;
+    }
+
+    ShapePanelFlagButton* flag = nullptr;
+};
+
+TEST_F(ShapeMachineFlagTest, TheFlagStaysFoldedOverAnEmptyBoxStandsWithFoodAndFoldsAsTheBoxEmpties) {
+    EXPECT_NEAR(engine::Quat::Angle(flag->shownRotation(), flag->hiddenRotation()), 80.0f, 0.5f);
+    EXPECT_FALSE(flag->IsShowing());
+    EXPECT_TRUE(RestsIn(flag->hiddenRotation())) << "folded while the box is empty";
+    // Folded, it takes no finger: a tap on it leaves it folded and works nothing.
+    Tap(OnFlag());
+    Frames(10);
+    EXPECT_FALSE(flag->IsShowing());
+    EXPECT_TRUE(RestsIn(flag->hiddenRotation()));
+    EXPECT_EQ(tool->shapeToolGUIs.front().get(), flag) << "a finger on it is offered to it before the body";
+
+    auto food = Drop(HoleX() + 0.3f);
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return flag->IsShowing(); }, 2.0)) << "the machine woke to food";
+    EXPECT_GT(FlagOffFrom(*flag, flag->shownRotation()), 10.0f) << "it rises over its curve, not at once";
+    ASSERT_TRUE(FramesUntil([&] { return RestsIn(flag->shownRotation()); }, 2.0));
+    Shot("shape_machine_flag_up");
+    Frames(20);
+    EXPECT_TRUE(flag->IsShowing()) << "it stands while the food lies in the box";
+
+    foods->DestroyFoodInstance(food->foodInstance, true);
+    ASSERT_TRUE(FramesUntil([&] { return !flag->IsShowing(); }, 2.0)) << "the box is empty";
+    ASSERT_TRUE(FramesUntil([&] { return RestsIn(flag->hiddenRotation()); }, 2.0)) << "folded down again";
+}
+
+TEST_F(ShapeMachineFlagTest, AFingerOnTheStandingFlagCutsTheLogInProgressAndFoldsIt) {
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return RestsIn(flag->shownRotation()) && flag->IsShowing(); }, 3.0));
+    // The panel's extrusion lever held for a while and left without its release: a log in progress.
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Press);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+            return tool->logLength() > 0.1f;
+        },
+        3.0));
+    Frames(5);
+    ASSERT_GT(tool->logLength(), 0.1f) << "the log waits for its end";
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerDown(OnFlag());
+    Food* piece = NewTableFood(*foods, before);
+    EXPECT_TRUE(piece && piece->foodInstance) << "the log became a piece";
+    EXPECT_EQ(tool->logLength(), 0.0f) << "a new log starts";
+    EXPECT_FALSE(flag->IsShowing()) << "the touch folds it";
+    FingerUp(OnFlag(), 2);
+    ASSERT_TRUE(FramesUntil([&] { return RestsIn(flag->hiddenRotation()); }, 2.0));
+    EXPECT_EQ(machine->fedFood(), food->foodInstance) << "the rest of the food stays in the machine";
+    // Folded, a finger on it cuts nothing.
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Press);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+            return tool->logLength() > 0.05f;
+        },
+        3.0));
+    const float growing = tool->logLength();
+    Tap(OnFlag());
+    EXPECT_EQ(tool->logLength(), growing) << "the folded flag ignores the finger";
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+}
+
+// [SECTION] The shape selector ----------------------------------------------------------------------
+
+class ShapeSelectorTest : public ShapeMachineSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ShapeMachineSceneTest::SetUp());
+        for (const auto& gui : tool->shapeToolGUIs)
+            if (auto* s = dynamic_cast<ShapePanelShapeSelector*>(gui.get())) selector = s;
+        ASSERT_TRUE(selector && selector->touchCollider) << "the machine carries its selector";
+        ASSERT_GT(selector->shapeCount(), 1) << "the catalogue";
+        ASSERT_GT(selector->faceCount(), 1);
+    }
+    Vector2 Middle() const { return ScreenOf(*camera, selector->touchCollider->bounds().center); }
+    // A slow slide of `pixels` up (or down, negative) the screen over the drum.
+    void Slide(float pixels) { Drag(Middle(), Middle() + Vector2(0.0f, pixels), {5, 3, 2, 4}); }
+    const FoodExtrusionShapeInfo* Catalogue(int i) const { return selector->shapes->blueprints[i].get(); }
+
+    ShapePanelShapeSelector* selector = nullptr;
+};
+
+TEST_F(ShapeSelectorTest, TheDrumStartsOnTheRoundShapeAndEveryGestureTurnsItByOneShapeOrNone) {
+    const int S = selector->shapeCount();
+    EXPECT_EQ(Catalogue(selector->selectedShape())->shapeType, FoodExtrusionFoodShapeType::Round);
+    EXPECT_EQ(tool->GetSelectedShape(), Catalogue(selector->selectedShape()));
+    EXPECT_LE(selector->faceCount(), S) << "no more faces than shapes";
+    auto* audio = tool->audioController;
+    ASSERT_TRUE(audio);
+    const float half = 0.5f * (ScreenOf(*camera, selector->touchCollider->bounds().max()).y -
+                               ScreenOf(*camera, selector->touchCollider->bounds().min()).y);
+    ASSERT_GT(half, 10.0f) << "the drum is finger-sized on the screen";
+    struct Case {
+        const char* name;
+        std::function<void()> gesture;
+        int change;
+    };
+    const std::vector<Case> cases = {
+        {"a slide up turns on", [&] { Slide(120.0f); }, 1},
+        {"a slide down turns back", [&] { Slide(-120.0f); }, -1},
+        {"a tap above the middle turns on", [&] { Tap(Middle() + Vector2(0.0f, 0.6f * half)); }, 1},
+        {"a tap below the middle turns back", [&] { Tap(Middle() - Vector2(0.0f, 0.6f * half)); }, -1},
+        // Held past a tap's time, moved less than a tap's movement: neither slide, turn nor tap.
+        {"a tiny slow drag changes nothing",
+         [&] {
+             FingerDown(Middle());
+             FingerMove(Middle() + Vector2(0.0f, 8.0f), 20);
+             FingerUp(Middle() + Vector2(0.0f, 8.0f), 4);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = selector->selectedShape();
+        const int nextId = audio->lastNextShapePlayId(), previousId = audio->lastPreviousShapePlayId();
+        c.gesture();
+        const int expected = ((before + c.change) % S + S) % S;
+        EXPECT_EQ(selector->selectedShape(), expected);
+        EXPECT_EQ(tool->GetSelectedShape(), Catalogue(expected)) << "the machine shapes with the front face";
+        EXPECT_EQ(selector->faces()[selector->visibleFace()].shape, expected) << "the front face shows it";
+        EXPECT_EQ(selector->touchRotation(), 0.0f) << "the drum settles on a face";
+        const bool tapped = std::string(c.name).find("tap") != std::string::npos;
+        EXPECT_EQ(audio->lastNextShapePlayId() != nextId, tapped && c.change < 0) << "the next shape's sound";
+        EXPECT_EQ(audio->lastPreviousShapePlayId() != previousId, tapped && c.change > 0)
+            << "the previous shape's sound";
+    }
+}
+
+TEST_F(ShapeSelectorTest, TurningOnOnceForEveryShapeShowsEachInOrderAndComesBackToTheFirst) {
+    const int S = selector->shapeCount();
+    const int first = selector->selectedShape();
+    const engine::Quaternion rest = selector->rotationPivot->localRotation();
+    std::vector<int> shown;
+    for (int i = 0; i < S; ++i) {
+        Slide(120.0f);
+        const auto& front = selector->faces()[selector->visibleFace()];
+        shown.push_back(front.shape);
+        EXPECT_EQ(front.shape, selector->selectedShape());
+        EXPECT_EQ(tool->GetSelectedShape(), Catalogue(front.shape));
+    }
+    std::vector<int> expected;
+    for (int i = 1; i <= S; ++i) expected.push_back((first + i) % S);
+    EXPECT_EQ(shown, expected) << "every shape once, in order, back to the first";
+    // The front face has grown, and the drum has turned a face per step (a whole turn per face count).
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto& front = selector->faces()[selector->visibleFace()];
+            return std::abs(front.transform->localScale().x -
+                            ShapePanelShapeSelector::kSelectedFaceScale * front.originalScale.x) < 1e-3f;
+        },
+        2.0))
+        << "the front face grows";
+    const float turned = std::fmod(static_cast<float>(S) * selector->faceStep(), 360.0f);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return std::abs(engine::Quat::Angle(selector->rotationPivot->localRotation(), rest) -
+                            std::min(turned, 360.0f - turned)) < 1.0f;
+        },
+        2.0))
+        << "the drum turned with the shapes";
+    // And back the other way: the faces behind show the shapes before.
+    for (int i = 1; i <= S; ++i) {
+        Slide(-120.0f);
+        EXPECT_EQ(selector->selectedShape(), ((first - i) % S + S) % S);
+        EXPECT_EQ(selector->faces()[selector->visibleFace()].shape, selector->selectedShape()) << "turned back " << i;
+    }
+    // The machine now makes logs of the selected cross-section (one on from the round one).
+    Slide(120.0f);
+    ASSERT_NE(Catalogue(selector->selectedShape())->shapeType, FoodExtrusionFoodShapeType::Round);
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > 0.1f; }, 3.0));
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(OnBody(), 1);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance);
+    EXPECT_EQ(piece->foodInstance->shapeType, Catalogue(selector->selectedShape())->shapeType);
 }
 
 } // namespace

@@ -39,6 +39,84 @@ bool ShapeMachineExtruder::ButtonsIntersectsRay(const engine::Ray& ray) const {
     return false;
 }
 
+namespace {
+// The rotation a + t (b - a) taken the short way and normalised; t may leave 0..1 (an overshoot).
+Quaternion LerpUnclampedRotation(const Quaternion& a, Quaternion b, float t) {
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    const Quaternion q = a + (b - a) * t;
+    const float n = glm::length(q);
+    return n > 1.0e-6f && std::isfinite(n) ? q / n : b;
+}
+} // namespace
+
+void ShapePanelFlagButton::Setup() {
+    ShapeToolGUI::Setup();
+    _showRotation = rotationPivot ? rotationPivot->localRotation() : engine::Quat::identity;
+    _hideRotation = _showRotation * engine::Quat::Euler(hideRotation);
+    _localRotation = _hideRotation;
+    if (rotationPivot) rotationPivot->SetLocalRotation(_localRotation);
+}
+
+void ShapePanelFlagButton::Animate(const engine::AnimationCurve& curve, const Quaternion& end) {
+    _animationCurve = &curve;
+    _animationTime = 0.0f;
+    _animationDuration = curve.length();
+    _animationStart = rotationPivot ? rotationPivot->localRotation() : _localRotation;
+    _animationEnd = end;
+}
+
+void ShapePanelFlagButton::Show() {
+    if (_isShowing) return;
+    _isShowing = true;
+    Animate(showCurve, _showRotation);
+}
+
+void ShapePanelFlagButton::Hide() {
+    if (!_isShowing) return;
+    _isShowing = false;
+    Animate(hideCurve, _hideRotation);
+    _actionAnimationTime = 0.0f;
+}
+
+bool ShapePanelFlagButton::IsInterestedInTouch(const STTouch& touch) const {
+    return _isShowing && ShapeToolGUI::IsInterestedInTouch(touch);
+}
+
+void ShapePanelFlagButton::OnTouchStart(STTouch&) {
+    if (shaperTool) shaperTool->CutShape();
+    Hide();
+}
+
+void ShapePanelFlagButton::Tick() {
+    ShapeToolGUI::Tick();
+    const float dt = FrameTimes::Current().deltaTime;
+    // The frame shows the pose the animation had reached at its start; the new one shows next.
+    Quaternion r = _localRotation;
+    if (_animationTime >= 0.0f) {
+        _animationTime += dt;
+        const float t =
+            _animationCurve && _animationCurve->keyCount() > 0 ? _animationCurve->Evaluate(_animationTime) : 1.0f;
+        _localRotation = LerpUnclampedRotation(_animationStart, _animationEnd, std::isfinite(t) ? t : 1.0f);
+        if (_animationTime >= _animationDuration) _animationTime = -1.0f;
+    }
+    const float toward = _isPressing ? 1.0f : 0.0f;
+    const float step = 10.0f * dt;
+    _pressWeight =
+        std::abs(toward - _pressWeight) <= step ? toward : _pressWeight + (toward > _pressWeight ? step : -step);
+    _isPressing = false;
+    _pressAnimationTime += dt * _pressWeight;
+    if (_pressWeight > 0.0f)
+        r = r * engine::Quat::AngleAxis(pressCurve.Evaluate(_pressAnimationTime) * _pressWeight, engine::Vec3::forward);
+    if (!rotationPivot) return;
+    if (_actionAnimationTime >= 0.0f) {
+        _actionAnimationTime += dt;
+        rotationPivot->SetLocalRotation(
+            r * engine::Quat::Euler(actionRotationOffset * actionCurve.Evaluate(_actionAnimationTime)));
+    } else {
+        rotationPivot->SetLocalRotation(r);
+    }
+}
+
 const char* ToString(ShapeMachineExtruder::ShapeMachineState state) {
     using S = ShapeMachineExtruder::ShapeMachineState;
     switch (state) {
@@ -62,6 +140,10 @@ void ShapeMachineExtruder::Tick() {
 
 void ShapeMachineExtruder::SetState(ShapeMachineState state) {
     if (state == _state) return;
+    // Waking to food (not to ask for it): the flag unfolds a moment later.
+    using S = ShapeMachineState;
+    if ((_state == S::Sleeping || _state == S::None) && state != S::NoFood && state != S::Sleeping) _wakeTime = 0.0f;
+    else if (state == S::Sleeping || state == S::NoFood) _wakeTime = -1.0f;
     _state = state;
     _stateTime = 0.0f;
     _startStateTime = FrameTimes::Current().time;
@@ -72,6 +154,14 @@ void ShapeMachineExtruder::OnStationUpdate() {
     using S = ShapeMachineState;
     const float now = FrameTimes::Current().time;
     const bool hasFood = shapeMachine->HasFood();
+    if (noFoodIndication && noFoodIndication->IsShowing() && !hasFood) noFoodIndication->Hide();
+    if (_wakeTime >= 0.0f) {
+        _wakeTime += FrameTimes::Current().deltaTime;
+        if (_wakeTime > kFlagAfterWake) {
+            _wakeTime = -1.0f;
+            if (noFoodIndication && hasFood) noFoodIndication->Show();
+        }
+    }
     const int count = shapeMachine->GetFoodCount();
     if (count != _foodPieces) {
         if (count > 0 && _state == S::Idle) SetState(count > kWinkFoodCount ? S::Wink : S::Happy);

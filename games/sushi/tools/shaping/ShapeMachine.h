@@ -16,6 +16,7 @@
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/tools/ShapeToolGUI.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -37,6 +38,55 @@ class Food;
 class FoodInstance;
 class ShapeMachine;
 class ShaperTool;
+
+// The flag on the extruder: folded (turned by hideRotation from its rest pose) while the box is
+// empty, it unfolds once the machine wakes to food, and a finger on it while it stands cuts the log
+// in progress and folds it away. Its moves follow their curves from where the pivot stands; a press
+// (held each frame by whoever presses it) wobbles it about its forward, and each fold sways it by
+// actionRotationOffset along actionCurve, keeping the sway's last value once played.
+class GAMES_SUSHI_API ShapePanelFlagButton : public ShapeToolGUI {
+public:
+    ShapePanelFlagButton() = default;
+    ShapePanelFlagButton(const ShapePanelFlagButton& o)
+        : ShapeToolGUI(o), rotationPivot(o.rotationPivot), hideRotation(o.hideRotation),
+          actionRotationOffset(o.actionRotationOffset), showCurve(o.showCurve), hideCurve(o.hideCurve),
+          pressCurve(o.pressCurve), actionCurve(o.actionCurve) {}
+
+    engine::Ref<engine::Transform> rotationPivot;
+    // Euler degrees: the fold from the rest pose, and the sway at the action curve's full value.
+    engine::Vector3 hideRotation{0.0f, 0.0f, -80.0f};
+    engine::Vector3 actionRotationOffset{0.0f};
+    // 0..1 from the start pose to the end pose over their last key's time; the press's wobble and
+    // the sway's weight over time.
+    engine::AnimationCurve showCurve, hideCurve, pressCurve, actionCurve;
+    // The tool whose log a touch cuts (none: a touch only folds the flag).
+    ShaperTool* shaperTool = nullptr;
+
+    void Setup() override;
+    void Tick() override;
+    void Show();
+    void Hide();
+    void Press() { _isPressing = true; }
+    bool IsShowing() const { return _isShowing; }
+    // Only a standing flag takes a touch (then as the base).
+    bool IsInterestedInTouch(const STTouch& touch) const override;
+    void OnTouchStart(STTouch& touch) override;
+
+    bool IsAnimating() const { return _animationTime >= 0.0f; }
+    const engine::Quaternion& shownRotation() const { return _showRotation; }
+    const engine::Quaternion& hiddenRotation() const { return _hideRotation; }
+
+private:
+    void Animate(const engine::AnimationCurve& curve, const engine::Quaternion& end);
+
+    float _animationTime = -1.0f, _animationDuration = 0.0f;
+    const engine::AnimationCurve* _animationCurve = nullptr;
+    bool _isShowing = false, _isPressing = false;
+    engine::Quaternion _hideRotation{1.0f, 0.0f, 0.0f, 0.0f}, _showRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _animationStart{1.0f, 0.0f, 0.0f, 0.0f}, _animationEnd{1.0f, 0.0f, 0.0f, 0.0f};
+    float _pressAnimationTime = 0.0f, _pressWeight = 0.0f, _actionAnimationTime = -1.0f;
+};
 
 // The shape machine's extruder, the machine's face: its buttons stand on the machine (a press on
 // one belongs to the machine, so it grabs no food), and at its station it shows a mood, decided
@@ -68,6 +118,10 @@ public:
     // The machine's body and tool, whose work the face shows.
     ShapeMachine* shapeMachine = nullptr;
     ShaperTool* shaperTool = nullptr;
+    // The fold-out flag (none: no flag): it folds when the box is empty and unfolds a moment after
+    // the machine wakes to food.
+    ShapePanelFlagButton* noFoodIndication = nullptr;
+    static constexpr float kFlagAfterWake = 0.1f;
     // Whether the ray meets the world box of one of the buttons' colliders (a button switched
     // off, or gone, is met by none).
     bool ButtonsIntersectsRay(const engine::Ray& ray) const;
@@ -85,6 +139,8 @@ private:
     void OnStationUpdate();
 
     ShapeMachineState _state = ShapeMachineState::None;
+    // Time since the machine woke to food, while the flag waits to unfold (-1: none waits).
+    float _wakeTime = -1.0f;
     float _startStateTime = 0.0f, _stateTime = 0.0f;
     bool _atStation = false;
     int _foodPieces = 0;

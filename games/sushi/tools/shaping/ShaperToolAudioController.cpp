@@ -39,5 +39,7 @@ void ShaperToolAudioController::ExtrudingEnd() {
 }
 
 void ShaperToolAudioController::SpitShape() { _spitId = PlayShaperEffect(audio.SpitOutShape_effect); }
+void ShaperToolAudioController::NextShape() { _nextShapeId = PlayShaperEffect(audio.nextShape_effect); }
+void ShaperToolAudioController::PreviousShape() { _previousShapeId = PlayShaperEffect(audio.previousShape_effect); }
 
 } // namespace Maroki

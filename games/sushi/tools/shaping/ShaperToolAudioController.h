@@ -25,6 +25,8 @@ public:
     struct Shaper {
         engine::Ref<SAEffect> SpitOutShape_effect, StartExtruding_effect, endExtruding_effect;
         engine::Ref<SALoop> ExtrudingLoop_loop, ExtrudingLoopEmpty_loop;
+        // The shape selector's taps: on to the next shape, back to the previous one.
+        engine::Ref<SAEffect> nextShape_effect, previousShape_effect;
     };
     Shaper audio;
 
@@ -33,17 +35,21 @@ public:
     void ExtrudingUpdate(bool isExtruding, float speed);
     void ExtrudingEnd();
     void SpitShape();
+    void NextShape();
+    void PreviousShape();
 
     const engine::Ref<SASource>& loopSource() const { return _loopSource; }
     bool loopIsEmpty() const { return _loopIsEmpty; }
     int lastStartPlayId() const { return _startId; }
     int lastEndPlayId() const { return _endId; }
     int lastSpitPlayId() const { return _spitId; }
+    int lastNextShapePlayId() const { return _nextShapeId; }
+    int lastPreviousShapePlayId() const { return _previousShapeId; }
 
 private:
     engine::Ref<SASource> _loopSource;
     bool _loopIsEmpty = false;
-    int _startId = -1, _endId = -1, _spitId = -1;
+    int _startId = -1, _endId = -1, _spitId = -1, _nextShapeId = -1, _previousShapeId = -1;
 };
 
 } // namespace Maroki
