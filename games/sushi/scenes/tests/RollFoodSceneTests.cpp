@@ -12,9 +12,13 @@
 #include "games/sushi/tools/rolling/ConeRollShape.h"
 #include "games/sushi/tools/rolling/RollFoodCreation.h"
 
+#include "engine/input/Screen.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,20 @@ protected:
         return out;
     }
 
+    // The distances from the roll's axis (its x axis through `axisAt`) of the piece's
+    // vertices, in the root's space, sorted.
+    static std::vector<float> AxisDistances(const FoodInstance& root, const FoodInstance& piece, Vector3 axisAt) {
+        const engine::Matrix4x4 toRoot = glm::inverse(root.localToWorldMatrix) * piece.localToWorldMatrix;
+        std::vector<float> out;
+        for (const auto& v : piece.displayMesh->vertices()) {
+            const Vector3 q = engine::MultiplyPoint3x4(toRoot, v) - axisAt;
+            out.push_back(std::sqrt(q.y * q.y + q.z * q.z));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static float Median(const std::vector<float>& sorted) { return sorted.empty() ? 0.0f : sorted[sorted.size() / 2]; }
+
     RollingStation* station = nullptr;
     int rollbacks = 0;
     std::vector<FoodType> used;
@@ -140,6 +158,20 @@ TEST_F(RollFoodSceneTest, AFinishedRollBecomesOneFoodWithItsFillingsInside) {
         EXPECT_GT(p->shapeBounds.extents.x, 0.0f);
     }
     for (const auto& b : creation.foodsInRoll) EXPECT_TRUE(b);
+    // The nori is the outer skin: the rice lies inside it, and the core and the pieces inside the
+    // sheets, never wider than the rolled sheets are.
+    // The core lies along the roll's axis.
+    FoodInstance* core =
+        *std::find_if(attached.begin(), attached.end(), [](FoodInstance* p) { return p->destroyOnCut; });
+    const engine::Matrix4x4 coreToRoot = glm::inverse(root->localToWorldMatrix) * core->localToWorldMatrix;
+    const Vector3 axisAt = engine::MultiplyPoint3x4(coreToRoot, core->displayMesh->bounds().center);
+    const auto nori = AxisDistances(*root, *root, axisAt);
+    const auto riceSheet = AxisDistances(*root, *rice, axisAt);
+    EXPECT_GT(Median(nori), Median(riceSheet)) << "the rice is rolled inside the nori";
+    for (FoodInstance* p : attached)
+        if (p != rice) {
+            EXPECT_LT(AxisDistances(*root, *p, axisAt).back(), nori.front()) << "inside the sheets";
+        }
     // Its collider is its sheet's box outline.
     ASSERT_EQ(root->hullPaths.size(), 1u);
     EXPECT_EQ(root->hullPaths[0].size(), 4u);
@@ -281,6 +313,36 @@ TEST_F(RollFoodSceneTest, AHandRollGetsItsPiecesWithoutACore) {
     if (baked) {
         EXPECT_EQ(creation.colliderPaths, *baked) << "the baked cone outline";
     }
+}
+
+// The finished roll on screen: its drawn outside is the nori's colour, not the rice's nor the
+// fillings'.
+TEST_F(RollFoodSceneTest, AFinishedRollShowsItsNoriOnScreen) {
+    ASSERT_NO_FATAL_FAILURE(LaySheets());
+    ASSERT_NO_FATAL_FAILURE(PutFoods({FoodType::TUNA}));
+    RollingDataContainer data = MatData();
+    ASSERT_NO_FATAL_FAILURE(RollStraight(data));
+    auto food = Create(data);
+    ASSERT_TRUE(food && food->body && food->renderer);
+    food->body->SetBodyType(engine::RigidbodyType2D::Kinematic); // held still where the camera sees it
+    const engine::Color nori = food->foodInstance->blueprint->color;
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    };
+    // Once the veil over the arrival has gone, the middle of the roll shows the nori.
+    engine::Color seen;
+    const bool shown = FramesUntil(
+        [&] {
+            auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+            if (!shot) return false;
+            const Vector3 s = camera->WorldToScreenPoint(food->transform()->position());
+            const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+            seen = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+            return near(seen, nori);
+        },
+        10.0);
+    EXPECT_TRUE(shown) << "the roll shows " << seen.r << " " << seen.g << " " << seen.b << ", the nori is " << nori.r
+                       << " " << nori.g << " " << nori.b;
 }
 
 } // namespace
