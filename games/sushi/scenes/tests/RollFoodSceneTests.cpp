@@ -2,7 +2,8 @@
 // rolled straight by the tool's own shape round the foods lying on it, comes off the mat as one
 // table food, the nori its root and the rice its innermost sheet (the one that fills a cut), with a
 // rice core and one extruded piece per food inside, its box outline as its collider, the nori
-// counted as used, the foods rolled in gone without the mat rolling back and the mat's stack empty.
+// counted as used, the foods rolled in gone without the mat rolling back and the mat's stack empty;
+// the nori is its outer skin, the rice and the foods inside it, and the roll shows the nori on screen.
 // The knife cuts it in two rolls on the cutting board. The pieces take the shape most foods were
 // shaped to (the first to get there winning a tie); a fourth food is only remembered; a hand roll
 // gets its pieces without a core.
