@@ -2,7 +2,8 @@
 // rolled straight by the tool's own shape round the foods lying on it, comes off the mat as one
 // table food, the nori its root and the rice its innermost sheet (the one that fills a cut), with a
 // rice core and one extruded piece per food inside, its box outline as its collider, the nori
-// counted as used, the foods rolled in gone without the mat rolling back and the mat's stack empty.
+// counted as used, the foods rolled in gone without the mat rolling back and the mat's stack empty;
+// the nori is its outer skin, the rice and the foods inside it, and the roll shows the nori on screen.
 // The knife cuts it in two rolls on the cutting board. The pieces take the shape most foods were
 // shaped to (the first to get there winning a tie); a fourth food is only remembered; a hand roll
 // gets its pieces without a core.
@@ -12,9 +13,13 @@
 #include "games/sushi/tools/rolling/ConeRollShape.h"
 #include "games/sushi/tools/rolling/RollFoodCreation.h"
 
+#include "engine/input/Screen.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,20 @@ protected:
         return out;
     }
 
+    // The distances from the roll's axis (its x axis through `axisAt`) of the piece's
+    // vertices, in the root's space, sorted.
+    static std::vector<float> AxisDistances(const FoodInstance& root, const FoodInstance& piece, Vector3 axisAt) {
+        const engine::Matrix4x4 toRoot = glm::inverse(root.localToWorldMatrix) * piece.localToWorldMatrix;
+        std::vector<float> out;
+        for (const auto& v : piece.displayMesh->vertices()) {
+            const Vector3 q = engine::MultiplyPoint3x4(toRoot, v) - axisAt;
+            out.push_back(std::sqrt(q.y * q.y + q.z * q.z));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static float Median(const std::vector<float>& sorted) { return sorted.empty() ? 0.0f : sorted[sorted.size() / 2]; }
+
     RollingStation* station = nullptr;
     int rollbacks = 0;
     std::vector<FoodType> used;
@@ -140,6 +159,20 @@ TEST_F(RollFoodSceneTest, AFinishedRollBecomesOneFoodWithItsFillingsInside) {
         EXPECT_GT(p->shapeBounds.extents.x, 0.0f);
     }
     for (const auto& b : creation.foodsInRoll) EXPECT_TRUE(b);
+    // The nori is the outer skin: the rice lies inside it, and the core and the pieces inside the
+    // sheets, never wider than the rolled sheets are.
+    // The core lies along the roll's axis.
+    FoodInstance* core =
+        *std::find_if(attached.begin(), attached.end(), [](FoodInstance* p) { return p->destroyOnCut; });
+    const engine::Matrix4x4 coreToRoot = glm::inverse(root->localToWorldMatrix) * core->localToWorldMatrix;
+    const Vector3 axisAt = engine::MultiplyPoint3x4(coreToRoot, core->displayMesh->bounds().center);
+    const auto nori = AxisDistances(*root, *root, axisAt);
+    const auto riceSheet = AxisDistances(*root, *rice, axisAt);
+    EXPECT_GT(Median(nori), Median(riceSheet)) << "the rice is rolled inside the nori";
+    for (FoodInstance* p : attached)
+        if (p != rice) {
+            EXPECT_LT(AxisDistances(*root, *p, axisAt).back(), nori.front()) << "inside the sheets";
+        }
     // Its collider is its sheet's box outline.
     ASSERT_EQ(root->hullPaths.size(), 1u);
     EXPECT_EQ(root->hullPaths[0].size(), 4u);
@@ -281,6 +314,36 @@ TEST_F(RollFoodSceneTest, AHandRollGetsItsPiecesWithoutACore) {
     if (baked) {
         EXPECT_EQ(creation.colliderPaths, *baked) << "the baked cone outline";
     }
+}
+
+// The finished roll on screen: its drawn outside is the nori's colour, not the rice's nor the
+// fillings'.
+TEST_F(RollFoodSceneTest, AFinishedRollShowsItsNoriOnScreen) {
+    ASSERT_NO_FATAL_FAILURE(LaySheets());
+    ASSERT_NO_FATAL_FAILURE(PutFoods({FoodType::TUNA}));
+    RollingDataContainer data = MatData();
+    ASSERT_NO_FATAL_FAILURE(RollStraight(data));
+    auto food = Create(data);
+    ASSERT_TRUE(food && food->body && food->renderer);
+    food->body->SetBodyType(engine::RigidbodyType2D::Kinematic); // held still where the camera sees it
+    const engine::Color nori = food->foodInstance->blueprint->color;
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    };
+    // Once the veil over the arrival has gone, the middle of the roll shows the nori.
+    engine::Color seen;
+    const bool shown = FramesUntil(
+        [&] {
+            auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+            if (!shot) return false;
+            const Vector3 s = camera->WorldToScreenPoint(food->transform()->position());
+            const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+            seen = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+            return near(seen, nori);
+        },
+        10.0);
+    EXPECT_TRUE(shown) << "the roll shows " << seen.r << " " << seen.g << " " << seen.b << ", the nori is " << nori.r
+                       << " " << nori.g << " " << nori.b;
 }
 
 } // namespace

@@ -137,9 +137,14 @@ void RollFoodInsideContents(RollFoodCreation& c, FoodManager& foods, Food& food,
     const int total = section ? static_cast<int>(section->foods.size()) : static_cast<int>(ingredients.size());
     const int count = std::min(total, RollFoodCreation::MAX_FOODS_IN_ROLL);
     const float fill = engine::Mathf::Clamp01(static_cast<float>(count) / 3.0f) * 0.5f + 0.5f;
-    float girth = (1.0f - layersHeight) * 2.0f * fill;
-    const float girth0 = girth;
     const engine::Bounds meshBox = root.displayMesh ? root.displayMesh->bounds() : engine::Bounds();
+    // The inside of a straight roll is sized for a roll of radius one; the baked sheet's half height
+    // across its axis is the roll's real radius, and the inside is scaled to it. Sized by the plain
+    // numbers, the foods came out several times as thick as the sheet and hid it.
+    const float radius =
+        !cone && meshBox.extents.y > 0.0f && std::isfinite(meshBox.extents.y) ? meshBox.extents.y : 1.0f;
+    float girth = std::max(radius - layersHeight, 0.0f) * 2.0f * fill;
+    const float girth0 = girth / radius;
 
     engine::Quaternion rotation = engine::Quat::identity;
     engine::Vector3 translation(0.0f);
@@ -175,9 +180,10 @@ void RollFoodInsideContents(RollFoodCreation& c, FoodManager& foods, Food& food,
         if (FoodExtrusionShapeInfo* info = hub->GetShape(RollPieceShape::Default)) {
             FoodInstance* base = root.GetInsideFillingFoodInstance();
             if (!base) base = &root;
-            auto mesh = shaper->CreateExtrudedShape(base->blueprint.get(), base, info->GetInsideShape(*creator, 1, 0),
-                                                    length * 0.35f, placement, girth / fill - 0.15f, 0.0f,
-                                                    endGirth / fill - 0.15f, true, false, true);
+            auto mesh =
+                shaper->CreateExtrudedShape(base->blueprint.get(), base, info->GetInsideShape(*creator, 1, 0),
+                                            length * 0.35f, placement, std::max(girth / fill - 0.15f * radius, 0.0f),
+                                            0.0f, std::max(endGirth / fill - 0.15f * radius, 0.0f), true, false, true);
             if (mesh)
                 if (auto core = RollPieceLike(foods, *base, mesh)) {
                     core->UpdateTRS(*foodTransform);

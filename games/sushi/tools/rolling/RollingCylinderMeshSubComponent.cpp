@@ -33,7 +33,9 @@ public:
         RollWoundVertex w;
         w.turn = glm::dot(a, a) > 0.0f ? engine::Quat::AngleAxis(turns * RollingUtils::TOTAL_REVOLUTION, a)
                                        : engine::Quat::identity;
-        const float h = std::fabs(_surface.GetDistanceToPoint(p));
+        // The height over the mat, signed: a sheet's lower half lies below the mat's plane and winds
+        // outside it, so the bottom sheet stays the roll's outer skin under the sheets laid on it.
+        const float h = _surface.GetDistanceToPoint(p);
         const float k = RollingUtils::CurveOr(
             _radiusModifier,
             std::min(std::fabs(_shape.startLocalPlane.GetDistanceToPoint(p)) / RollingUtils::DISTANCE_DIVIDER, 1.0f),
