@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -99,6 +100,19 @@ std::function<void(PlatingTool::GridNote, const Vector3&)> GridNotes() {
     };
 }
 
+// A higher food in its stack rings higher, up to an octave.
+void PlayStackSound(PlatingTool::StackSound sound, const Vector3& at, int note) {
+    const auto restaurant = AudioHub::restaurant();
+    if (!restaurant) return;
+    const auto& p = restaurant->presentation;
+    if (sound == PlatingTool::StackSound::Removal) {
+        AudioManager::PlayEffect(p.stackingRemovalStart, at, -1.0f, -1.0f);
+        return;
+    }
+    const float pitch = std::clamp(AudioManager::GetPitchFromNote(static_cast<float>(note)), 1.0f, 2.0f);
+    AudioManager::PlayEffect(p.stackingIndication, at, -1.0f, pitch);
+}
+
 } // namespace
 
 Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station, PlatingTool* tool) {
@@ -138,6 +152,7 @@ Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station, PlatingTool* tool) 
     if (tool) {
         tool->rotationGui = gui;
         tool->playGridNote = GridNotes();
+        tool->playStackSound = PlayStackSound;
     }
     return gui;
 }

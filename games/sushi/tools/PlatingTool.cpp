@@ -274,13 +274,14 @@ void PlatingTool::SelectedTick() {
         grid && grid->gridTransform ? grid->gridTransform->position().y : std::numeric_limits<float>::quiet_NaN();
     const engine::Vector3 p = held->transform()->position();
     float distance = 0.0f;
-    const bool overFood = Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, nullptr, &distance);
-    if (overFood) ground = p.y + 10.0f - distance;
+    PlatingFood* below = nullptr;
+    if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, &below, &distance))
+        ground = p.y + 10.0f - distance;
     _dragger.Step(*_firstFoodTouch, ground, _isRotatingFood, engine::Time::deltaTime());
-    StepGuides(*held, overFood);
+    StepGuides(*held, below);
 }
 
-void PlatingTool::StepGuides(const PlatingFood& held, bool overFood) {
+void PlatingTool::StepGuides(const PlatingFood& held, const PlatingFood* below) {
     const engine::Vector3 p = held.transform()->position();
     // A finger that may still be a tap shows and plays nothing yet.
     const bool mayBeTap = _firstFoodTouch && _firstFoodTouch->Tapped();
@@ -292,7 +293,27 @@ void PlatingTool::StepGuides(const PlatingFood& held, bool overFood) {
     }
     if (rotationGui) rotationGui->SetFoodPosition(p);
     FoodGrid* grid = Grid();
-    if (mayBeTap || overFood || !grid || !grid->gridTransform || grid->cells.empty()) return;
+    if (mayBeTap || !grid || !grid->gridTransform || grid->cells.empty()) return;
+    if (below) {
+        const int cell = grid->CellOf(below->gameObject().get());
+        const auto* stack = cell >= 0 ? &grid->cells[static_cast<size_t>(cell)].stack : nullptr;
+        if (below != _lastHoveredFood) {
+            _lastHoveredFood = below;
+            int note = 0;
+            if (stack)
+                for (size_t i = 0; i < stack->size(); ++i)
+                    if ((*stack)[i].get() == below->gameObject().get()) note = static_cast<int>(i);
+            if (playStackSound) playStackSound(StackSound::Indication, p, note);
+        }
+        const int lifted = std::max<int>(1, static_cast<int>(_draggedChildStack.size()));
+        if (stack && static_cast<int>(stack->size()) + lifted > MaxFoodInStack && cell != _lastRemovalCell) {
+            _lastRemovalCell = cell;
+            if (playStackSound) playStackSound(StackSound::Removal, p, 0);
+        }
+        return;
+    }
+    _lastHoveredFood = nullptr;
+    _lastRemovalCell = -1;
     // Over an empty part of the plate: a note for each new cell the food passes over.
     const int cell = grid->ClosestCell({p.x, grid->gridTransform->position().y, p.z});
     if (cell < 0 || cell == _lastGridCellIndex) return;
@@ -313,6 +334,8 @@ void PlatingTool::HideGuides() {
         rotationGui->DisappearRotationButton();
     }
     _lastGridCellIndex = -1;
+    _lastHoveredFood = nullptr;
+    _lastRemovalCell = -1;
 }
 
 void PlatingTool::ReleaseHeldFood(STTouch* touch) {

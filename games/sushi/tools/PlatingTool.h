@@ -10,7 +10,8 @@
 //   and a second finger brings up the rest of the guide (the back ring, the disc under that finger
 //   and its line); over an empty part of the plate each new cell the food passes plays a note,
 //   level when the cell lies as far back as the last one, else falling going back and rising
-//   coming forward;
+//   coming forward; over a plated food, each new food below rings its place in its stack, and a
+//   stack that would be pushed over five warns once;
 // - other fingers go to the spare plates' stack (`plateStack`), the turntable (`spinningPlate`) or,
 //   when the scene gives them, the stickers (`stickers`).
 // After each frame's updates it keeps the plate within its limits: a stack of more than five
@@ -59,6 +60,9 @@ public:
 
     // The plate's notes as a held food crosses its empty cells.
     enum class GridNote { Flat, Desc, Asc };
+    // Over a plated food: a note for each new food below (`note` its place in its stack, bottom 0),
+    // and a warning once per cell when landing there would push foods out of an over full stack.
+    enum class StackSound { Indication, Removal };
     // Cells within this much of each other front to back are level.
     static constexpr float kLevelCellDepth = 0.05f;
 
@@ -80,7 +84,8 @@ public:
     }
     PlatingTool(const PlatingTool& o)
         : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack), stickers(o.stickers),
-          mainFoodGrid(o.mainFoodGrid), rotationGui(o.rotationGui), playGridNote(o.playGridNote) {}
+          mainFoodGrid(o.mainFoodGrid), rotationGui(o.rotationGui), playGridNote(o.playGridNote),
+          playStackSound(o.playStackSound) {}
 
     engine::Ref<SpinningPlate> spinningPlate;
     PlateStackTouches plateStack;
@@ -91,6 +96,8 @@ public:
     engine::Ref<RotationGUI> rotationGui;
     // Plays a cell's note at the cell (filled by the scene; empty: silent).
     std::function<void(GridNote, const engine::Vector3&)> playGridNote;
+    // Plays a stack's sound at the held food (filled by the scene; empty: silent).
+    std::function<void(StackSound, const engine::Vector3&, int note)> playStackSound;
 
     void Init() override;
     bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
@@ -161,8 +168,8 @@ private:
     bool IsInDraggedStack(const PlatingFood& food) const;
     // A finger the stickers took (or take now, as it comes down): routed to them alone.
     bool RoutedToStickers(STTouch& touch, bool starting, bool ending);
-    // The held food's guides and notes for this frame; `overFood` when a plated food is below it.
-    void StepGuides(const PlatingFood& held, bool overFood);
+    // The held food's guides and notes for this frame; `below` the plated food below it, if any.
+    void StepGuides(const PlatingFood& held, const PlatingFood* below);
     // The ring and the rotation guide go with the finger that held the food.
     void HideGuides();
 
@@ -180,6 +187,9 @@ private:
     engine::Ref<SelectionGUI> _selectionGui;
     int _lastGridCellIndex = -1;
     engine::Vector3 _lastGridCellPosition{0.0f};
+    // The food last hovered (compared, never used) and the cell whose warning played last.
+    const PlatingFood* _lastHoveredFood = nullptr;
+    int _lastRemovalCell = -1;
 };
 
 } // namespace Maroki

@@ -596,5 +596,66 @@ TEST_F(PlatingToolSceneTest, AHeldFoodCrossingEmptyCellsPlaysTheirNotes) {
     }
 }
 
+TEST_F(PlatingToolSceneTest, AHeldFoodOverAStackRingsItsPlaceAndWarnsWhenItWouldPushFoodsOut) {
+    ASSERT_TRUE(tool->playStackSound) << "the scene gives the stacks their sounds";
+    std::vector<std::pair<PlatingTool::StackSound, int>> sounds;
+    auto sceneSounds = tool->playStackSound;
+    tool->playStackSound = [&sounds, sceneSounds](PlatingTool::StackSound sound, const Vector3& at, int note) {
+        sounds.emplace_back(sound, note);
+        sceneSounds(sound, at, note);
+    };
+    const auto restaurant = AudioHub::restaurant();
+    ASSERT_TRUE(restaurant);
+    struct Case {
+        const char* what;
+        int stackOf;  // foods standing in cell 2
+        int lifted;   // foods lifted together from cell 0
+        int warnings; // removal warnings while hovering over cell 2
+    };
+    const Case cases[] = {
+        {"one food over a stack of three: its top rings, nothing would be pushed out", 3, 1, 0},
+        {"three foods over a stack of three: six would be too many, a warning, once", 3, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // An empty plate to start from.
+        for (int cell = 0; cell < static_cast<int>(Grid().cells.size()); ++cell)
+            while (!StackOf(cell).empty()) tool->TryPassBottomInStackToTray(cell, true);
+        Frames(5);
+        sounds.clear();
+        for (int i = 0; i < c.stackOf; ++i) ASSERT_TRUE(DropOn(2, FoodType::SALMON));
+        ASSERT_EQ(static_cast<int>(StackOf(2).size()), c.stackOf);
+        std::vector<Ref<PlatingFood>> carried;
+        for (int i = 0; i < c.lifted; ++i) carried.push_back(DropOn(0));
+        ASSERT_EQ(static_cast<int>(StackOf(0).size()), c.lifted);
+        const auto food = carried.front();
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsLerpingGraphics(); }, 3.0));
+        Frames(5);
+        const Vector2 from = ScreenOf(*camera, food->renderer->bounds().center);
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+        EXPECT_EQ(static_cast<int>(std::max<size_t>(tool->DraggedChildStack().size(), 1)), c.lifted);
+        const Vector2 to = from + (OnScreen(2) - OnScreen(0));
+        FingerSlide(from, to, 8, 2);
+        const auto rang = [&](PlatingTool::StackSound kind, int note) {
+            return std::count(sounds.begin(), sounds.end(), std::make_pair(kind, note));
+        };
+        ASSERT_TRUE(FramesUntil([&] { return rang(PlatingTool::StackSound::Indication, c.stackOf - 1) > 0; }, 2.0))
+            << "the top food of the stack rings its place";
+        EXPECT_TRUE(SoundingEffect(restaurant->presentation.stackingIndication));
+        FingerMove(to, 20);
+        EXPECT_EQ(rang(PlatingTool::StackSound::Removal, 0), c.warnings);
+        if (c.warnings > 0) {
+            EXPECT_TRUE(SoundingEffect(restaurant->presentation.stackingRemovalStart));
+        }
+        const size_t heard = sounds.size();
+        FingerMove(to, 10);
+        EXPECT_EQ(sounds.size(), heard) << "hovering still over the same food rings nothing more";
+        FingerUp(to, 2);
+        ASSERT_TRUE(FramesUntil([&] { return CellOf(food) >= 0 && !food->IsLerpingGraphics(); }, 3.0));
+        Frames(5);
+    }
+}
+
 } // namespace
 } // namespace Maroki
