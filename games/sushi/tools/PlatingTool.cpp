@@ -264,8 +264,9 @@ void PlatingTool::SelectedTick() {
         _dragger.Release();
         _draggedChildStack.clear();
         _firstFoodTouch = nullptr;
-        _isRotatingFood = false;
+        // A food gone from the finger takes its guides with it.
         HideGuides();
+        _isRotatingFood = false;
         return;
     }
     // What lies below the held food: the top of the plated food under it, else the plate.
