@@ -6,6 +6,7 @@
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
 
@@ -14,6 +15,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace Maroki {
 
@@ -74,9 +79,43 @@ void PlayGuideSound(RotationGUI::Sound sound, const Vector3& at) {
     AudioManager::PlayEffect(effect, at, -1.0f, -1.0f);
 }
 
+// The plate's cell notes; the one before stops first (while that source still plays it) so the
+// notes never pile up.
+std::function<void(PlatingTool::GridNote, const Vector3&)> GridNotes() {
+    struct Last {
+        engine::WeakRef<SASource> source;
+        int playId = -1;
+    };
+    return [last = std::make_shared<Last>()](PlatingTool::GridNote note, const Vector3& at) {
+        const auto restaurant = AudioHub::restaurant();
+        if (!restaurant) return;
+        if (auto playing = last->source.Lock(); playing && playing->PlayID == last->playId) playing->Stop();
+        const auto& p = restaurant->presentation;
+        const auto& effect = note == PlatingTool::GridNote::Flat   ? p.gridCellIndicationFlat
+                             : note == PlatingTool::GridNote::Desc ? p.gridCellIndicationDesc
+                                                                   : p.gridCellIndicationAsc;
+        const auto source = AudioManager::PlayEffect(effect, at, -1.0f, -1.0f);
+        last->source = engine::WeakRef<SASource>(source);
+        last->playId = source ? source->PlayID : -1;
+    };
+}
+
+// A higher food in its stack rings higher, up to an octave.
+void PlayStackSound(PlatingTool::StackSound sound, const Vector3& at, int note) {
+    const auto restaurant = AudioHub::restaurant();
+    if (!restaurant) return;
+    const auto& p = restaurant->presentation;
+    if (sound == PlatingTool::StackSound::Removal) {
+        AudioManager::PlayEffect(p.stackingRemovalStart, at, -1.0f, -1.0f);
+        return;
+    }
+    const float pitch = std::clamp(AudioManager::GetPitchFromNote(static_cast<float>(note)), 1.0f, 2.0f);
+    AudioManager::PlayEffect(p.stackingIndication, at, -1.0f, pitch);
+}
+
 } // namespace
 
-Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station) {
+Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station, PlatingTool* tool) {
     if (!station.selectionGuiTemplate) {
         station.selectionGuiTemplate = SelectionRingTemplate(station);
         // The pools are made at the station's start: one that has started makes its pool now.
@@ -110,6 +149,11 @@ Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station) {
     gui->disappearCurve = GuideDisappearCurve();
     gui->rotationButtonChangePosCurve = ButtonJumpCurve();
     gui->playSound = PlayGuideSound;
+    if (tool) {
+        tool->rotationGui = gui;
+        tool->playGridNote = GridNotes();
+        tool->playStackSound = PlayStackSound;
+    }
     return gui;
 }
 

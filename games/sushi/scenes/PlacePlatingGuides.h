@@ -1,7 +1,8 @@
 // The plating table's guides: the selection ring its pool is copied from (PlatingStation's
 // selectionGuiTemplate, a ring that scrolls its texture) and the rotation guide standing at the
 // station (its back ring, the disc under a turning finger with the line to the food, and the
-// round rotation button with its arrow), with their curves and their two sounds.
+// round rotation button with its arrow), with their curves and their two sounds; and the plate's
+// three cell notes the plating tool plays as a held food crosses empty cells.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -11,10 +12,12 @@
 namespace Maroki {
 
 class PlatingStation;
+class PlatingTool;
 class RotationGUI;
 
 // Sets the station's selection ring template (filling its pool when the station has already
-// started) and places the rotation guide; returns the guide.
-GAMES_SUSHI_API engine::Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station);
+// started) and places the rotation guide; returns the guide. The plating tool (when given) is
+// handed the guide and the plate's cell notes.
+GAMES_SUSHI_API engine::Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station, PlatingTool* tool);
 
 } // namespace Maroki

@@ -731,7 +731,11 @@ void BuildRestaurantScene() {
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
     auto* platingStation = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation));
-    const Ref<RotationGUI> rotationGuide = platingStation ? PlacePlatingGuides(*platingStation) : nullptr;
+    const Ref<RotationGUI> rotationGuide =
+        platingStation
+            ? PlacePlatingGuides(*platingStation,
+                                 dynamic_cast<PlatingTool*>(parts.toolManager->ToolTypeToTool(ToolType::Plating)))
+            : nullptr;
     PlaceRollShapes(*parts.toolManager, curves.get());
     PlaceShapeMachineSounds(*parts.toolManager, game->restaurantAudioHub
                                                     ? game->restaurantAudioHub.As<AudioHubRestaurant>().get()

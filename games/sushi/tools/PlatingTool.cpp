@@ -107,6 +107,22 @@ void PlatingTool::ReleaseFoodDraggers() {
     if (HeldFood()) ReleaseHeldFood(nullptr);
 }
 
+void PlatingTool::ReleaseGui() {
+    if (rotationGui) rotationGui->Disappear(false);
+}
+
+SelectionGUI* PlatingTool::GetSelectionGui() {
+    if (!_platingStation) return nullptr;
+    SelectionGUI* oldest = nullptr;
+    for (const auto& go : _platingStation->selectionGuiPool) {
+        auto ring = go ? go->GetComponent<SelectionGUI>() : nullptr;
+        if (!ring) continue;
+        if (!ring->IsEnabled()) return ring.get();
+        if (!oldest || ring->GetLastTimeInteracted() < oldest->GetLastTimeInteracted()) oldest = ring.get();
+    }
+    return oldest;
+}
+
 // [SECTION] Fingers ---------------------------------------------------------------------------------
 
 bool PlatingTool::RoutedToStickers(STTouch& touch, bool starting, bool ending) {
@@ -142,6 +158,11 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
         _isRotatingFood = true;
         _secondaryFoodTouch = &touch;
         HeldFood()->TouchRotateStart();
+        if (rotationGui && HeldFood()->transform()) {
+            rotationGui->SetFoodPosition(HeldFood()->transform()->position());
+            rotationGui->SetTouchPosition(touch);
+            rotationGui->Appear();
+        }
         return;
     }
     if (PlatingFood* food = TouchToPlatingFood(touch)) {
@@ -154,8 +175,22 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
             frame.maxHeight = _platingStation->maxHeight;
         }
         _firstFoodTouch = &touch;
+        const int fromCell = grid ? grid->CellOf(food->gameObject().get()) : -1;
         LiftPlatingFood(*food);
         _dragger.Grab(*food, touch, frame);
+        SelectionGUI* ring = GetSelectionGui();
+        _selectionGui = ring && ring->gameObject() ? ring->gameObject()->GetComponent<SelectionGUI>() : nullptr;
+        // The cell it came from is where its notes start: the first new cell it crosses plays.
+        _lastGridCellIndex = fromCell;
+        if (fromCell >= 0) {
+            grid->RefreshWorldPositions();
+            _lastGridCellPosition = grid->cells[static_cast<size_t>(_lastGridCellIndex)].worldPosition;
+        }
+        if (food->transform()) {
+            if (_selectionGui) _selectionGui->SetPosition(food->transform()->position());
+            if (rotationGui) rotationGui->SetFoodPosition(food->transform()->position());
+        }
+        if (rotationGui) rotationGui->AppearRotationButton();
         return;
     }
     if (_touchOwner == TouchOwner::None) {
@@ -185,6 +220,7 @@ void PlatingTool::OnTouchUpdate(STTouch& touch) {
                                                                 static_cast<float>(camera->pixelHeight()))
                                               : engine::Vector2(0.0f);
         held->TouchRotateUpdate(touch.PrevPosition, touch.Position, screen, engine::Time::deltaTime());
+        if (rotationGui) rotationGui->SetTouchPosition(touch);
     }
     if (&touch == _ownerTouch) {
         if (_touchOwner == TouchOwner::PlateStack && plateStack.update) plateStack.update(touch.Position);
@@ -196,6 +232,8 @@ void PlatingTool::OnTouchEnd(STTouch& touch) {
     if (RoutedToStickers(touch, false, true)) return;
     if (_isRotatingFood && (&touch == _secondaryFoodTouch || &touch == _firstFoodTouch)) {
         if (PlatingFood* held = HeldFood()) held->TouchRotateEnd();
+        // The button comes back only when the turning finger was lifted.
+        if (rotationGui) rotationGui->Disappear(&touch == _secondaryFoodTouch);
         _isRotatingFood = false;
         _secondaryFoodTouch = nullptr;
     }
@@ -226,6 +264,8 @@ void PlatingTool::SelectedTick() {
         _dragger.Release();
         _draggedChildStack.clear();
         _firstFoodTouch = nullptr;
+        // A food gone from the finger takes its guides with it.
+        HideGuides();
         _isRotatingFood = false;
         return;
     }
@@ -235,9 +275,68 @@ void PlatingTool::SelectedTick() {
         grid && grid->gridTransform ? grid->gridTransform->position().y : std::numeric_limits<float>::quiet_NaN();
     const engine::Vector3 p = held->transform()->position();
     float distance = 0.0f;
-    if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, nullptr, &distance))
+    PlatingFood* below = nullptr;
+    if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, &below, &distance))
         ground = p.y + 10.0f - distance;
     _dragger.Step(*_firstFoodTouch, ground, _isRotatingFood, engine::Time::deltaTime());
+    StepGuides(*held, below);
+}
+
+void PlatingTool::StepGuides(const PlatingFood& held, const PlatingFood* below) {
+    const engine::Vector3 p = held.transform()->position();
+    // A finger that may still be a tap shows and plays nothing yet.
+    const bool mayBeTap = _firstFoodTouch && _firstFoodTouch->Tapped();
+    if (_selectionGui) {
+        _selectionGui->SetPosition(p);
+        // Out of the way while the food turns.
+        if (_isRotatingFood || mayBeTap) _selectionGui->Disappear();
+        else _selectionGui->Appear();
+    }
+    if (rotationGui) rotationGui->SetFoodPosition(p);
+    FoodGrid* grid = Grid();
+    if (mayBeTap || !grid || !grid->gridTransform || grid->cells.empty()) return;
+    if (below) {
+        const int cell = grid->CellOf(below->gameObject().get());
+        const auto* stack = cell >= 0 ? &grid->cells[static_cast<size_t>(cell)].stack : nullptr;
+        if (below != _lastHoveredFood) {
+            _lastHoveredFood = below;
+            int note = 0;
+            if (stack)
+                for (size_t i = 0; i < stack->size(); ++i)
+                    if ((*stack)[i].get() == below->gameObject().get()) note = static_cast<int>(i);
+            if (playStackSound) playStackSound(StackSound::Indication, p, note);
+        }
+        const int lifted = std::max<int>(1, static_cast<int>(_draggedChildStack.size()));
+        if (stack && static_cast<int>(stack->size()) + lifted > MaxFoodInStack && cell != _lastRemovalCell) {
+            _lastRemovalCell = cell;
+            if (playStackSound) playStackSound(StackSound::Removal, p, 0);
+        }
+        return;
+    }
+    _lastHoveredFood = nullptr;
+    _lastRemovalCell = -1;
+    // Over an empty part of the plate: a note for each new cell the food passes over.
+    const int cell = grid->ClosestCell({p.x, grid->gridTransform->position().y, p.z});
+    if (cell < 0 || cell == _lastGridCellIndex) return;
+    const engine::Vector3 at = grid->cells[static_cast<size_t>(cell)].worldPosition;
+    const GridNote note = std::fabs(at.z - _lastGridCellPosition.z) < kLevelCellDepth ? GridNote::Flat
+                          : at.z > _lastGridCellPosition.z                            ? GridNote::Desc
+                                                                                      : GridNote::Asc;
+    _lastGridCellIndex = cell;
+    _lastGridCellPosition = at;
+    if (playGridNote) playGridNote(note, at);
+}
+
+void PlatingTool::HideGuides() {
+    if (_selectionGui) _selectionGui->Disappear();
+    _selectionGui = nullptr;
+    if (rotationGui) {
+        if (_isRotatingFood) rotationGui->Disappear(false);
+        rotationGui->DisappearRotationButton();
+    }
+    _lastGridCellIndex = -1;
+    _lastHoveredFood = nullptr;
+    _lastRemovalCell = -1;
 }
 
 void PlatingTool::ReleaseHeldFood(STTouch* touch) {
@@ -245,6 +344,7 @@ void PlatingTool::ReleaseHeldFood(STTouch* touch) {
         HeldFood() && HeldFood()->gameObject() ? HeldFood()->gameObject()->GetComponent<PlatingFood>() : nullptr;
     _dragger.Release();
     _firstFoodTouch = nullptr;
+    HideGuides();
     if (_isRotatingFood && food) food->TouchRotateEnd();
     _isRotatingFood = false;
     _secondaryFoodTouch = nullptr;

@@ -5,6 +5,13 @@
 //   the cell's stack hops; tapped while the tray is open, or let go over the open tray, it goes
 //   back to the tray;
 // - a second finger while a food is held turns the held food (a third is ignored);
+// - while a food is held, a selection ring from the station's pool stands at it (gone while it is
+//   turned or while the finger may still be a tap), the rotation guide's button stands beside it,
+//   and a second finger brings up the rest of the guide (the back ring, the disc under that finger
+//   and its line); over an empty part of the plate each new cell the food passes plays a note,
+//   level when the cell lies as far back as the last one, else falling going back and rising
+//   coming forward; over a plated food, each new food below rings its place in its stack, and a
+//   stack that would be pushed over five warns once;
 // - other fingers go to the spare plates' stack (`plateStack`), the turntable (`spinningPlate`) or,
 //   when the scene gives them, the stickers (`stickers`).
 // After each frame's updates it keeps the plate within its limits: a stack of more than five
@@ -20,6 +27,8 @@
 #include "games/sushi/tools/PlatingFoodDragger.h"
 #include "games/sushi/tools/SpinningPlate.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/plating/RotationGUI.h"
+#include "games/sushi/tools/plating/SelectionGUI.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -49,6 +58,14 @@ public:
         std::function<void()> forceRelease;
     };
 
+    // The plate's notes as a held food crosses its empty cells.
+    enum class GridNote { Flat, Desc, Asc };
+    // Over a plated food: a note for each new food below (`note` its place in its stack, bottom 0),
+    // and a warning once per cell when landing there would push foods out of an over full stack.
+    enum class StackSound { Indication, Removal };
+    // Cells within this much of each other front to back are level.
+    static constexpr float kLevelCellDepth = 0.05f;
+
     static constexpr int MaxFoodInStack = 5;
     static constexpr int MaxFoodOnPlate = 50;
     // A food let go over a food whose top stands this high above the plate or higher is not put on
@@ -67,13 +84,20 @@ public:
     }
     PlatingTool(const PlatingTool& o)
         : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack), stickers(o.stickers),
-          mainFoodGrid(o.mainFoodGrid) {}
+          mainFoodGrid(o.mainFoodGrid), rotationGui(o.rotationGui), playGridNote(o.playGridNote),
+          playStackSound(o.playStackSound) {}
 
     engine::Ref<SpinningPlate> spinningPlate;
     PlateStackTouches plateStack;
     StickerTouches stickers;
     // The main plate's grid; none without a plate.
     std::function<FoodGrid*()> mainFoodGrid;
+    // The station's rotation guide (the scene's; none: no guide).
+    engine::Ref<RotationGUI> rotationGui;
+    // Plays a cell's note at the cell (filled by the scene; empty: silent).
+    std::function<void(GridNote, const engine::Vector3&)> playGridNote;
+    // Plays a stack's sound at the held food (filled by the scene; empty: silent).
+    std::function<void(StackSound, const engine::Vector3&, int note)> playStackSound;
 
     void Init() override;
     bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
@@ -108,7 +132,15 @@ public:
     bool IsTouchingPlatingFood(const STTouch& touch) const { return TouchToPlatingFood(touch) != nullptr; }
 
     void ReleaseFoodDraggers();
-    void ReleaseGui() {}
+    // The rotation guide goes, its button with it.
+    void ReleaseGui();
+    // The first ring of the station's pool not in use, else the one used longest ago; none without
+    // a pool.
+    SelectionGUI* GetSelectionGui();
+    // The ring standing at the held food (none while nothing is held).
+    SelectionGUI* HeldSelectionGui() const { return HeldFood() ? _selectionGui.get() : nullptr; }
+    // The cell whose note played last in this hold (-1 before the first).
+    int LastGridCellIndex() const { return _lastGridCellIndex; }
     const std::vector<engine::Ref<PlatingFood>>& GetPlatingFoods() const { return _platingFoodsOnPlate; }
     int GetPlatingFoodsCount() const { return static_cast<int>(_platingFoodsOnPlate.size()); }
     // The box the photo frames: the plated foods' looks (a food still coming onto the plate only
@@ -136,6 +168,10 @@ private:
     bool IsInDraggedStack(const PlatingFood& food) const;
     // A finger the stickers took (or take now, as it comes down): routed to them alone.
     bool RoutedToStickers(STTouch& touch, bool starting, bool ending);
+    // The held food's guides and notes for this frame; `below` the plated food below it, if any.
+    void StepGuides(const PlatingFood& held, const PlatingFood* below);
+    // The ring and the rotation guide go with the finger that held the food.
+    void HideGuides();
 
     PlatingStation* _platingStation = nullptr;
     TouchOwner _touchOwner = TouchOwner::None;
@@ -148,6 +184,12 @@ private:
     bool _isRotatingFood = false;
     std::vector<int> _stickerTouches;
     int _addedOrRemovedFoodAtFrame = -1000;
+    engine::Ref<SelectionGUI> _selectionGui;
+    int _lastGridCellIndex = -1;
+    engine::Vector3 _lastGridCellPosition{0.0f};
+    // The food last hovered (compared, never used) and the cell whose warning played last.
+    const PlatingFood* _lastHoveredFood = nullptr;
+    int _lastRemovalCell = -1;
 };
 
 } // namespace Maroki

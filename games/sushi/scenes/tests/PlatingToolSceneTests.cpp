@@ -2,17 +2,27 @@
 // plated food lifts it (with the foods standing on it) and holds it over the plate; let go, it lands
 // on the food below or in the nearest cell and its stack hops; a second finger turns the held food
 // and a third does nothing; a stack holds five (a sixth pushes the bottom one back to the tray at
-// the end of the frame) and a plate fifty; the photo frames the plated foods.
+// the end of the frame) and a plate fifty; the photo frames the plated foods. A held food shows a
+// selection ring and the rotation button, a second finger the rotation guide, and crossing empty
+// cells plays the plate's notes.
 #include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/kit/AudioLibrary.h"
+#include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/plating/RotationGUI.h"
+#include "games/sushi/tools/plating/SelectionGUI.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -25,6 +35,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Maroki {
@@ -414,6 +426,235 @@ TEST_F(PlatingToolSceneTest, ThePhotoFramesThePlatedFoodsAndARayFindsThem) {
     EXPECT_EQ(tool->GetPlatingFoodsCount(), 0);
     EXPECT_FALSE(tool->Raycast(ray(*second))) << "the list is empty: nothing is on the plate for the tool";
     EXPECT_TRUE(second) << "the foods themselves stay";
+}
+
+// A pooled effect source sounds one of the effect's clips now.
+bool SoundingEffect(const engine::Ref<SAEffect>& effect) {
+    auto player = VovadiDudov::Instance();
+    if (!player || !effect) return false;
+    for (const auto& s : player->EffectSources()) {
+        if (!s || !s->Source || !s->Source->clip() || s->IsDone() || s->Source->volume() <= 0.0f) continue;
+        for (const auto& clip : effect->Clips)
+            if (clip && clip.get() == s->Source->clip().get()) return true;
+    }
+    return false;
+}
+
+TEST_F(PlatingToolSceneTest, AHeldFoodShowsItsRingAndRotationGuideAndTheyGoWithTheFingers) {
+    auto* stations = sushi_testing::FindMaster<StationManager>();
+    auto* station =
+        stations ? dynamic_cast<PlatingStation*>(stations->GetStation(StationType::PlatePresentation)) : nullptr;
+    ASSERT_TRUE(station);
+    RotationGUI* guide = tool->rotationGui.get();
+    ASSERT_TRUE(guide) << "the scene hands the tool the station's rotation guide";
+    auto food = DropOn(0);
+    auto other = DropOn(5, FoodType::SALMON);
+    Frames(5);
+    EXPECT_FALSE(tool->HeldSelectionGui());
+    EXPECT_FALSE(guide->IsRotationButtonEnabled()) << "no button before a food is lifted";
+
+    const Vector2 hold = OnScreen(*food);
+    FingerDown(hold);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    EXPECT_TRUE(guide->IsRotationButtonEnabled()) << "the button invites a second finger";
+    EXPECT_EQ(guide->buttonState(), RotationGUI::RotationGuiState::Appear);
+    SelectionGUI* ring = tool->HeldSelectionGui();
+    ASSERT_TRUE(ring) << "a ring from the pool for the held food";
+    EXPECT_TRUE(std::any_of(station->selectionGuiPool.begin(), station->selectionGuiPool.end(),
+                            [ring](const Ref<engine::GameObject>& go) { return go.get() == ring->gameObject().get(); }))
+        << "the station's pool's";
+    // Slid past a tap, the ring pops up under the food and keeps with it.
+    FingerSlide(hold, hold + Vector2(60.0f, -20.0f), 6, 2);
+    ASSERT_TRUE(
+        FramesUntil([&] { return ring->IsEnabled() && ring->state() == SelectionGUI::SelectionGuiState::Appear; }, 2.0))
+        << "the ring shows once the finger is no tap";
+    ASSERT_TRUE(FramesUntil([&] { return ring->transform()->localScale().x > 0.5f; }, 2.0)) << "it grows";
+    for (int s = 1; s <= 4; ++s) {
+        FingerMove(hold + Vector2(60.0f + 20.0f * static_cast<float>(s), -20.0f), 2);
+        EXPECT_LT(glm::distance(ring->transform()->position(), food->transform()->position()), 1e-3f)
+            << "the ring stands at the food";
+    }
+    const Vector2 holdAt = hold + Vector2(140.0f, -20.0f);
+
+    // A second finger: the guide comes, its disc under that finger, and the ring and button make way.
+    const Vector2 second = OnScreen(*other);
+    Finger(1, engine::TouchPhase::Began, second, 2);
+    ASSERT_TRUE(FramesUntil([&] { return tool->IsRotatingFood(); }, 2.0));
+    EXPECT_EQ(guide->state(), RotationGUI::RotationGuiState::Appear) << "the rotation guide shows";
+    EXPECT_TRUE(guide->IsEnabled());
+    EXPECT_EQ(guide->buttonState(), RotationGUI::RotationGuiState::Disappear) << "the button makes way";
+    EXPECT_TRUE(FramesUntil([&] { return ring->state() == SelectionGUI::SelectionGuiState::Disappear; }, 1.0))
+        << "no ring while it turns";
+    for (int s = 1; s <= 6; ++s) {
+        const Vector2 at = second + Vector2(12.0f * static_cast<float>(s), 8.0f * static_cast<float>(s));
+        Finger(1, engine::TouchPhase::Moved, at, 2);
+        const Vector3 disc = camera->WorldToScreenPoint(guide->touchPositionDiscMesh->transform()->position());
+        EXPECT_LT(glm::distance(Vector2(disc.x, disc.y), at), 1.5f) << "the disc under the turning finger";
+        EXPECT_LT(glm::distance(guide->transform()->position(), food->transform()->position()), 1e-3f)
+            << "the guide's ring at the food";
+    }
+    // The turning finger lifted: the guide goes and the button and ring come back.
+    Finger(1, engine::TouchPhase::Ended, second + Vector2(72.0f, 48.0f), 2);
+    EXPECT_FALSE(tool->IsRotatingFood());
+    EXPECT_EQ(guide->state(), RotationGUI::RotationGuiState::Disappear) << "the guide goes";
+    EXPECT_EQ(guide->buttonState(), RotationGUI::RotationGuiState::Appear) << "the button comes back";
+    EXPECT_EQ(ring->state(), SelectionGUI::SelectionGuiState::Appear) << "the ring comes back";
+    ASSERT_TRUE(FramesUntil([&] { return !guide->IsEnabled(); }, 2.0)) << "the guide is gone";
+
+    // The holding finger lifted: ring and button go, and the ring goes back to the pool.
+    FingerUp(holdAt, 2);
+    EXPECT_FALSE(tool->HeldFood());
+    EXPECT_FALSE(tool->HeldSelectionGui());
+    EXPECT_EQ(ring->state(), SelectionGUI::SelectionGuiState::Disappear);
+    EXPECT_NE(guide->buttonState(), RotationGUI::RotationGuiState::Appear);
+    ASSERT_TRUE(FramesUntil([&] { return !ring->IsEnabled() && !guide->IsRotationButtonEnabled(); }, 2.0))
+        << "both gone";
+    EXPECT_EQ(tool->GetSelectionGui(), ring) << "the free ring is handed out again";
+
+    // Both fingers lifted at once, the holding one first: nothing is left standing.
+    const Vector2 again = OnScreen(*food);
+    FingerDown(again);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    Finger(1, engine::TouchPhase::Began, OnScreen(*other), 2);
+    ASSERT_TRUE(FramesUntil([&] { return tool->IsRotatingFood(); }, 2.0));
+    FingerUp(again, 1);
+    Finger(1, engine::TouchPhase::Ended, OnScreen(*other), 1);
+    ASSERT_TRUE(FramesUntil([&] { return !guide->IsEnabled() && !guide->IsRotationButtonEnabled(); }, 2.0))
+        << "the guide and its button go with the fingers";
+}
+
+TEST_F(PlatingToolSceneTest, AHeldFoodCrossingEmptyCellsPlaysTheirNotes) {
+    ASSERT_TRUE(tool->playGridNote) << "the scene gives the plate its notes";
+    std::vector<std::pair<PlatingTool::GridNote, Vector3>> notes;
+    auto sceneNotes = tool->playGridNote;
+    tool->playGridNote = [&notes, sceneNotes](PlatingTool::GridNote note, const Vector3& at) {
+        notes.emplace_back(note, at);
+        sceneNotes(note, at);
+    };
+    const auto restaurant = AudioHub::restaurant();
+    ASSERT_TRUE(restaurant);
+    const auto effectOf = [&](PlatingTool::GridNote note) {
+        const auto& p = restaurant->presentation;
+        return note == PlatingTool::GridNote::Flat   ? p.gridCellIndicationFlat
+               : note == PlatingTool::GridNote::Desc ? p.gridCellIndicationDesc
+                                                     : p.gridCellIndicationAsc;
+    };
+    const auto expectedNote = [](const Vector3& before, const Vector3& now) {
+        const float dz = now.z - before.z;
+        return std::fabs(dz) < PlatingTool::kLevelCellDepth ? PlatingTool::GridNote::Flat
+               : dz > 0.0f                                  ? PlatingTool::GridNote::Desc
+                                                            : PlatingTool::GridNote::Asc;
+    };
+    struct Case {
+        const char* what;
+        int from;
+        std::vector<int> path; // cells the finger goes over, in order
+    };
+    const Case cases[] = {
+        {"across the row from its first cell and back", 0, {1, 2, 1, 0}},
+        {"across the other row", 5, {4, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notes.clear();
+        auto food = DropOn(c.from);
+        ASSERT_TRUE(food);
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsLerpingGraphics(); }, 3.0));
+        Frames(5);
+        const Vector2 from = OnScreen(*food);
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+        EXPECT_EQ(tool->LastGridCellIndex(), c.from) << "its notes start from the cell it came from";
+        Frames(3);
+        EXPECT_TRUE(notes.empty()) << "a finger that may be a tap plays nothing";
+        Vector2 at = from;
+        for (int cell : c.path) {
+            const Vector2 to = from + (OnScreen(cell) - OnScreen(c.from));
+            FingerSlide(at, to, 6, 2);
+            ASSERT_TRUE(FramesUntil([&] { return tool->LastGridCellIndex() == cell; }, 2.0)) << cell;
+            at = to;
+        }
+        ASSERT_EQ(notes.size(), c.path.size()) << "a note for each new cell, one only";
+        Grid().RefreshWorldPositions();
+        Vector3 before = Grid().cells[static_cast<size_t>(c.from)].worldPosition;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Vector3 cellAt = Grid().cells[static_cast<size_t>(c.path[i])].worldPosition;
+            EXPECT_LT(glm::distance(notes[i].second, cellAt), 1e-3f) << "played at the cell";
+            EXPECT_EQ(notes[i].first, expectedNote(before, cellAt))
+                << "level across, falling going back, rising coming forward";
+            before = cellAt;
+        }
+        EXPECT_TRUE(SoundingEffect(effectOf(notes.back().first))) << "the last note sounds";
+        // Held still in a cell: no more notes.
+        FingerMove(at, 20);
+        EXPECT_EQ(notes.size(), c.path.size()) << "staying in a cell plays nothing";
+        FingerUp(at, 2);
+        EXPECT_FALSE(tool->HeldFood());
+        EXPECT_EQ(tool->LastGridCellIndex(), -1);
+        ASSERT_TRUE(FramesUntil([&] { return CellOf(food) >= 0 && !food->IsLerpingGraphics(); }, 3.0));
+    }
+}
+
+TEST_F(PlatingToolSceneTest, AHeldFoodOverAStackRingsItsPlaceAndWarnsWhenItWouldPushFoodsOut) {
+    ASSERT_TRUE(tool->playStackSound) << "the scene gives the stacks their sounds";
+    std::vector<std::pair<PlatingTool::StackSound, int>> sounds;
+    auto sceneSounds = tool->playStackSound;
+    tool->playStackSound = [&sounds, sceneSounds](PlatingTool::StackSound sound, const Vector3& at, int note) {
+        sounds.emplace_back(sound, note);
+        sceneSounds(sound, at, note);
+    };
+    const auto restaurant = AudioHub::restaurant();
+    ASSERT_TRUE(restaurant);
+    struct Case {
+        const char* what;
+        int stackOf;  // foods standing in cell 2
+        int lifted;   // foods lifted together from cell 0
+        int warnings; // removal warnings while hovering over cell 2
+    };
+    const Case cases[] = {
+        {"one food over a stack of three: its top rings, nothing would be pushed out", 3, 1, 0},
+        {"three foods over a stack of three: six would be too many, a warning, once", 3, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // An empty plate to start from.
+        for (int cell = 0; cell < static_cast<int>(Grid().cells.size()); ++cell)
+            while (!StackOf(cell).empty()) tool->TryPassBottomInStackToTray(cell, true);
+        Frames(5);
+        sounds.clear();
+        for (int i = 0; i < c.stackOf; ++i) ASSERT_TRUE(DropOn(2, FoodType::SALMON));
+        ASSERT_EQ(static_cast<int>(StackOf(2).size()), c.stackOf);
+        std::vector<Ref<PlatingFood>> carried;
+        for (int i = 0; i < c.lifted; ++i) carried.push_back(DropOn(0));
+        ASSERT_EQ(static_cast<int>(StackOf(0).size()), c.lifted);
+        const auto food = carried.front();
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsLerpingGraphics(); }, 3.0));
+        Frames(5);
+        const Vector2 from = ScreenOf(*camera, food->renderer->bounds().center);
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+        EXPECT_EQ(static_cast<int>(std::max<size_t>(tool->DraggedChildStack().size(), 1)), c.lifted);
+        const Vector2 to = from + (OnScreen(2) - OnScreen(0));
+        FingerSlide(from, to, 8, 2);
+        const auto rang = [&](PlatingTool::StackSound kind, int note) {
+            return std::count(sounds.begin(), sounds.end(), std::make_pair(kind, note));
+        };
+        ASSERT_TRUE(FramesUntil([&] { return rang(PlatingTool::StackSound::Indication, c.stackOf - 1) > 0; }, 2.0))
+            << "the top food of the stack rings its place";
+        EXPECT_TRUE(SoundingEffect(restaurant->presentation.stackingIndication));
+        FingerMove(to, 20);
+        EXPECT_EQ(rang(PlatingTool::StackSound::Removal, 0), c.warnings);
+        if (c.warnings > 0) {
+            EXPECT_TRUE(SoundingEffect(restaurant->presentation.stackingRemovalStart));
+        }
+        const size_t heard = sounds.size();
+        FingerMove(to, 10);
+        EXPECT_EQ(sounds.size(), heard) << "hovering still over the same food rings nothing more";
+        FingerUp(to, 2);
+        ASSERT_TRUE(FramesUntil([&] { return CellOf(food) >= 0 && !food->IsLerpingGraphics(); }, 3.0));
+        Frames(5);
+    }
 }
 
 } // namespace
