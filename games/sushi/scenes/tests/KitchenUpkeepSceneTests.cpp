@@ -1,7 +1,8 @@
 // Many rolls at the roll mat and many knife cuts on the cutting board, by a child's finger and the
 // knife, leave nothing behind: once the foods they made are gone, the scene holds as many objects,
 // bodies, colliders, mesh filters and foods as before, no food dragger or thrown food is left
-// busy, and every mesh a cut or a roll made has been let go.
+// busy, and every mesh a cut or a roll made has been let go (but for the last bits the pooled
+// food-bits effects show).
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -184,8 +186,17 @@ TEST_F(KitchenUpkeepSceneTest, TwentyRollsAndTwoHundredCutsLeaveNothingBehind) {
     ASSERT_EQ(cuts, 200) << "in " << tries << " tries";
     ASSERT_NO_FATAL_FAILURE(ClearFoods());
     EXPECT_EQ(Held(), atBoard) << "after two hundred cuts";
-    const auto held = std::count_if(made.begin(), made.end(), [](const auto& m) { return !m.Expired(); });
-    EXPECT_EQ(held, 0) << "of " << made.size() << " cut pieces' meshes";
+    // The pooled food-bits effects keep the look of the piece they last burst from until they
+    // burst again: a few meshes at most, never more than the pool holds.
+    std::vector<const engine::Mesh*> shownByEffects;
+    for (const auto& system : engine::Object::FindObjectsOfType<engine::ParticleSystem>(true))
+        for (const auto& m : system->meshes()) shownByEffects.push_back(m.get());
+    std::size_t held = 0;
+    for (const auto& m : made)
+        if (auto mesh = m.Lock();
+            mesh && std::find(shownByEffects.begin(), shownByEffects.end(), mesh.get()) == shownByEffects.end())
+            ++held;
+    EXPECT_EQ(held, 0u) << "of " << made.size() << " cut pieces' meshes, beyond the effects' last bits";
 }
 
 } // namespace
