@@ -37,7 +37,6 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using Status = RollingTool::RollStatus;
 
 // Along the mat from its near edge, as a child rolls it.
 const Vector3 kUpkeepEdgeStart{0.0f, 0.0f, 0.78f};
@@ -81,7 +80,8 @@ protected:
     Vector2 Screen(const Vector3& world) const { return ScreenOf(*camera, world); }
     Vector3 Mat(const Vector3& local) const {
         auto root = area->rollRoot;
-        return tool->status() == Status::None ? root->TransformPoint(local) : tool->origPosRot().TransformPoint(local);
+        return tool->status() == RollingTool::RollStatus::None ? root->TransformPoint(local)
+                                                               : tool->origPosRot().TransformPoint(local);
     }
 
     // A nori sheet pulled from the dispenser and rolled by the finger to its end; the roll's mesh.
@@ -104,7 +104,7 @@ protected:
         EXPECT_TRUE(FramesUntil(
             [&] {
                 return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
-                       tool->status() == Status::None;
+                       tool->status() == RollingTool::RollStatus::None;
             },
             10.0))
             << "the roll completes";
