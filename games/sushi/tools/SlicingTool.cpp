@@ -550,18 +550,30 @@ bool SlicingTool::ComputeMostSignificantProjection(Vector3 a, Vector3 b, const e
 }
 
 engine::Ref<engine::Mesh> SlicingTool::BuildMesh(SliceGroup& group, Vector2& meshCenterOffset) {
-    auto mesh = engine::MakeRef<engine::Mesh>();
-    const std::size_t count = static_cast<std::size_t>(std::max(group.verticesIt, 0));
-    std::vector<Vector3> vertices(group.vertices.begin(), group.vertices.begin() + count);
-    if (group.indicesIt % 3 != 0) {
-        engine::Debug::Log("got error!!!!!");
-    } else {
-        mesh->SetVertices(vertices);
-        mesh->SetUVs(std::vector<Vector2>(group.UVs.begin(), group.UVs.begin() + count));
-        mesh->SetNormals(std::vector<Vector3>(group.normals.begin(), group.normals.begin() + count));
-        mesh->SetColors32(std::vector<engine::Color32>(group.vertexColors.begin(), group.vertexColors.begin() + count));
-        mesh->SetTriangles(std::vector<int>(group.indices.begin(), group.indices.begin() + group.indicesIt));
+    // A half must hold whole triangles of its own vertices, every vertex with its texture
+    // coordinate, normal and colour; anything else is no mesh, so the cut is not made.
+    const int vertexCount = group.verticesIt, indexCount = group.indicesIt;
+    const auto holds = [](const auto& list, int n) { return static_cast<std::size_t>(n) <= list.size(); };
+    if (vertexCount < 3 || indexCount < 3 || indexCount % 3 != 0 || !holds(group.vertices, vertexCount) ||
+        !holds(group.UVs, vertexCount) || !holds(group.normals, vertexCount) ||
+        !holds(group.vertexColors, vertexCount) || !holds(group.indices, indexCount)) {
+        engine::Debug::Log("A cut's half is not whole triangles");
+        return nullptr;
     }
+    const std::vector<int> triangles(group.indices.begin(), group.indices.begin() + indexCount);
+    for (int i : triangles)
+        if (i < 0 || i >= vertexCount) {
+            engine::Debug::Log("A cut's half names a vertex it does not have");
+            return nullptr;
+        }
+    const std::size_t count = static_cast<std::size_t>(vertexCount);
+    std::vector<Vector3> vertices(group.vertices.begin(), group.vertices.begin() + count);
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetUVs(std::vector<Vector2>(group.UVs.begin(), group.UVs.begin() + count));
+    mesh->SetNormals(std::vector<Vector3>(group.normals.begin(), group.normals.begin() + count));
+    mesh->SetColors32(std::vector<engine::Color32>(group.vertexColors.begin(), group.vertexColors.begin() + count));
+    mesh->SetTriangles(triangles);
     mesh->MarkDynamic();
     mesh->RecalculateBounds();
     const Vector3 center = mesh->bounds().center;
@@ -620,6 +632,10 @@ SlicingTool::MeshSliceResult SlicingTool::MeshSlice(FoodInstance& old, Vector3 l
     Vector2 oldOffset, newOffset;
     auto meshA = BuildMesh(Slicer::sliceA(), oldOffset);
     auto meshB = BuildMesh(Slicer::sliceB(), newOffset);
+    if (!meshA || !meshB) {
+        engine::Debug::Log("Found invalid cut on " + NameOf(old));
+        return result;
+    }
     result.oldFoodInstanceOffset = Vector3(oldOffset, 0.0f);
     result.newFoodInstanceOffset = Vector3(newOffset, 0.0f);
 

@@ -109,6 +109,8 @@ public:
     // Knocks a trash piece off once its cuts are used up; true when it did.
     bool SliceTrashFood(FoodInstance& attachmentFood, engine::Vector3 localStart, engine::Vector3 localEnd,
                         const engine::Matrix4x4& localToWorld);
+    // The half's mesh, re-centred on its own origin (meshCenterOffset: how far it moved); none, the
+    // offset untouched, when the half is not whole triangles of its own vertices.
     static engine::Ref<engine::Mesh> BuildMesh(SliceGroup& sliceGroup, engine::Vector2& meshCenterOffset);
     static bool ComputeMostSignificantProjection(engine::Vector3 a, engine::Vector3 b, const engine::Bounds& bounds);
     // (point - a) x (b - a) in x-y: the sign tells the side of the line from a to b.

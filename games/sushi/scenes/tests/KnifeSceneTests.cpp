@@ -10,6 +10,8 @@
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Slicer.h"
+#include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/SlicingTool.h"
@@ -553,6 +555,178 @@ TEST_F(KnifeSceneTest, TheKnifeSwooshesAsItSweepsAndKnocksOnTheBoardComingDownLo
     hooks.playEffect = realPanned;
     EXPECT_TRUE(pipkin_test::Heard("knifeSwoosh")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(pipkin_test::Heard("cuttingBoardHit")) << "heard: " << pipkin_test::HeardClips();
+}
+
+TEST_F(KnifeSceneTest, AFlickThatNeverCutInItsFramesIsCutOnceAtItsRelease) {
+    // A stroke down that starts on the food is the food dragger's while it lasts and the knife's
+    // at its release. Within a fifth of a second it has already slid as the knife takes it and is
+    // cut on its first step; older, it is cut once at the release along the line from where the
+    // finger came down to where it left (the trail streaks through that cut only); longer than
+    // half a second it is a drag, and the food goes with the finger.
+    struct Case {
+        const char* what;
+        int steps; // one frame each, from just above its middle to below it
+        bool cuts, atRelease;
+    } cases[] = {
+        {"within a fifth of a second: cut as the knife takes it", 6, true, false},
+        {"over a fifth of a second: cut once at the release", 16, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(FoodType::TUNA);
+        ASSERT_TRUE(whole);
+        const int group = whole->cutPiecesGroupID;
+        const int cuts = Tracking::ingredientsCuts;
+        const float area = whole->sceneFood.Lock()->polygonArea;
+        const Vector3 centre = At(*whole);
+        const Vector3 from = centre + Vector3(0.03f, 0.12f, 0.0f), to = centre + Vector3(0.03f, -1.6f, 0.0f);
+        FingerDown(Screen(from));
+        for (int i = 1; i <= c.steps; ++i) {
+            FingerMove(Screen(glm::mix(from, to, float(i) / float(c.steps))), 1);
+            ASSERT_EQ(Pieces(group).size(), 1u) << "nothing is cut while the dragger holds the finger";
+        }
+        FingerUp(Screen(to), 2);
+        EXPECT_EQ(knife->slicedFromTouch(), c.cuts);
+        EXPECT_EQ(Pieces(group).size(), c.cuts ? 2u : 1u);
+        EXPECT_EQ(Tracking::ingredientsCuts, cuts + (c.cuts ? 1 : 0)) << "one cut at most";
+        if (c.atRelease) {
+            EXPECT_TRUE(knife->IsStreaking()) << "the release cut streaks the trail";
+        }
+        if (c.cuts) {
+            EXPECT_NEAR(Area(Pieces(group)), area, area * 0.02f);
+            for (const auto& p : Pieces(group)) EXPECT_GT(p->sceneFood.Lock()->polygonArea, area * 0.3f);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !knife->IsStreaking(); }, 5.0));
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, AFrameInWhichTheFingerDidNotMoveCutsNothingAndNoNumberGoesBad) {
+    // The finger held still between frames (a step of no length), and a step in a frame of no
+    // time: neither is a speed to cut with, and neither divides by nothing.
+    struct Case {
+        const char* what;
+        Vector3 step; // from the finger's last place
+        double dt;    // the frame's time
+    } cases[] = {
+        {"held still for a frame", {0.0f, 0.0f, 0.0f}, 1.0 / 60.0},
+        {"held still in a frame of no time", {0.0f, 0.0f, 0.0f}, 0.0},
+        {"moved across it in a frame of no time", {0.0f, -2.2f, 0.0f}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(FoodType::TUNA);
+        ASSERT_TRUE(whole);
+        const int group = whole->cutPiecesGroupID;
+        // Beyond the food dragger's reach, so the finger is the knife's.
+        const Vector3 from = At(*whole) + Vector3(0.02f, 1.1f, 0.0f);
+        FingerDown(Screen(from));
+        for (int i = 0; i < 4; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, Screen(from + c.step));
+            Frames(1, c.dt);
+            EXPECT_TRUE(std::isfinite(knife->sliceSpeed()));
+            EXPECT_LE(knife->sliceSpeed(), 1e-6f) << "frame " << i;
+        }
+        EXPECT_FALSE(knife->slicedFromTouch());
+        EXPECT_EQ(Pieces(group).size(), 1u);
+        const Vector3 at = At(*whole);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        // Let go where it was: a touch that never slid is not cut at its release either.
+        if (glm::length(c.step) == 0.0f) {
+            FingerUp(Screen(from), 2);
+            EXPECT_FALSE(knife->slicedFromTouch());
+            EXPECT_EQ(Pieces(group).size(), 1u);
+        } else {
+            FingerUp(Screen(from + c.step), 2);
+        }
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, ATrashPieceWaitingForTwoCutsLeavesAtTheThird) {
+    // An avocado's stone on the board, made to wait for two cuts: every cut line through its box
+    // uses one up, the third knocks it off, and a line that passes its box leaves the count alone.
+    auto whole = OnBoard(FoodType::AVOCADO, true);
+    ASSERT_TRUE(whole);
+    auto attached = whole->GetAttachedFoodInstances();
+    ASSERT_TRUE(attached && attached->size() == 1u);
+    const auto stone = foods->FindInstance(attached->front());
+    ASSERT_TRUE(stone && stone->blueprint->TrashObject && stone->displayMesh);
+    stone->cutsBeforeDisappear = 2;
+    stone->FetchTRS();
+    const Vector3 middle = stone->displayMesh->bounds().center;
+    const Vector3 beside = middle + Vector3(0.0f, stone->displayMesh->bounds().extents.y + 0.5f, 0.0f);
+    struct Step {
+        const char* what;
+        Vector3 from;
+        bool off;
+        int left;
+    } steps[] = {
+        {"a line beside its box", beside, false, 2},
+        {"the first cut through it", middle, false, 1},
+        {"the second", middle, false, 0},
+        {"the third: off it comes", middle, true, -1},
+    };
+    for (const Step& c : steps) {
+        SCOPED_TRACE(c.what);
+        const bool off = knife->SliceTrashFood(*stone, c.from - Vector3(1.0f, 0.0f, 0.0f),
+                                               c.from + Vector3(1.0f, 0.0f, 0.0f), stone->localToWorldMatrix);
+        EXPECT_EQ(off, c.off);
+        EXPECT_EQ(stone->cutsBeforeDisappear, c.left);
+    }
+    EXPECT_FALSE(foods->thrownFoods().active().empty()) << "the stone flies";
+    ASSERT_TRUE(FramesUntil([&] { return foods->thrownFoods().active().empty(); }, 5.0));
+}
+
+TEST_F(KnifeSceneTest, AHalfThatIsNotWholeTrianglesOfItsOwnVerticesMakesNoMesh) {
+    // The board food's own mesh cut through its middle as the knife cuts it, then one half's
+    // lists spoiled in each way a half can be: none of them is made into a mesh, so the cut is
+    // refused and the piece left as it was.
+    auto whole = OnBoard(FoodType::TUNA);
+    ASSERT_TRUE(whole && whole->displayMesh);
+    const engine::Mesh& mesh = *whole->displayMesh;
+    const std::vector<int> indices = mesh.GetTriangles(0);
+    std::vector<engine::Color32> colors = mesh.colors32();
+    colors.resize(mesh.vertices().size());
+    SliceSettings settings;
+    settings.sliceStart = {-1.0f, 0.013f, 0.0f};
+    settings.sliceEnd = {1.0f, 0.013f, 0.0f};
+    settings.min = mesh.bounds().min();
+    settings.max = mesh.bounds().max();
+    settings.fillInCenter = whole->fillSliceHoles;
+    const auto out = Slicer::SliceMesh({mesh.vertices(), indices, mesh.uv(), mesh.normals(), colors}, settings);
+    ASSERT_GE(out.indicesACount, 3);
+    const SliceGroup half = Slicer::sliceA();
+
+    SliceGroup good = half;
+    Vector2 offset{7.0f, 7.0f};
+    const auto built = SlicingTool::BuildMesh(good, offset);
+    ASSERT_TRUE(built) << "a sound half";
+    EXPECT_EQ(built->GetTriangles(0).size(), static_cast<std::size_t>(half.indicesIt));
+    EXPECT_NE(offset, Vector2(7.0f, 7.0f)) << "re-centred";
+
+    struct Case {
+        const char* what;
+        void (*spoil)(SliceGroup&);
+    } cases[] = {
+        {"an index count not a multiple of three", [](SliceGroup& g) { g.indicesIt -= 1; }},
+        {"an index past the half's vertices", [](SliceGroup& g) { g.indices[1] = g.verticesIt; }},
+        {"a negative index", [](SliceGroup& g) { g.indices[4] = -1; }},
+        {"more indices counted than listed",
+         [](SliceGroup& g) { g.indicesIt = static_cast<int>(g.indices.size()) + 3; }},
+        {"more vertices counted than listed",
+         [](SliceGroup& g) { g.verticesIt = static_cast<int>(g.vertices.size()) + 1; }},
+        {"a normal list shorter than the vertices", [](SliceGroup& g) { g.normals.pop_back(); }},
+        {"no triangles", [](SliceGroup& g) { g.indicesIt = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SliceGroup spoilt = half;
+        c.spoil(spoilt);
+        Vector2 untouched{7.0f, 7.0f};
+        EXPECT_FALSE(SlicingTool::BuildMesh(spoilt, untouched));
+        EXPECT_EQ(untouched, Vector2(7.0f, 7.0f));
+    }
 }
 
 // The outline split on its own (the knife's geometry, as the game placed it).

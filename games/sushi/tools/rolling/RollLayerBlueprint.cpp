@@ -45,12 +45,11 @@ MeshValues RollLayerBlueprint::GetMeshValues() {
 
 engine::Ref<engine::Mesh> RollLayerBlueprint::GetMesh() {
     if (!_storedOriginalNormals && origMesh) {
-        const auto& vertices = origMesh->vertices();
-        const auto& normals = origMesh->normals();
-        std::vector<engine::Color32> colors = origMesh->colors32();
-        if (colors.size() < vertices.size()) colors.resize(vertices.size());
-        for (size_t i = 0; i < vertices.size(); ++i) colors[i] = engine::Color32(0, 0, 0, 0);
-        origMesh->SetColors32(std::move(colors));
+        // The mat's own copy: the authored mesh may be shared (the kind's pile, other kinds).
+        _preparedMesh = engine::MakeRef<engine::Mesh>(*origMesh);
+        const auto& vertices = _preparedMesh->vertices();
+        const auto& normals = _preparedMesh->normals();
+        _preparedMesh->SetColors32(std::vector<engine::Color32>(vertices.size(), engine::Color32(0, 0, 0, 0)));
         _meshTangents.assign(vertices.size(), engine::Vector4(0.0f));
         for (size_t i = 0; i < vertices.size(); ++i) {
             const engine::Vector3 n = i < normals.size() ? normals[i] : engine::Vector3(0.0f);
@@ -59,7 +58,7 @@ engine::Ref<engine::Mesh> RollLayerBlueprint::GetMesh() {
         }
         _storedOriginalNormals = true;
     }
-    return origMesh;
+    return _preparedMesh;
 }
 
 engine::Ref<engine::Material> RollLayerBlueprint::GetMaterial() {

@@ -1,8 +1,9 @@
 // One kind of sheet for the roll mat (nori, leaf, bread, tofu, rice): its flat mesh, the food it
 // becomes, its material and thickness, and how a sheet grows in and goes away. The kind caches its
 // flat vertices and normals and one pair of work buffers; every sheet of the kind on the mat shares
-// them (GetMeshValues). The mesh is prepared for the mat once (transparent black colours, and a
-// tangent per vertex whose w marks the sheet's edge) and the mat's material copy made on first use.
+// them (GetMeshValues). A copy of the mesh is prepared for the mat once (transparent black colours,
+// and a tangent per vertex whose w marks the sheet's edge) and the mat's material copy made on first
+// use; the authored mesh and material are left alone.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -43,7 +44,8 @@ public:
     const MeshValues::Array& GetVerteciesBuffer();
     const MeshValues::Array& GetNormalsBuffer();
     MeshValues GetMeshValues();
-    // The flat mesh, prepared for the mat on the first call.
+    // The mat's copy of the flat mesh, prepared on the first call and the same copy after; the
+    // authored origMesh is left as it was.
     engine::Ref<engine::Mesh> GetMesh();
     // The tangents the preparation made: (normal, 1) on the sheet's edge, (normal, 0) inside.
     const std::vector<engine::Vector4>& GetMeshTangents() const { return _meshTangents; }
@@ -57,6 +59,7 @@ private:
     bool _storedOriginalNormals = false;
     MeshValues::Array _vertexBuffer, _normalsBuffer;
     std::vector<engine::Vector4> _meshTangents;
+    engine::Ref<engine::Mesh> _preparedMesh;
 };
 
 } // namespace Maroki

@@ -75,9 +75,17 @@ TEST_F(RollDataTest, AStoredPoseMapsPointsByPositionAndRotationOnly) {
 
 TEST_F(RollDataTest, ASheetKindPreparesItsMeshOnceAndSharesItsArrays) {
     auto kind = Kind({-0.46f, -0.45f, 0.0f, 0.45f, 0.46f});
+    const engine::Color32 authored(200, 180, 40, 255);
+    kind->origMesh->SetColors32(std::vector<engine::Color32>(5, authored));
     auto mesh = kind->GetMesh();
-    ASSERT_EQ(mesh, kind->origMesh);
+    ASSERT_TRUE(mesh);
+    ASSERT_NE(mesh, kind->origMesh) << "the mat works on its own copy";
+    EXPECT_EQ(mesh, kind->GetMesh()) << "one copy, made once";
+    EXPECT_EQ(mesh->vertices(), kind->origMesh->vertices());
     EXPECT_TRUE(kind->storedOriginalNormals());
+    // The shared authored mesh keeps its colours.
+    ASSERT_EQ(kind->origMesh->colors32().size(), 5u);
+    for (const auto& c : kind->origMesh->colors32()) EXPECT_EQ(c, authored);
     // Every vertex transparent black, the missing colour list made.
     ASSERT_EQ(mesh->colors32().size(), 5u);
     for (const auto& c : mesh->colors32()) EXPECT_EQ(c, engine::Color32(0, 0, 0, 0));
@@ -126,7 +134,7 @@ TEST_F(RollDataTest, ASheetGrowsInStacksAndGoesAwayAlongItsKindsCurves) {
     auto sheet = Sheet();
     sheet->Activate(kind, {1.0f, 0.0f, 0.0f}, engine::Quat::identity, true);
     EXPECT_EQ(sheet->status(), RollLayerObject::RollLayerStatus::Spawning);
-    EXPECT_EQ(sheet->layerFilter->sharedMesh(), kind->origMesh);
+    EXPECT_EQ(sheet->layerFilter->sharedMesh(), kind->GetMesh()) << "the kind's prepared copy";
     EXPECT_EQ(sheet->transform()->localScale(), Vector3(0.0f));
     sheet->ActiveTick(0.25f);
     EXPECT_NEAR(sheet->transform()->localScale().y, 0.5f, 1e-5f);
