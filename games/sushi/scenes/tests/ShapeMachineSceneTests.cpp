@@ -29,18 +29,25 @@
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -554,6 +561,102 @@ TEST_F(ShapeMachineFlagTest, AFingerOnTheStandingFlagCutsTheLogInProgressAndFold
     Tap(OnFlag());
     EXPECT_EQ(tool->logLength(), growing) << "the folded flag ignores the finger";
     tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+}
+
+// [SECTION] The machine's parts on screen -----------------------------------------------------------
+
+// The renderer of the object named `name` among the children of `parent` (none when it has none).
+engine::MeshRenderer* PartRenderer(const engine::Transform& parent, const std::string& name) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const auto child = parent.GetChild(i);
+        if (child->gameObject()->name() == name) return child->gameObject()->GetComponent<engine::MeshRenderer>().get();
+    }
+    return nullptr;
+}
+
+class ShapeMachinePartsTest : public ShapeMachineSceneTest {
+protected:
+    // The colour the last drawn frame has at the world point.
+    engine::Color32 SeenAt(const Vector3& world) const {
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!shot) return {};
+        const Vector2 s = ScreenOf(*camera, world);
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        const engine::Color c = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+        return engine::Color32(c);
+    }
+    // Whether the renderer is what the screen shows at the world point: the colour there changes
+    // when it alone is not drawn.
+    bool DrawnAt(engine::MeshRenderer& renderer, const Vector3& world) {
+        Frames(1);
+        const engine::Color32 with = SeenAt(world);
+        renderer.SetEnabled(false);
+        Frames(2);
+        const engine::Color32 without = SeenAt(world);
+        renderer.SetEnabled(true);
+        Frames(2);
+        return !Near(with, without, 10);
+    }
+};
+
+TEST_F(ShapeMachinePartsTest, TheFlagTheDrumAndTheDrumsShapesAreDrawnWithTheirModels) {
+    ShapePanelFlagButton* flag = tool->shapeMachineExtruder ? tool->shapeMachineExtruder->noFoodIndication : nullptr;
+    ShapePanelShapeSelector* selector = nullptr;
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* s = dynamic_cast<ShapePanelShapeSelector*>(gui.get())) selector = s;
+    ASSERT_TRUE(flag && flag->rotationPivot && selector && selector->rotationPivot && selector->sidesPivot);
+    engine::MeshRenderer* pole = PartRenderer(*flag->rotationPivot, "ShapeMachineFlag");
+    engine::MeshRenderer* drum = PartRenderer(*selector->rotationPivot, "ShapeSelectorDrumBody");
+    ASSERT_TRUE(pole) << "the flag's model folds with its pivot";
+    ASSERT_TRUE(drum) << "the drum's body turns with the drum";
+    // Where each part shows: the drum's front side beside the shape on it, and (standing, below) the
+    // pennant flying from the flag's pole, a little out from the pole on the side its box reaches to.
+    const engine::Bounds poleBox = pole->GetComponent<engine::MeshFilter>()->sharedMesh()->bounds();
+    const Vector3 pennant{poleBox.center.x < 0.0f ? -0.1f : 0.1f, 0.7f * poleBox.max().y, 0.0f};
+    struct Part {
+        const char* name;
+        engine::MeshRenderer* renderer;
+        // Where it shows on the screen (none: drawn by the camera, checked on the screen later).
+        std::optional<Vector3> local;
+    };
+    const std::vector<Part> parts = {
+        {"the folded flag", pole, std::nullopt},
+        {"the drum's side", drum, Vector3(0.21f, 0.0f, 0.22f)},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.name);
+        const auto& mesh = part.renderer->GetComponent<engine::MeshFilter>()->sharedMesh();
+        ASSERT_TRUE(mesh);
+        EXPECT_GT(mesh->vertices().size(), 24u) << "the built model, not a stand-in box";
+        EXPECT_TRUE(part.renderer->sharedMaterial()) << "drawn with the kitchen's vertex colours";
+        EXPECT_TRUE(FramesUntil([&] { return part.renderer->isVisible(); }, 2.0)) << "in the camera's view";
+        if (part.local) {
+            EXPECT_TRUE(DrawnAt(*part.renderer, part.renderer->transform()->TransformPoint(*part.local)))
+                << "on the screen, not hidden behind the machine";
+        }
+    }
+    // Standing up once the machine wakes to food, the whole flag stays on the screen.
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return flag->IsShowing() && !flag->IsAnimating(); }, 3.0));
+    const Vector2 knob = ScreenOf(*camera, pole->transform()->TransformPoint({0.0f, poleBox.max().y, 0.0f}));
+    EXPECT_TRUE(knob.x > 0.0f && knob.x < engine::Screen::width() && knob.y > 0.0f && knob.y < engine::Screen::height())
+        << "the pole's top at " << knob.x << ", " << knob.y;
+    EXPECT_TRUE(DrawnAt(*pole, pole->transform()->TransformPoint(pennant))) << "the standing flag's pennant";
+    // Every face of the drum draws the cross-section of the shape it stands for; the front one is
+    // the round shape the drum starts on, and it shows.
+    ASSERT_EQ(selector->faceCount(), selector->sidesPivot->childCount());
+    for (const auto& face : selector->faces()) {
+        ASSERT_TRUE(face.meshFilter && face.shape >= 0 && face.shape < selector->shapeCount());
+        EXPECT_EQ(face.meshFilter->sharedMesh(), selector->shapes->blueprints[face.shape]->extrusionMesh);
+        EXPECT_TRUE(face.meshFilter->GetComponent<engine::MeshRenderer>());
+    }
+    const auto& front = selector->faces()[selector->visibleFace()];
+    EXPECT_TRUE(front.meshFilter->sharedMesh()) << "the catalogue's cross-section model";
+    auto* frontRenderer = front.meshFilter->GetComponent<engine::MeshRenderer>().get();
+    EXPECT_TRUE(FramesUntil([&] { return frontRenderer->isVisible(); }, 2.0));
+    EXPECT_TRUE(DrawnAt(*frontRenderer, front.transform->position())) << "the front shape on the drum";
+    Shot("shape_machine_parts");
 }
 
 // [SECTION] The shape selector ----------------------------------------------------------------------
