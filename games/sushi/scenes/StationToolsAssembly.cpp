@@ -17,6 +17,7 @@
 #include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
@@ -202,6 +203,32 @@ void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const An
         selector->unselectCurve = curves->shapeMachine.controlPanelUnselectShape;
     }
     tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), selector);
+}
+
+// The extrusion lever: on the machine's side at the screen's left, clear of the foods' spawn above
+// it. Held, it presses the machine's extrusion on and pushes the log out, faster as the finger
+// slides it up its slot; let go, it ends the log and springs back down. A finger on it goes to it
+// before the body.
+constexpr Vector3 kShapeMachineLeverAt{1.45f, 2.3f, 1.35f};
+constexpr Vector3 kShapeMachineLeverTouchSize{0.5f, 1.0f, 0.6f};
+constexpr float kShapeMachineLeverTravel = 0.2f;
+void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
+    auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineLever", kShapeMachineLeverAt);
+    auto box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(kShapeMachineLeverTouchSize);
+    box->SetIsTrigger(true);
+    auto pivot = GamesKit::SceneBuilding::Child(go, "ShapeMachineLeverPivot");
+    ShapeMachinePart(pivot, "ShapePanelLever", {0.1f, 0.4f, 0.1f}, {0.95f, 0.42f, 0.36f, 1.0f});
+    auto lever = go->AddComponent<ShapePanelControlLever>();
+    lever->shapeProperty = ShapeProperty::ExtrudeShape;
+    lever->controlType = ShapePanelControlLever::PanelControlType::Translation;
+    lever->motionAxis = 1;
+    lever->minPosition = -kShapeMachineLeverTravel;
+    lever->maxPosition = kShapeMachineLeverTravel;
+    lever->leverPivot = pivot->transform();
+    lever->touchCollider = box;
+    lever->shaperTool = &tool;
+    tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), lever);
 }
 
 // The shape machine's extruder on the shaping counter, with its two buttons where the machine's
@@ -441,6 +468,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
                 return machine->ReleaseSuctionedFood(force);
             };
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
+            AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *tool))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {

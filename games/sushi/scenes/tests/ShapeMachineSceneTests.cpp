@@ -15,6 +15,7 @@
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
@@ -475,6 +476,60 @@ TEST_F(ShapeMachineSceneTest, ACrowdedStationSendsTheFoodLeftAloneLongestOutside
         for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
         Frames(2);
     }
+}
+
+// [SECTION] The extrusion lever ---------------------------------------------------------------------
+
+TEST_F(ShapeMachineSceneTest, HeldTheLeverPushesTheLogOutFasterUpItsSlotAndLetGoItEndsTheLogAndSpringsBack) {
+    ShapePanelControlLever* lever = nullptr;
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
+    ASSERT_TRUE(lever && lever->leverPivot && lever->touchCollider) << "the machine carries its lever";
+    EXPECT_TRUE(lever->performsAction()) << "the extrusion is an action, not a kept value";
+    ShaperToolAudioController* audio = tool->audioController;
+    ASSERT_TRUE(audio);
+    const ShapePropertyInfo* speed = tool->GetShapePropertyInfo(ShapeProperty::ExtrusionSpeed);
+    ASSERT_TRUE(speed);
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    // At rest the lever stands at the foot of its slot and the machine's speed is the lowest.
+    const float bottom = lever->leverPivot->localPosition().y;
+    EXPECT_NEAR(lever->displayedLevel(), 0.0f, 0.01f);
+    EXPECT_NEAR(speed->value, 0.0f, 0.01f);
+    const float slowest = speed->finalValue;
+    auto* lever3d = lever->leverPivot->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>().get();
+    ASSERT_TRUE(lever3d) << "the lever's model moves with its pivot";
+    EXPECT_TRUE(FramesUntil([&] { return lever3d->isVisible(); }, 2.0)) << "in the camera's view";
+
+    const Vector2 at = ScreenOf(*camera, lever->touchCollider->bounds().center);
+    const int started = audio->lastStartPlayId(), ended = audio->lastEndPlayId();
+    FingerDown(at);
+    EXPECT_NE(audio->lastStartPlayId(), started) << "the extrusion's start";
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > 0.05f; }, 3.0)) << "held still, it pushes the log out";
+    EXPECT_EQ(machine->fedFood(), food->foodInstance) << "of the food in the box";
+    // Up its slot: the lever follows the finger and the machine extrudes faster.
+    const Vector2 up = at + Vector2(0.0f, 80.0f);
+    FingerMove(up, 6);
+    ASSERT_TRUE(FramesUntil([&] { return lever->displayedLevel() > 0.3f; }, 2.0));
+    EXPECT_GT(lever->leverPivot->localPosition().y, bottom + 0.05f) << "up its slot";
+    EXPECT_NEAR(speed->value, lever->displayedLevel(), 0.05f) << "the sprung lever is the speed";
+    EXPECT_GT(speed->finalValue, slowest) << "faster";
+    const float grown = tool->logLength();
+    Frames(5);
+    EXPECT_GT(tool->logLength(), grown) << "still pushing out while held";
+
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(up, 1);
+    EXPECT_EQ(tool->logLength(), 0.0f) << "the release ends the log";
+    Food* piece = NewTableFood(*foods, before);
+    EXPECT_TRUE(piece && piece->foodInstance) << "a piece of it on the counter";
+    EXPECT_NE(audio->lastEndPlayId(), ended) << "the extrusion's end";
+    ASSERT_TRUE(FramesUntil([&] { return lever->level() == 0.0f && lever->displayedLevel() < 0.01f; }, 3.0))
+        << "let go, it springs back to the foot";
+    Frames(30);
+    EXPECT_NEAR(lever->leverPivot->localPosition().y, bottom, 0.01f);
+    EXPECT_GE(lever->displayedLevel(), 0.0f) << "it bounces off its stop, never below it";
+    EXPECT_NEAR(speed->value, 0.0f, 0.01f);
 }
 
 // [SECTION] The extruder's flag ---------------------------------------------------------------------
