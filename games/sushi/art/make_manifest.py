@@ -13,6 +13,7 @@ the folder, so that a sound or model that fails to appear is caught by the test,
 make_manifest.py <generated content folder>"""
 import sys
 
+import maroki_machine
 import maroki_props
 import make_sounds
 import make_textures
@@ -32,7 +33,7 @@ DATA += ['Data/ExtrusionShapes.json']
 
 def manifest():
     models = {}
-    for name in maroki_props.ALL_MODELS:
+    for name in maroki_props.ALL_MODELS + maroki_machine.MACHINE_MODELS:
         entry = {'key': f'Models/{name}.mesh'}
         rig = maroki_props.RIGGED.get(name)
         if rig:

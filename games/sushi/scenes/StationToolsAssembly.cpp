@@ -17,6 +17,7 @@
 #include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
@@ -27,6 +28,7 @@
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
 
 #include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -94,10 +96,27 @@ StationToolButtonPlace StationToolButtonAt(const Station& station) {
     return {{-1.25f, kFoodTableTop + 0.55f, 0.8f}, 1.4f};
 }
 
+// The shape machine's own moving part `name` (its built model, "Models/<name>.mesh", drawn at the
+// station's scale with its vertex colours) under `parent`; a plain box of `size` in `colour` standing
+// on the parent's origin when the model is not there.
+constexpr const char* kShapeMachineModels = "Assets/Games/Maroki/Content/_Resources_/";
+Ref<GameObject> ShapeMachinePart(const Ref<GameObject>& parent, const std::string& name, Vector3 size,
+                                 engine::Color colour) {
+    if (auto mesh = GamesKit::LoadScopedOrBundledAsset<engine::Mesh>("Models/" + name + ".mesh", kShapeMachineModels)) {
+        auto go = GamesKit::SceneBuilding::Child(parent, name);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+        return go;
+    }
+    return GamesKit::SceneBuilding::Box(parent, name, {0.0f, 0.5f * size.y, 0.0f}, size, colour);
+}
+
 // The extruder's flag: on the machine's top at the screen's right corner, clear of the food box,
-// standing on a pole from its foot (the pivot) and folding down towards the screen's right. A finger
-// on it goes to it before the body: it is the first of the tool's touchable parts.
+// standing on a pole from its foot (the pivot) and folding down over the machine's top. A finger
+// on it goes to it before the body: it is the first of the tool's touchable parts. Its model is
+// drawn at two fifths of its built size, so that the standing flag stays inside the view's top.
 constexpr Vector3 kShapeMachineFlagFoot{-1.45f, 3.24f, 1.35f};
+constexpr float kShapeMachineFlagModelScale = 0.4f;
 constexpr Vector3 kShapeMachineFlagTouchSize{0.6f, 0.8f, 0.6f};
 ShapePanelFlagButton* AddShapeMachineFlag(ShapeMachineExtruder& extruder, ShaperTool& tool) {
     auto go = GameObject::Create("ShapeMachineFlag");
@@ -111,6 +130,10 @@ ShapePanelFlagButton* AddShapeMachineFlag(ShapeMachineExtruder& extruder, Shaper
     auto box = touch->AddComponent<engine::BoxCollider>();
     box->SetSize(kShapeMachineFlagTouchSize);
     box->SetIsTrigger(true);
+    // Its pole and pennant fold with the pivot.
+    ShapeMachinePart(pivot, "ShapeMachineFlag", {0.05f, 0.75f, 0.05f}, {0.95f, 0.42f, 0.36f, 1.0f})
+        ->transform()
+        ->SetLocalScale(Vector3(kShapeMachineFlagModelScale));
     auto flag = go->AddComponent<ShapePanelFlagButton>();
     flag->rotationPivot = pivot->transform();
     flag->touchCollider = box;
@@ -145,6 +168,16 @@ void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const An
     box->SetIsTrigger(true);
     auto drum = GameObject::Create("ShapeSelectorDrum");
     drum->transform()->SetParent(go->transform(), false);
+    // The drum's body turns with it; the shapes stand just outside its sides.
+    if (auto mesh =
+            GamesKit::LoadScopedOrBundledAsset<engine::Mesh>("Models/ShapeSelectorDrum.mesh", kShapeMachineModels)) {
+        auto body = GamesKit::SceneBuilding::Child(drum, "ShapeSelectorDrumBody");
+        body->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+    } else {
+        GamesKit::SceneBuilding::Box(drum, "ShapeSelectorDrumBody", Vector3(0.0f), Vector3(0.5f, 0.44f, 0.44f),
+                                     {0.56f, 0.49f, 0.85f, 1.0f});
+    }
     auto sides = GameObject::Create("ShapeSelectorSides");
     sides->transform()->SetParent(drum->transform(), false);
     for (int i = 0; i < kShapeSelectorFaces; ++i) {
@@ -155,6 +188,9 @@ void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const An
             engine::Quat::AngleAxis(360.0f * static_cast<float>(i) / kShapeSelectorFaces, engine::Vec3::right);
         face->transform()->SetLocalPositionAndRotation(turn * Vector3(0.0f, 0.0f, kShapeSelectorRadius), turn);
         face->transform()->SetLocalScale(Vector3(0.3f));
+        // The face shows its shape's cross-section (the selector gives it the mesh).
+        face->AddComponent<engine::MeshFilter>();
+        face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
     }
     auto selector = go->AddComponent<ShapePanelShapeSelector>();
     selector->touchCollider = box;
@@ -167,6 +203,32 @@ void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const An
         selector->unselectCurve = curves->shapeMachine.controlPanelUnselectShape;
     }
     tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), selector);
+}
+
+// The extrusion lever: on the machine's side at the screen's left, clear of the foods' spawn above
+// it. Held, it presses the machine's extrusion on and pushes the log out, faster as the finger
+// slides it up its slot; let go, it ends the log and springs back down. A finger on it goes to it
+// before the body.
+constexpr Vector3 kShapeMachineLeverAt{1.45f, 2.3f, 1.35f};
+constexpr Vector3 kShapeMachineLeverTouchSize{0.5f, 1.0f, 0.6f};
+constexpr float kShapeMachineLeverTravel = 0.2f;
+void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
+    auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineLever", kShapeMachineLeverAt);
+    auto box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(kShapeMachineLeverTouchSize);
+    box->SetIsTrigger(true);
+    auto pivot = GamesKit::SceneBuilding::Child(go, "ShapeMachineLeverPivot");
+    ShapeMachinePart(pivot, "ShapePanelLever", {0.1f, 0.4f, 0.1f}, {0.95f, 0.42f, 0.36f, 1.0f});
+    auto lever = go->AddComponent<ShapePanelControlLever>();
+    lever->shapeProperty = ShapeProperty::ExtrudeShape;
+    lever->controlType = ShapePanelControlLever::PanelControlType::Translation;
+    lever->motionAxis = 1;
+    lever->minPosition = -kShapeMachineLeverTravel;
+    lever->maxPosition = kShapeMachineLeverTravel;
+    lever->leverPivot = pivot->transform();
+    lever->touchCollider = box;
+    lever->shaperTool = &tool;
+    tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), lever);
 }
 
 // The shape machine's extruder on the shaping counter, with its two buttons where the machine's
@@ -406,6 +468,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
                 return machine->ReleaseSuctionedFood(force);
             };
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
+            AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *tool))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {

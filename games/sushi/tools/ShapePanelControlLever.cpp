@@ -22,7 +22,9 @@ float ShapePanelControlLever::LevelAfterRelease(float level, int stepCount, bool
 }
 
 void ShapePanelControlLever::Setup() {
-    MasterBehaviour::Setup();
+    ShapeToolGUI::Setup();
+    _performAction =
+        shaperTool && shapeProperty != ShapeProperty::None && !shaperTool->GetShapePropertyInfo(shapeProperty);
     if (leverPivot) {
         const engine::Vector3 p = leverPivot->localPosition();
         _topPosition = p + engine::Vector3(0.0f, maxPosition, 0.0f);
@@ -40,7 +42,20 @@ bool ShapePanelControlLever::IsInterestedInTouch(const STTouch& touch) const {
     return touchCollider && touchCollider->Raycast(ray, hit, 1000.0f);
 }
 
-void ShapePanelControlLever::OnTouchStart(STTouch&) { _touched = true; }
+void ShapePanelControlLever::OnTouchStart(STTouch&) {
+    _touched = true;
+    if (_performAction) shaperTool->PerformAction(shapeProperty, STTouchState::Press);
+}
+
+void ShapePanelControlLever::UpdateLevel() {
+    if (!shaperTool || shapeProperty == ShapeProperty::None || _touched) return;
+    const ShapePropertyInfo* info = shaperTool->GetShapePropertyInfo(shapeProperty);
+    _level = info ? info->value : 0.0f;
+}
+
+void ShapePanelControlLever::SetLevel(float level) {
+    if (shaperTool && shapeProperty != ShapeProperty::None) shaperTool->SetShapeProperty(shapeProperty, level);
+}
 
 void ShapePanelControlLever::OnTouchUpdate(STTouch& touch) {
     if (motionAxis != 0 && motionAxis != 1) return;
@@ -48,6 +63,8 @@ void ShapePanelControlLever::OnTouchUpdate(STTouch& touch) {
     const engine::Vector2 before = STTouch::ComputeDIPos({touch.PrevPosition.x, touch.PrevPosition.y, 0.0f});
     const float d = motionAxis == 0 ? now.x - before.x : now.y - before.y;
     if (std::isfinite(d)) _level = std::clamp(_level + d * sensibility, 0.0f, 1.0f);
+    if (_performAction) shaperTool->PerformAction(shapeProperty, STTouchState::Hold);
+    else if (shaperTool && shapeProperty != ShapeProperty::None) shaperTool->SetShapeProperty(shapeProperty, _level);
 }
 
 void ShapePanelControlLever::OnTouchEnd(STTouch& touch) {
@@ -59,11 +76,12 @@ void ShapePanelControlLever::OnTouchEnd(STTouch& touch) {
         up = (motionAxis == 0 ? moved.x : moved.y) >= 0.0f;
     }
     _level = LevelAfterRelease(_level, stepCount, slid, up, !slid && touch.Tapped());
-    SetLevel(_level);
+    if (_performAction) shaperTool->PerformAction(shapeProperty, STTouchState::Release);
+    else SetLevel(_level);
 }
 
 void ShapePanelControlLever::Tick() {
-    MasterBehaviour::Tick();
+    ShapeToolGUI::Tick();
     UpdateLevel();
     const float dt = std::min(FrameTimes::Current().deltaTime, 0.05f);
     _lerpSpeed = _lerpSpeed * (1.0f - std::min(20.0f * dt, 1.0f)) + (_level - _lerpedLevel) * 400.0f * dt;
@@ -72,6 +90,9 @@ void ShapePanelControlLever::Tick() {
         _lerpedLevel = std::clamp(_lerpedLevel, 0.0f, 1.0f);
         _lerpSpeed *= -0.8f;
     }
+    // The extrusion lever's sprung position is how fast the machine extrudes.
+    if (shaperTool && shapeProperty == ShapeProperty::ExtrudeShape)
+        shaperTool->SetShapeProperty(ShapeProperty::ExtrusionSpeed, _lerpedLevel);
     if (!leverPivot || !_hasRest) return;
     const float a = std::clamp(_lerpedLevel, 0.0f, 1.0f);
     if (controlType == PanelControlType::Rotation)

@@ -6,12 +6,17 @@
 // SetLevel is called. Every tick UpdateLevel runs first, then the pivot is sprung toward the level
 // (stiffness 400, damping 20, bouncing off the stops): for a Translation lever along its up axis
 // between minPosition and maxPosition, for a Rotation lever in degrees about its up axis.
+//
+// On the shape machine (shaperTool set) the lever works one of the machine's properties: a lever
+// of a property the machine keeps (girth, twist) sets it as it moves and follows it while no finger
+// holds it; a lever of an action (ExtrudeShape) presses, holds and releases it with the finger, and
+// falls back to 0 once let go. The extrusion lever's sprung position is the extrusion speed.
 #pragma once
 
 #include "games/sushi/Export.h"
 
-#include "games/sushi/kit/Lifecycle.h"
-#include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/tools/ShapeToolGUI.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -23,15 +28,18 @@ class Transform;
 
 namespace Maroki {
 
-class GAMES_SUSHI_API ShapePanelControlLever : public MasterBehaviour {
+class GAMES_SUSHI_API ShapePanelControlLever : public ShapeToolGUI {
 public:
     enum class PanelControlType { None = 0, Translation = 1, Rotation = 2, Scale = 3 };
 
     ShapePanelControlLever() = default;
     ShapePanelControlLever(const ShapePanelControlLever& o)
-        : MasterBehaviour(o), controlType(o.controlType), stepCount(o.stepCount), motionAxis(o.motionAxis),
-          minPosition(o.minPosition), maxPosition(o.maxPosition), sensibility(o.sensibility), leverPivot(o.leverPivot),
-          touchCollider(o.touchCollider), headCollider(o.headCollider) {}
+        : ShapeToolGUI(o), shapeProperty(o.shapeProperty), controlType(o.controlType), stepCount(o.stepCount),
+          motionAxis(o.motionAxis), minPosition(o.minPosition), maxPosition(o.maxPosition), sensibility(o.sensibility),
+          leverPivot(o.leverPivot), headCollider(o.headCollider), shaperTool(o.shaperTool) {}
+
+    // The machine's property the lever sets or acts on (None: the lever works for its owner alone).
+    ShapeProperty shapeProperty = ShapeProperty::None;
 
     PanelControlType controlType = PanelControlType::Translation;
     int stepCount = 4;
@@ -39,8 +47,9 @@ public:
     float minPosition = -0.25f, maxPosition = 0.25f;
     float sensibility = 0.01f;
     engine::Ref<engine::Transform> leverPivot;
-    engine::Ref<engine::Collider> touchCollider;
     engine::Ref<engine::Collider> headCollider;
+    // The shape machine whose property the lever works (none: the owner reads the level).
+    ShaperTool* shaperTool = nullptr;
 
     float level() const { return _level; }
     float displayedLevel() const { return _lerpedLevel; }
@@ -48,12 +57,17 @@ public:
     // The level after a release: a slide moves it a step (up when `up`), a tap advances and snaps it.
     static float LevelAfterRelease(float level, int stepCount, bool slid, bool up, bool tapped);
 
-    virtual bool IsInterestedInTouch(const STTouch& touch) const;
-    virtual void OnTouchStart(STTouch& touch);
-    virtual void OnTouchUpdate(STTouch& touch);
-    virtual void OnTouchEnd(STTouch& touch);
-    virtual void UpdateLevel() {}
-    virtual void SetLevel(float) {}
+    // An action lever: the machine keeps no value for its property, the finger works it.
+    bool performsAction() const { return _performAction; }
+
+    bool IsInterestedInTouch(const STTouch& touch) const override;
+    void OnTouchStart(STTouch& touch) override;
+    void OnTouchUpdate(STTouch& touch) override;
+    void OnTouchEnd(STTouch& touch) override;
+    // Every tick, first: the level follows the machine's property while no finger holds the lever.
+    virtual void UpdateLevel();
+    // The level chosen on release, for the machine's property.
+    virtual void SetLevel(float level);
 
     void Setup() override;
     void Tick() override;
@@ -68,6 +82,7 @@ private:
     engine::Vector3 _bottomPosition{0.0f}, _topPosition{0.0f};
     engine::Quaternion _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _hasRest = false;
+    bool _performAction = false;
 };
 
 } // namespace Maroki

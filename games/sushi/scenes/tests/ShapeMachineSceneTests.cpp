@@ -15,6 +15,7 @@
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
@@ -29,18 +30,25 @@
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -470,6 +478,60 @@ TEST_F(ShapeMachineSceneTest, ACrowdedStationSendsTheFoodLeftAloneLongestOutside
     }
 }
 
+// [SECTION] The extrusion lever ---------------------------------------------------------------------
+
+TEST_F(ShapeMachineSceneTest, HeldTheLeverPushesTheLogOutFasterUpItsSlotAndLetGoItEndsTheLogAndSpringsBack) {
+    ShapePanelControlLever* lever = nullptr;
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
+    ASSERT_TRUE(lever && lever->leverPivot && lever->touchCollider) << "the machine carries its lever";
+    EXPECT_TRUE(lever->performsAction()) << "the extrusion is an action, not a kept value";
+    ShaperToolAudioController* audio = tool->audioController;
+    ASSERT_TRUE(audio);
+    const ShapePropertyInfo* speed = tool->GetShapePropertyInfo(ShapeProperty::ExtrusionSpeed);
+    ASSERT_TRUE(speed);
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    // At rest the lever stands at the foot of its slot and the machine's speed is the lowest.
+    const float bottom = lever->leverPivot->localPosition().y;
+    EXPECT_NEAR(lever->displayedLevel(), 0.0f, 0.01f);
+    EXPECT_NEAR(speed->value, 0.0f, 0.01f);
+    const float slowest = speed->finalValue;
+    auto* lever3d = lever->leverPivot->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>().get();
+    ASSERT_TRUE(lever3d) << "the lever's model moves with its pivot";
+    EXPECT_TRUE(FramesUntil([&] { return lever3d->isVisible(); }, 2.0)) << "in the camera's view";
+
+    const Vector2 at = ScreenOf(*camera, lever->touchCollider->bounds().center);
+    const int started = audio->lastStartPlayId(), ended = audio->lastEndPlayId();
+    FingerDown(at);
+    EXPECT_NE(audio->lastStartPlayId(), started) << "the extrusion's start";
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > 0.05f; }, 3.0)) << "held still, it pushes the log out";
+    EXPECT_EQ(machine->fedFood(), food->foodInstance) << "of the food in the box";
+    // Up its slot: the lever follows the finger and the machine extrudes faster.
+    const Vector2 up = at + Vector2(0.0f, 80.0f);
+    FingerMove(up, 6);
+    ASSERT_TRUE(FramesUntil([&] { return lever->displayedLevel() > 0.3f; }, 2.0));
+    EXPECT_GT(lever->leverPivot->localPosition().y, bottom + 0.05f) << "up its slot";
+    EXPECT_NEAR(speed->value, lever->displayedLevel(), 0.05f) << "the sprung lever is the speed";
+    EXPECT_GT(speed->finalValue, slowest) << "faster";
+    const float grown = tool->logLength();
+    Frames(5);
+    EXPECT_GT(tool->logLength(), grown) << "still pushing out while held";
+
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(up, 1);
+    EXPECT_EQ(tool->logLength(), 0.0f) << "the release ends the log";
+    Food* piece = NewTableFood(*foods, before);
+    EXPECT_TRUE(piece && piece->foodInstance) << "a piece of it on the counter";
+    EXPECT_NE(audio->lastEndPlayId(), ended) << "the extrusion's end";
+    ASSERT_TRUE(FramesUntil([&] { return lever->level() == 0.0f && lever->displayedLevel() < 0.01f; }, 3.0))
+        << "let go, it springs back to the foot";
+    Frames(30);
+    EXPECT_NEAR(lever->leverPivot->localPosition().y, bottom, 0.01f);
+    EXPECT_GE(lever->displayedLevel(), 0.0f) << "it bounces off its stop, never below it";
+    EXPECT_NEAR(speed->value, 0.0f, 0.01f);
+}
+
 // [SECTION] The extruder's flag ---------------------------------------------------------------------
 
 // The degrees between the flag's pose now and `pose`.
@@ -554,6 +616,102 @@ TEST_F(ShapeMachineFlagTest, AFingerOnTheStandingFlagCutsTheLogInProgressAndFold
     Tap(OnFlag());
     EXPECT_EQ(tool->logLength(), growing) << "the folded flag ignores the finger";
     tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+}
+
+// [SECTION] The machine's parts on screen -----------------------------------------------------------
+
+// The renderer of the object named `name` among the children of `parent` (none when it has none).
+engine::MeshRenderer* PartRenderer(const engine::Transform& parent, const std::string& name) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const auto child = parent.GetChild(i);
+        if (child->gameObject()->name() == name) return child->gameObject()->GetComponent<engine::MeshRenderer>().get();
+    }
+    return nullptr;
+}
+
+class ShapeMachinePartsTest : public ShapeMachineSceneTest {
+protected:
+    // The colour the last drawn frame has at the world point.
+    engine::Color32 SeenAt(const Vector3& world) const {
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!shot) return {};
+        const Vector2 s = ScreenOf(*camera, world);
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        const engine::Color c = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+        return engine::Color32(c);
+    }
+    // Whether the renderer is what the screen shows at the world point: the colour there changes
+    // when it alone is not drawn.
+    bool DrawnAt(engine::MeshRenderer& renderer, const Vector3& world) {
+        Frames(1);
+        const engine::Color32 with = SeenAt(world);
+        renderer.SetEnabled(false);
+        Frames(2);
+        const engine::Color32 without = SeenAt(world);
+        renderer.SetEnabled(true);
+        Frames(2);
+        return !Near(with, without, 10);
+    }
+};
+
+TEST_F(ShapeMachinePartsTest, TheFlagTheDrumAndTheDrumsShapesAreDrawnWithTheirModels) {
+    ShapePanelFlagButton* flag = tool->shapeMachineExtruder ? tool->shapeMachineExtruder->noFoodIndication : nullptr;
+    ShapePanelShapeSelector* selector = nullptr;
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* s = dynamic_cast<ShapePanelShapeSelector*>(gui.get())) selector = s;
+    ASSERT_TRUE(flag && flag->rotationPivot && selector && selector->rotationPivot && selector->sidesPivot);
+    engine::MeshRenderer* pole = PartRenderer(*flag->rotationPivot, "ShapeMachineFlag");
+    engine::MeshRenderer* drum = PartRenderer(*selector->rotationPivot, "ShapeSelectorDrumBody");
+    ASSERT_TRUE(pole) << "the flag's model folds with its pivot";
+    ASSERT_TRUE(drum) << "the drum's body turns with the drum";
+    // Where each part shows: the drum's front side beside the shape on it, and (standing, below) the
+    // pennant flying from the flag's pole, a little out from the pole on the side its box reaches to.
+    const engine::Bounds poleBox = pole->GetComponent<engine::MeshFilter>()->sharedMesh()->bounds();
+    const Vector3 pennant{poleBox.center.x < 0.0f ? -0.1f : 0.1f, 0.7f * poleBox.max().y, 0.0f};
+    struct Part {
+        const char* name;
+        engine::MeshRenderer* renderer;
+        // Where it shows on the screen (none: drawn by the camera, checked on the screen later).
+        std::optional<Vector3> local;
+    };
+    const std::vector<Part> parts = {
+        {"the folded flag", pole, std::nullopt},
+        {"the drum's side", drum, Vector3(0.21f, 0.0f, 0.22f)},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.name);
+        const auto& mesh = part.renderer->GetComponent<engine::MeshFilter>()->sharedMesh();
+        ASSERT_TRUE(mesh);
+        EXPECT_GT(mesh->vertices().size(), 24u) << "the built model, not a stand-in box";
+        EXPECT_TRUE(part.renderer->sharedMaterial()) << "drawn with the kitchen's vertex colours";
+        EXPECT_TRUE(FramesUntil([&] { return part.renderer->isVisible(); }, 2.0)) << "in the camera's view";
+        if (part.local) {
+            EXPECT_TRUE(DrawnAt(*part.renderer, part.renderer->transform()->TransformPoint(*part.local)))
+                << "on the screen, not hidden behind the machine";
+        }
+    }
+    // Standing up once the machine wakes to food, the whole flag stays on the screen.
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return flag->IsShowing() && !flag->IsAnimating(); }, 3.0));
+    const Vector2 knob = ScreenOf(*camera, pole->transform()->TransformPoint({0.0f, poleBox.max().y, 0.0f}));
+    EXPECT_TRUE(knob.x > 0.0f && knob.x < engine::Screen::width() && knob.y > 0.0f && knob.y < engine::Screen::height())
+        << "the pole's top at " << knob.x << ", " << knob.y;
+    EXPECT_TRUE(DrawnAt(*pole, pole->transform()->TransformPoint(pennant))) << "the standing flag's pennant";
+    // Every face of the drum draws the cross-section of the shape it stands for; the front one is
+    // the round shape the drum starts on, and it shows.
+    ASSERT_EQ(selector->faceCount(), selector->sidesPivot->childCount());
+    for (const auto& face : selector->faces()) {
+        ASSERT_TRUE(face.meshFilter && face.shape >= 0 && face.shape < selector->shapeCount());
+        EXPECT_EQ(face.meshFilter->sharedMesh(), selector->shapes->blueprints[face.shape]->extrusionMesh);
+        EXPECT_TRUE(face.meshFilter->GetComponent<engine::MeshRenderer>());
+    }
+    const auto& front = selector->faces()[selector->visibleFace()];
+    EXPECT_TRUE(front.meshFilter->sharedMesh()) << "the catalogue's cross-section model";
+    auto* frontRenderer = front.meshFilter->GetComponent<engine::MeshRenderer>().get();
+    EXPECT_TRUE(FramesUntil([&] { return frontRenderer->isVisible(); }, 2.0));
+    EXPECT_TRUE(DrawnAt(*frontRenderer, front.transform->position())) << "the front shape on the drum";
+    Shot("shape_machine_parts");
 }
 
 // [SECTION] The shape selector ----------------------------------------------------------------------

@@ -499,7 +499,7 @@ void ShapeMachine::OnTouchStart(STTouch&) {
     const ShapePropertyInfo* twist = shaperTool->GetTwistInfo();
     _startingGirth = _girth = girth ? girth->value : 0.0f;
     _startingTwist = _twist = twist ? twist->value : 0.0f;
-    // The drag stands in for the extrusion lever: it sounds like it.
+    // The drag works like the extrusion lever: it sounds like it.
     if (shaperTool->audioController) shaperTool->audioController->ExtrudingStart();
 }
 
@@ -520,8 +520,7 @@ void ShapeMachine::OnTouchEnd(STTouch&) {
     if (!shaperTool) return;
     shaperTool->SetShapeProperty(ShapeProperty::Girth, _startingGirth);
     shaperTool->SetShapeProperty(ShapeProperty::Twist, _startingTwist);
-    // The drag stands in for the extrusion lever while the machine shows no lever: its end ends
-    // the log.
+    // The drag works like the extrusion lever beside it: its end ends the log.
     shaperTool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
 }
 

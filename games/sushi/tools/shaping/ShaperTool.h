@@ -8,8 +8,8 @@
 // An extrusion step (the lever held, or a finger dragging on the body) consumes a frame's share of
 // the fed food: half the frame time times the step's strength (the extrusion speed's value for the
 // lever, 1 for a drag). Without food the step reports it, and the body asks for some. What the
-// steps consume grows the log; the lever's release (here the body drag's: the one control the
-// machine shows), a cut, a new outline, leaving the station, or half a second with the food used
+// steps consume grows the log; the lever's release (or the body drag's, which works like it), a
+// cut, a new outline, leaving the station, or half a second with the food used
 // up make the log a piece: the consumed length swept from the current outline with the girth and
 // twist, lying along the counter, flying from the machine's mouth onto it. A food used up by it
 // goes; a similar one in the box carries a log on when the food runs out.
