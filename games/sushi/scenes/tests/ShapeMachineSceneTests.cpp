@@ -260,10 +260,6 @@ TEST_F(ShapeMachineSceneTest, ADragUpOnTheBodyThickensTheGirthUntilTheFingerLets
     const Vector2 at = OnBody();
     const float perDI = 1.0f / (STTouch::ComputeDIPos({1.0f, 0.0f, 0.0f}).x - STTouch::ComputeDIPos({}).x);
     FingerDown(at);
-    for (int i = 0; i < 8; ++i) {
-        printf("DBG %d hasTouch=%d bodyTouch=%d\n", i, tool->HasTouch(), machine->touch != nullptr);
-        Frames(1);
-    }
     ASSERT_TRUE(FramesUntil([&] { return machine->touch != nullptr; }, 1.0)) << "the body holds the finger";
     EXPECT_NEAR(tool->GetGirthInfo()->value, 0.2f, 1.0e-4f);
     struct Case {
