@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the plant lab's hubs and plant templates into the game's resources:
 PlantHub.asset (the blueprints of the first plants, FlowerLily and AlgaeWaterMelonSnow, each with
-its colour set, accessories, likes and call, and of the special plant their crossing makes),
+its colour set, accessories, likes, call and evolutions (the lily warmed turns alga, the alga soaked
+turns lily), and of the special plant their crossing makes),
 VoiceToMouthAnimations.asset (which mouth animation
 goes with which voice clip) and the plants' templates Plants/<plant>_prefab.prefab (the plant's
 model Models/<plant>.mesh and its scale), named after the blueprints as the plant manager derives
@@ -44,6 +45,8 @@ PLANTS = [
         'eyeAccessory': 'AlgaeEye01', 'mouthAccessory': 'Mouth02', 'eyePlayback': 'FullRandom', 'likesLight': False,
         'likedNutrients': ['Manure'], 'dislikedNutriens': ['Fertilizer'], 'likesWater': True,
         'uniqueCall': call('AlgaeWaterMelonSnow'), 'voicePitch': 1.3,
+        # Soaked through under the hose, the alga blooms back into a lily.
+        'evolutions': [{'trigger': 'Wet', 'evolvesTo': 'FlowerLily', 'seed': 'A'}],
         'breedAttributes': {'size': 0.3, 'crookedness': 0.0, 'bodySize': 0.6, 'headSize': 0.3, 'mouthSize': 0.5,
                             'eyeSize': 0.5, 'branchiness': 0.2, 'blobbiness': 0.8, 'animationSpeed': 0.6,
                             'walkingSpeed': 0.4, 'plantIdCurves': 'None', 'curveCombineValue': 0.5,

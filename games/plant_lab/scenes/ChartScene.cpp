@@ -392,16 +392,17 @@ void ChartSceneController::UpdateTintAmount(float amount, bool shouldUpdateFader
 }
 
 void ChartSceneController::SetZoom(float zoom) {
-    _zoom = std::clamp(zoom, minZoom, maxZoom);
-    if (camera) camera->SetFieldOfView(baseFieldOfView / _zoom);
+    if (chartCamera) chartCamera->SetOrthographicZoom(zoom);
 }
 
+float ChartSceneController::zoom() const { return chartCamera ? chartCamera->GetCurrentZoom() : 1.0f; }
+
 void ChartSceneController::StartZoomIn(float endZoom) {
-    _zoomStart = _zoom;
+    _zoomStart = zoom();
     _zoomEnd = endZoom;
     _zoomStartTime = Now();
     _zoomDuration = zoomInDuration;
-    SetZoom(_zoom);
+    SetZoom(_zoomStart);
 }
 
 float ChartSceneController::UpdateZoomIn(float now) {
@@ -489,7 +490,7 @@ void ChartSceneController::StartPinch() {
     if (n < 2) return;
     const auto& a = _touches[n - 2];
     const auto& b = _touches[n - 1];
-    _pinchStartZoom = _zoom;
+    _pinchStartZoom = zoom();
     _pinchStartDistance = std::max(0.01f, glm::distance(a->Touch->Position, b->Touch->Position));
     _pinchStartPosition = (a->CurrentTransformedPosition + b->CurrentTransformedPosition) * 0.5f;
 }
@@ -537,10 +538,12 @@ void ChartSceneController::TickInput(float now, float dt) {
             const auto& a = _touches[_touches.size() - 2];
             const auto& b = _touches[_touches.size() - 1];
             const float distance = glm::distance(a->Touch->Position, b->Touch->Position);
-            SetZoom(_pinchStartZoom * distance / _pinchStartDistance);
+            // Past the zoom's limits the chart stretches on a rubber band.
+            if (chartCamera) chartCamera->ZoomOrthograhicTowards(_pinchStartZoom * distance / _pinchStartDistance);
             translation = _pinchStartPosition - (a->CurrentTransformedPosition + b->CurrentTransformedPosition) * 0.5f;
         } else {
             translation = _touches.back()->StartTransformedPosition - _touches.back()->CurrentTransformedPosition;
+            if (chartCamera) chartCamera->UpdateOrthographicZoomDeceleration(dt);
         }
         const auto& newest = _touches.back();
         // A finger that has stayed where it pressed is a tap however long it stays: a slow child's
@@ -593,6 +596,9 @@ void ChartSceneController::TickInput(float now, float dt) {
     } else if (chartCamera) {
         if (_cameraState == CameraState::Centering) chartCamera->UpdateFollowing(dt);
         else chartCamera->UpdateDeceleration(dt);
+        // A zoom left stretched eases back inside its limits, also while the camera centres on a
+        // picture chosen right after the pinch.
+        chartCamera->UpdateOrthographicZoomDeceleration(dt);
     }
     // Once the finger pans (or lifts) the hovered picture is let go.
     if (_hovered) {
@@ -635,7 +641,7 @@ void ChartSceneController::Back() {
     if (currentPlant) currentPlant->ForceJumpState(false);
     if (auto* cover = FadeQuad::Instance()) cover->FadeOutColor(loadingColor, false);
     _leaving = true;
-    _zoomStart = _zoom;
+    _zoomStart = zoom();
     _zoomEnd = 1.0f;
     _zoomStartTime = Now();
     _zoomDuration = loadSceneDelay;
@@ -655,7 +661,7 @@ void ChartSceneController::TickLeaving(float now) {
     if (t >= 1.0f) {
         UpdateTintAmount(1.0f, true);
         if (crossBreedPlant) crossBreedPlant->gameObject()->SetActive(false);
-        if (_zoom == 1.0f) {
+        if (zoom() == 1.0f) {
             if (ShouldLoadDelayedScene()) LoadDelayedScene();
         } else {
             SetZoom(1.0f);
@@ -966,6 +972,11 @@ void AssembleChart(const Ref<GameObject>& root) {
     rig->camera = main;
     // The chart's area the view keeps inside (the plane z = 0).
     rig->sceneBounds = engine::Rect(-3.2f, -0.6f, 6.4f, 8.0f);
+    // Pinched, the chart zooms from the whole of it to a picture close up, and stretches a little
+    // past either end.
+    rig->minZoom = 1.0f;
+    rig->maxZoom = 2.4f;
+    rig->zoomRubberBanding = {0.2f, 0.6f};
     AddSceneSun(root, engine::Color(0.6f, 0.55f, 0.5f, 1.0f));
 
     auto controllerObject = Child(root, "ChartController");
@@ -974,7 +985,6 @@ void AssembleChart(const Ref<GameObject>& root) {
     controller->camera = main;
     controller->audioHub = chartHub;
     controller->chartCamera = rig;
-    controller->baseFieldOfView = main->fieldOfView();
     controller->loadSceneDelay = 1.2f;
 
     auto paper = Child(root, "ChartPaper", {0.0f, 3.7f, 0.4f});

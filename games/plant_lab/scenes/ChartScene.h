@@ -9,7 +9,8 @@
 // and sways, the information box slides in with its names and care icons, lines draw themselves to
 // the kinds it can become (their silhouettes fade in), the camera centres on it and the plant in
 // front turns into that kind (saved as the current plant, so the lab shows it; the old one's voice
-// fades). A finger pans the chart through the lab camera, two pinch-zoom it. Opening zooms in a
+// fades). A finger pans the chart through the lab camera, two pinch-zoom it (past the zoom's
+// limits it stretches on a rubber band and, the fingers gone, eases back). Opening zooms in a
 // little; opening after an evolution zooms in on the new plant's silhouette (chosen, its box in,
 // no lines), poofs and reveals it. Back takes the floor from under the plant, which jumps and
 // falls out of view, slides the box out, zooms out and tints the chart over loadSceneDelay, then
@@ -91,9 +92,6 @@ public:
     float switchDuration = 0.35f;
     float zoomInDuration = 1.0f, zoomInEndZoom = 1.15f, evolveZoom = 1.8f;
     float delayParticlesDuration = 0.6f, particleDuration = 0.8f;
-    // The camera's field of view at zoom 1; zoom z shows fov / z.
-    float baseFieldOfView = 40.0f;
-    float minZoom = 1.0f, maxZoom = 2.4f;
     // The selected picture's sway turns between these two (20 degrees each way about leaning axes).
     static engine::Quaternion SelectedRotA();
     static engine::Quaternion SelectedRotB();
@@ -122,7 +120,8 @@ public:
 
     State state() const { return _state; }
     CameraState cameraState() const { return _cameraState; }
-    float zoom() const { return _zoom; }
+    // The chart camera's zoom (1 without one).
+    float zoom() const;
     const engine::Ref<ChartPlant>& selected() const { return _selected; }
     float selectionTime() const { return _selectionTime; }
     size_t activeLineCount() const { return _activeLines.size(); }
@@ -170,7 +169,7 @@ private:
     engine::Ref<engine::GameObject> _crossBreedPose;
     float _sceneTintStart = 0.0f;
     float _stateStart = 0.0f, _selectionTime = 0.0f;
-    float _zoom = 1.0f, _zoomStart = 1.0f, _zoomEnd = 1.0f, _zoomStartTime = 0.0f, _zoomDuration = 1.0f;
+    float _zoomStart = 1.0f, _zoomEnd = 1.0f, _zoomStartTime = 0.0f, _zoomDuration = 1.0f;
     engine::Vector3 _leaveStartPosition{0.0f}, _leaveEndPosition{0.0f};
     bool _interfaceShown = false, _leaving = false, _boxOut = false;
     // The character switch.

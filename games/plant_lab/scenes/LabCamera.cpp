@@ -63,6 +63,7 @@ void LabCamera::Setup() {
     followObject._velocityToOffsetMultiplier = velocityToFollowOffsetMultiplier;
     _originalRotation = transform()->rotation();
     _ceilRotation = _originalRotation * engine::Quat::AngleAxis(-2.5f, engine::Vector3(1.0f, 0.0f, 0.0f));
+    if (camera) _startViewSize = camera->orthographic() ? camera->orthographicSize() : camera->fieldOfView();
     _isSetUp = true;
 }
 
@@ -308,6 +309,48 @@ void LabCamera::SetPosition(engine::Vector3 position, bool constrain) {
     Setup();
     if (!Utils::IsFinite(position)) return;
     _unoffsettedPosition = constrain ? ClampToRect(position, _originalConstrainRect) : position;
+}
+
+// [SECTION] LabCamera: the chart's zoom --------------------------------------------------------------
+
+engine::Vector2 LabCamera::ZoomLimits() const {
+    const float low = minZoom - std::max(0.0f, zoomRubberBanding.x);
+    return {low, std::max(low, maxZoom + std::max(0.0f, zoomRubberBanding.y))};
+}
+
+void LabCamera::SetOrthographicZoom(float newZoom) {
+    Setup();
+    if (!std::isfinite(newZoom)) return;
+    const engine::Vector2 limits = ZoomLimits();
+    _zoom = std::clamp(newZoom, limits.x, limits.y);
+    if (!(_zoom > 0.0f)) return;
+    if (camera && _startViewSize > 0.0f) {
+        if (camera->orthographic()) camera->SetOrthographicSize(_startViewSize / _zoom);
+        else camera->SetFieldOfView(_startViewSize / _zoom);
+    }
+    // The view on the plane has a new size: so have the places its centre may take.
+    SetupConstrainRect();
+}
+
+void LabCamera::ZoomOrthograhicTowards(float zoom) {
+    Setup();
+    if (!std::isfinite(zoom)) return;
+    // Inside [minZoom, maxZoom] the wanted zoom stands; past them it stretches ever less far into
+    // the rubber bands, never beyond them. (A band of no width is a hard stop.)
+    const engine::Vector2 limits = ZoomLimits();
+    const engine::Vector2 bands{std::max(zoomRubberBanding.x, 1e-4f), std::max(zoomRubberBanding.y, 1e-4f)};
+    const float wanted = Utils::SoftClampPositional(zoom, limits, bands);
+    SetOrthographicZoom(_zoom + (wanted - _zoom) * engine::Mathf::Clamp01(zoomSpeed));
+}
+
+bool LabCamera::UpdateOrthographicZoomDeceleration(float dt) {
+    Setup();
+    dt = SafeDt(dt);
+    const float inside = std::clamp(_zoom, minZoom, std::max(minZoom, maxZoom));
+    const float next = _zoom + (inside - _zoom) * engine::Mathf::Clamp01(5.0f * dt);
+    if (engine::Mathf::Approximately(next, _zoom)) return false;
+    SetOrthographicZoom(next);
+    return true;
 }
 
 void LabCamera::Destroy() {

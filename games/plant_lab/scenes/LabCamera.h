@@ -6,7 +6,8 @@
 //                        go, coasting in fixed steps of 0.02 s, at most 12 a frame), a shake along
 //                        a direction that dies away in at most 1 s (still when the preference
 //                        "gruvio_camera_shake_enabled" is 0), and in the lab a tilt toward the
-//                        ceiling within 7 units of the top edge. It has no tick of its own.
+//                        ceiling within 7 units of the top edge; the chart's pinch zoom with its
+//                        rubber bands past the limits and the easing back. No tick of its own.
 //   LabCameraController  the lab's five states: following the plant, visiting a queue of
 //                        temporary targets (the first-visit tour, the seedlings, the places),
 //                        panning under a finger nobody else wants, following a dragged object,
@@ -70,6 +71,13 @@ public:
     // keeps the camera at its height).
     bool keepStartViewBottom = false;
     float panSpeed = 0.5f;
+    // The chart's zoom: zoom z shows 1 / z of the starting view (its field of view, or the size of
+    // an orthographic camera). A pinch may stretch it past [minZoom, maxZoom] into the rubber bands
+    // (x below minZoom, y above maxZoom); let go, it eases back inside.
+    float minZoom = 0.5f, maxZoom = 2.0f;
+    engine::Vector2 zoomRubberBanding{0.0f};
+    // The share of the way to a wanted zoom taken each time it is asked for.
+    float zoomSpeed = 0.8f;
     // The scene's own clock (the game clock; tests may move it).
     std::function<float()> clock;
 
@@ -91,6 +99,13 @@ public:
     void StartCameraShake(float amount, engine::Vector2 direction);
     void SetPosition(engine::Vector3 position, bool constrain);
     void SetSceneBounds(engine::Rect bounds);
+    // Sets the zoom at once (kept within the rubber bands) and fits the view's limits to it.
+    void SetOrthographicZoom(float newZoom);
+    // Moves the zoom toward the wanted one, softly held inside the rubber bands.
+    void ZoomOrthograhicTowards(float zoom);
+    // Eases a stretched zoom back inside [minZoom, maxZoom]; answers whether it moved.
+    bool UpdateOrthographicZoomDeceleration(float dt);
+    float GetCurrentZoom() const { return _zoom; }
 
     engine::Ref<engine::Transform> GetCameraFollow() const { return followObject.followTransform; }
     engine::Vector3 GetUnoffsettedPosition() const { return _unoffsettedPosition; }
@@ -113,6 +128,8 @@ protected:
 
 private:
     void SetupConstrainRect();
+    // The lowest and highest zoom the rubber bands allow.
+    engine::Vector2 ZoomLimits() const;
     void StartFollowAnimation(float maxDuration);
     engine::Vector3 FollowTargetPosition(float dt);
     engine::Vector3 ClampToRect(engine::Vector3 p, const engine::Rect& rect) const;
@@ -124,6 +141,9 @@ private:
     engine::Vector2 _shakeDirection{1.0f, 0.0f};
     engine::Vector3 _shakeOffset{0.0f};
     float _zoomOffset = 0.0f;
+    float _zoom = 1.0f;
+    // The camera's field of view (or orthographic size) at set-up: the view at zoom 1.
+    float _startViewSize = 0.0f;
     engine::Vector3 _originalUnoffsetedPosition{0.0f};
     engine::Rect _offsetFrustumSize{};
     engine::Quaternion _originalRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -10,7 +10,8 @@
 // keeps it hovered past the tap time and picks it on lifting, a pan lets it go; the selected picture
 // sways about its leaning axes; a replaced plant's voice dies away; back, the plant jumps as its
 // floor goes; the plant in front walks briskly to its spot and keeps to it, a finger on it is
-// the plant's (felt, not panning the chart).
+// the plant's (felt, not panning the chart). Two fingers pinch the zoom past its limits onto a rubber
+// band, and let go it eases back.
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/base/TransformExtensions.h"
@@ -32,6 +33,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,7 +44,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -473,6 +478,85 @@ TEST_F(ChartHosted, ThePlantInFrontKeepsToItsSpotAndAFingerOnItIsThePlants) {
     ASSERT_TRUE(
         FramesUntil([&] { return settled() && glm::distance(plant->transform()->position(), rest) < 0.3f; }, 6.0))
         << "back on its spot";
+}
+
+// Two fingers pinch the real chart. Spread, they zoom it in as far as the fingers part while the
+// zoom is within its limits; spread on past its closest zoom they stretch it into the rubber band,
+// which gives ever less and never lets it past its end; lifted, the zoom eases back onto the limit,
+// a twelfth of the remaining way each frame (5 a second at 60 frames), never overshooting. Squeezed
+// together the same holds below its widest view. The camera's view narrows with the zoom and the
+// area the view may pan over widens with it.
+TEST_F(ChartHosted, APinchStretchesTheZoomPastItsLimitsOnARubberBandAndLetGoItEasesBack) {
+    Enter();
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    auto rig = chart->chartCamera;
+    ASSERT_TRUE(rig && chart->camera);
+    const float start = chart->zoom();
+    ASSERT_GT(start, rig->minZoom);
+    ASSERT_LT(start, rig->maxZoom);
+    const float fovAtOne = chart->camera->fieldOfView() * start;
+    const engine::Rect openArea = rig->constrainRect();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const engine::Vector2 middle(0.5f * w, 0.5f * h);
+    const auto fingers = [&](engine::TouchPhase phase, float gap, int frames) {
+        engine::Input::InjectTouch(0, phase, middle - engine::Vector2(0.5f * gap, 0.0f));
+        engine::Input::InjectTouch(1, phase, middle + engine::Vector2(0.5f * gap, 0.0f));
+        Frames(frames);
+    };
+    const struct {
+        const char* what;
+        float startGap;
+        float inside;        // a zoom within the limits the fingers ask for first
+        float past, farPast; // then how far past the limit they ask
+        bool in;
+    } cases[] = {
+        {"spread apart", 0.12f * w, 1.8f, 1.0f, 3.0f, true},
+        {"squeezed together", 0.6f * w, 1.05f, 0.3f, 0.7f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float from = chart->zoom();
+        fingers(engine::TouchPhase::Began, c.startGap, 2);
+        const auto ask = [&](float zoom) { fingers(engine::TouchPhase::Moved, c.startGap * zoom / from, 20); };
+        // Within the limits the chart takes the zoom the fingers ask for.
+        ask(c.inside);
+        EXPECT_NEAR(chart->zoom(), c.inside, 2e-3f);
+        EXPECT_NEAR(chart->camera->fieldOfView(), fovAtOne / chart->zoom(), 1e-3f) << "the view narrows";
+        const float limit = c.in ? rig->maxZoom : rig->minZoom;
+        const float band = c.in ? rig->zoomRubberBanding.y : rig->zoomRubberBanding.x;
+        const float sign = c.in ? 1.0f : -1.0f;
+        ASSERT_GT(band, 0.0f);
+        // Past the limit: stretched well into the band, the further the more, never out of it.
+        ask(limit + sign * c.past);
+        const float stretched = sign * (chart->zoom() - limit);
+        EXPECT_GT(stretched, 0.5f * band) << "past the limit (zoom " << chart->zoom() << ")";
+        EXPECT_LT(stretched, std::min(c.past, band)) << "held back by the band";
+        ask(limit + sign * c.farPast);
+        const float further = sign * (chart->zoom() - limit);
+        EXPECT_GT(further, stretched) << "further asked, further stretched";
+        EXPECT_LT(further, band) << "never past the band's end";
+        if (c.in) {
+            const auto r = rig->constrainRect();
+            EXPECT_GT(r.width + r.height, openArea.width + openArea.height) << "zoomed in, the view may pan further";
+        }
+        // Let go: back onto the limit a twelfth of the way each frame, never past it.
+        fingers(engine::TouchPhase::Ended, c.startGap * (limit + sign * c.farPast) / from, 2);
+        std::vector<float> gaps;
+        for (int i = 0; i < 150; ++i) {
+            gaps.push_back(sign * (chart->zoom() - limit));
+            Frames(1);
+        }
+        ASSERT_GT(gaps.front(), 0.25f * band) << "it eases back, not at once";
+        for (size_t i = 1; i < gaps.size(); ++i) {
+            EXPECT_GE(gaps[i], -1e-5f) << "frame " << i << ": not past the limit";
+            EXPECT_LE(gaps[i], gaps[i - 1] + 1e-6f) << "frame " << i << ": only back";
+        }
+        for (size_t i = 1; i <= 10; ++i) EXPECT_NEAR(gaps[i] / gaps[i - 1], 11.0f / 12.0f, 0.01f) << "frame " << i;
+        EXPECT_NEAR(chart->zoom(), limit, 1e-3f) << "back on the limit";
+        EXPECT_NEAR(chart->camera->fieldOfView(), fovAtOne / chart->zoom(), 1e-3f);
+    }
 }
 
 } // namespace

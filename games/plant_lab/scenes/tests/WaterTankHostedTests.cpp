@@ -11,7 +11,8 @@
 // and stays, and drained again it stands on the floor. The stream is widest at the nozzle, where
 // its width wobbles, and a strong one tapers on from there; the held nozzle draws the rope's anchor
 // after it, and let go it springs on its jiggle bone while the anchor eases back. A toy dragged on
-// the handle's spring follows the finger but stays inside the room's walls.
+// the handle's spring follows the finger but stays inside the room's walls. The alga, wet through
+// under the held hose, evolves into the lily after 10 weighted soaked seconds; the lily only gets wet.
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterLegs.h"
@@ -887,6 +888,105 @@ TEST_F(WaterTankHosted, ADraggedToyHangsOnTheHandlesSpringAndStaysInsideTheWalls
     Release(farLeft, 2);
     ASSERT_TRUE(FramesUntil([&] { return !manipulator->grabbed(); }, 1.0));
     EXPECT_FALSE(manipulator->springJoint->connectedBody()) << "let go";
+}
+
+// The wet evolution through the hose: a plant whose kind evolves from wetness (the alga, by the
+// game's content) wet through and under the held hose gathers soaked time at 1 + its wetness a
+// second, so 10 weighted seconds take 5 s held, and evolves then and not a frame before, through
+// the evolution's flow into the lily the child already has; the lily, which evolves from nothing
+// wet, only gets wet however long the hose is held.
+TEST_F(WaterTankHosted, AWetPlantUnderTheHeldHoseEvolvesFromWetnessAfterTenWeightedSeconds) {
+    using Flow = EvolutionFlow::FlowState;
+    struct Case {
+        PlantTypeID type;
+        bool evolves;
+    } cases[] = {{PlantTypeID::FlowerLily, false}, {PlantTypeID::AlgaeWaterMelonSnow, true}};
+    Enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        ShowPlant(c.type);
+        Frames(20);
+        ASSERT_TRUE(LabController::Current()->workStations[4]->LoadScene());
+        ASSERT_TRUE(FramesUntil(&InStation, 20.0)) << "the water tank's scene is up";
+        ASSERT_TRUE(FramesUntil([] { return !WaterTankController::Current()->hose->doingIntro(); }, 5.0));
+        auto station = WaterTankController::Current();
+        auto tank = station->waterTank;
+        auto hose = station->hose;
+        auto plant = station->currentPlant;
+        ASSERT_EQ(plant->blueprint->type, c.type);
+        EXPECT_EQ(plant->blueprint->WillEvolveFromEffectType(NurtureEffectType::Wet), c.evolves) << "the content";
+        EXPECT_EQ(plant->nurtureEffects->WillEvolve(NurtureEffectType::Wet), c.evolves) << "the station holds a flow";
+        auto behaviour = plant->GetCharacterSceneController<CharacterWaterTankController>();
+        ASSERT_TRUE(behaviour);
+        // Wet through first, by risen water.
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                tank->AddWater(0.01f, tank->waterLevelPosition);
+                return behaviour->gaveWet();
+            },
+            3.0));
+        ASSERT_FLOAT_EQ(behaviour->wetFactor, 1.0f);
+        EXPECT_EQ(behaviour->timeGettingSoaked(), 0.0f) << "nothing gathers before the hose is held";
+
+        // The nozzle held beside the plant, pouring into the tank (which keeps the plant wet).
+        const engine::Vector3 over(plant->transform()->position().x - 3.2f, 13.0f, 0.0f);
+        const engine::Vector3 nozzle = hose->transform()->position();
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnStationScreen(nozzle));
+        float held = -1.0f, evolvedAt = -1.0f, driest = 1.0f;
+        const float limit = c.evolves ? 7.0f : 8.0f;
+        for (int frame = 1; held < limit && frame < 1200; ++frame) {
+            const bool flowBefore = EvolutionManager::Current()->flow.state() != Flow::None;
+            const float progressBefore = behaviour->EvolutionProgress();
+            Move(OnStationScreen(nozzle + (over - nozzle) * std::min(1.0f, frame / 20.0f)));
+            if (held < 0.0f && hose->HasTouch()) held = 0.0f;
+            else if (held >= 0.0f) held += engine::Time::deltaTime();
+            if (held < 0.0f) continue;
+            driest = std::min(driest, behaviour->wetFactor);
+            // (the soaking gathered in a frame is weighed for the evolution in the next one)
+            const bool started = !flowBefore && EvolutionManager::Current()->flow.state() != Flow::None;
+            if (progressBefore < 1.0f) {
+                EXPECT_FALSE(started) << "not before the soaking was complete (held " << held << " s)";
+            } else if (!flowBefore) {
+                EXPECT_TRUE(started) << "as soon as it was complete";
+            }
+            if (started || progressBefore >= 1.0f) {
+                evolvedAt = started ? held : -1.0f;
+                break;
+            }
+        }
+        ASSERT_GE(held, 0.0f) << "the finger took the nozzle";
+        EXPECT_EQ(driest, 1.0f) << "wet through all the while";
+        if (!c.evolves) {
+            EXPECT_EQ(evolvedAt, -1.0f) << "no evolution";
+            EXPECT_EQ(behaviour->timeGettingSoaked(), 0.0f);
+            EXPECT_EQ(NurtureEffects::SavedType, NurtureEffectType::Wet) << "it keeps its wetness";
+            Release(OnStationScreen(over), 2);
+            ASSERT_TRUE(station->TransitionBack());
+            ASSERT_TRUE(FramesUntil(&InLab, 20.0));
+            Frames(5);
+            NurtureEffects::Reset();
+            continue;
+        }
+        // 10 weighted seconds at wetness 1: 5 s of holding, give or take the frame it tipped over on.
+        ASSERT_GT(evolvedAt, 0.0f) << "it evolved (soaked " << behaviour->timeGettingSoaked() << ")";
+        EXPECT_NEAR(evolvedAt, CharacterWaterTankController::REQUIRED_TIME_GETTING_SOAKED / 2.0f, 2.5f / 60.0f);
+        auto evolution = EvolutionManager::Current();
+        EXPECT_EQ(evolution->currentEvolution().trigger, NurtureEffectType::Wet);
+        EXPECT_EQ(evolution->currentEvolution().evolvesTo, PlantTypeID::FlowerLily);
+        Release(OnStationScreen(over), 2);
+        ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::SeedIdle; }, 16.0))
+            << "the seed came out";
+        Tap(OnStationScreen(evolution->seedPosition()));
+        ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::PlantScaling; }, 6.0));
+        EXPECT_EQ(tank->waterLevel, 0.0f) << "the seed's opening emptied the tank";
+        ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::None; }, 12.0));
+        // The lily was already found: the flow fades back to the station, the lily now in the tank.
+        auto after = WaterTankController::Current();
+        ASSERT_TRUE(after && after->currentPlant);
+        EXPECT_EQ(after->currentPlant->blueprint->type, PlantTypeID::FlowerLily);
+        auto data = GameManager::Instance()->applicationDataManager;
+        EXPECT_EQ(data->GetCurrentPlantId(), data->GetPlantIdForType(PlantTypeID::FlowerLily));
+    }
 }
 
 } // namespace
