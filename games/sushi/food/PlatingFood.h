@@ -16,6 +16,7 @@
 #include <memory>
 
 namespace engine {
+class MeshCollider;
 class MeshRenderer;
 class Transform;
 } // namespace engine
@@ -30,6 +31,8 @@ public:
     // What stands on this food hangs from here (a child of its own, made with its look).
     engine::Ref<engine::Transform> parentingTransform;
     engine::Ref<engine::MeshRenderer> renderer;
+    // On its look: the convex hull of the drawn mesh.
+    engine::Ref<engine::MeshCollider> collider;
     // Thrown onto the plate by a tap on the tray (set by the food manager before the instance).
     bool createdOnTrayTap = false;
     // Handed to the customer.
