@@ -407,8 +407,11 @@ void CondimentBottle::ApplyPose(bool withScalePivotRotation) {
 std::shared_ptr<FoodInstance> GameObjectToFoodInstance(const FoodManager& foods, const engine::GameObject& object) {
     for (const auto& f : foods.sceneFoods)
         if (f && f->gameObject().get() == &object) return f->foodInstance;
+    // A plated food is met on its look, a child of its own.
+    const engine::Transform* parent = object.transform() ? object.transform()->parent().get() : nullptr;
     for (const auto& f : foods.platingFoods)
-        if (f && f->gameObject().get() == &object) return f->foodInstance;
+        if (f && (f->gameObject().get() == &object || (parent && f->transform().get() == parent)))
+            return f->foodInstance;
     return nullptr;
 }
 

@@ -403,6 +403,13 @@ void CondimentsTray::Emit(CondimentBottle& condiment, int, int layer) {
                     }
                 }
             }
+            // At the plating table the spray starts where the view's ray meets a plated food.
+            if (!flipped && station && station->isPlatePresentation && platedFoodHit && foods->mainCamera) {
+                const engine::Camera& eye = *foods->mainCamera;
+                if (const auto at = platedFoodHit(eye.ScreenPointToRay(eye.WorldToScreenPoint(p)));
+                    at && std::isfinite(at->x) && std::isfinite(at->y) && std::isfinite(at->z))
+                    p = *at;
+            }
         }
         // A drop born inside a food, or touching it, is never seen to hit it (a cast that starts
         // on a shape leaves it): under a spout held over a food, the spray starts just above it.

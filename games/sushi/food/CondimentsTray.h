@@ -82,6 +82,8 @@ public:
     // Handed to every spray's hit reporter.
     std::function<void(const Condiment&, const engine::ParticleCollisionEvent&)> onStationHit;
     std::function<void(const Condiment&, engine::Vector3)> onStationEnter;
+    // At the plating table: where a ray meets the plated foods (the plating tool's cast), if it does.
+    std::function<std::optional<engine::Vector3>(const engine::Ray&)> platedFoodHit;
     // The tray's half size (x, y) around its centre that counts as over the tray, in its own space.
     engine::Vector2 trayHalfSize{1.7f, 0.35f};
     // The shelf's half size (x, y) around the section's own place.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +26,12 @@ void PlatingFood::SetFoodInstance(const std::shared_ptr<FoodInstance>& instance)
         auto look = engine::GameObject::Create("Look");
         look->transform()->SetParent(go->transform(), false);
         renderer = AddFoodRenderer(look, *instance);
+        // Its look's hull is what sprays and casts at the plate meet.
+        if (auto filter = look->GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh()) {
+            collider = look->AddComponent<engine::MeshCollider>();
+            collider->SetConvex(true);
+            collider->SetSharedMesh(filter->sharedMesh());
+        }
         auto parenting = engine::GameObject::Create("Parenting");
         parenting->transform()->SetParent(look->transform(), false);
         parentingTransform = parenting->transform();

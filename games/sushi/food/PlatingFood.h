@@ -1,6 +1,7 @@
 // PlatingFood: a food on the plating table's plate, as the food manager makes it there: no body of
-// its own, its instance drawn under its look like a table food's, a transform that foods and
-// stickers standing on it hang from, and a note of how it came (thrown in by a tap on the tray).
+// its own, its instance drawn under its look like a table food's (the look's hull is what sprays
+// meet), a transform that foods and stickers standing on it hang from, and a note of how it came
+// (thrown in by a tap on the tray).
 // It freezes for a photo, comes off its stack keeping its world pose, and is marked once handed to
 // the customer. On the plate it hops when its stack jumps (its look rises and comes down, the food
 // itself staying where its stack seats it) and turns under a second finger while it is held.
@@ -16,6 +17,7 @@
 #include <memory>
 
 namespace engine {
+class MeshCollider;
 class MeshRenderer;
 class Transform;
 } // namespace engine
@@ -30,6 +32,8 @@ public:
     // What stands on this food hangs from here (a child of its own, made with its look).
     engine::Ref<engine::Transform> parentingTransform;
     engine::Ref<engine::MeshRenderer> renderer;
+    // On its look: the convex hull of the drawn mesh.
+    engine::Ref<engine::MeshCollider> collider;
     // Thrown onto the plate by a tap on the tray (set by the food manager before the instance).
     bool createdOnTrayTap = false;
     // Handed to the customer.

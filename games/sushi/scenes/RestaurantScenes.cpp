@@ -8,6 +8,7 @@
 #include "games/sushi/scenes/RestaurantScenes.h"
 
 #include "games/sushi/counter/PlateSwitching.h"
+#include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
@@ -91,6 +92,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Maroki {
 
@@ -778,6 +780,17 @@ void BuildRestaurantScene() {
             auto held = stack.Lock();
             const auto& plate = held ? held->selectedMainPlate() : nullptr;
             return plate ? plate->foodGrid.get() : nullptr;
+        };
+    }
+    // At the plating table the sprays start where the view's ray meets a plated food.
+    if (auto* plating = dynamic_cast<PlatingTool*>(parts.toolManager->ToolTypeToTool(ToolType::Plating));
+        plating && food.condiments) {
+        const engine::WeakRef<PlatingTool> tool(plating->gameObject()->GetComponent<PlatingTool>());
+        food.condiments->platedFoodHit = [tool](const engine::Ray& ray) -> std::optional<engine::Vector3> {
+            auto held = tool.Lock();
+            float distance = 0.0f;
+            if (!held || !held->Raycast(ray, nullptr, &distance)) return std::nullopt;
+            return ray.origin + ray.direction * distance;
         };
     }
     // The sticker boxes beside the plate, and the stickers' touches through the plating tool.

@@ -13,6 +13,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/HeatManager.h"
+#include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Materials.h"
@@ -454,6 +455,42 @@ TEST_F(CondimentsSceneTest, SpraysDrawWithTheTraysMaterialCopiesAndAFlippedStati
 }
 
 // The flap swaps the rows: hidden, the shelf sinks out of view; back, a bottle lifts again.
+// At the plating table a spray held over a plated food starts where the view's ray through the
+// spout meets that food, and its drops season it.
+TEST_F(CondimentsSceneTest, AtThePlatingTableTheSprayStartsOnThePlatedFoodAndSeasonsIt) {
+    RestAt(StationType::PlatePresentation);
+    auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+    ASSERT_TRUE(instance && tray->AddFood(instance, TrayPlateType::Temporal, false));
+    auto onTray = instance->trayFood.Lock();
+    ASSERT_TRUE(onTray);
+    foods->PassTrayFoodToScene(*onTray, true, false, false, false);
+    auto plated = instance->platingFood.Lock();
+    ASSERT_TRUE(plated && plated->renderer) << "a tap sends the tray food onto the plate";
+    Frames(60);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* soy = Bottle(Condiment::CondimentType::SoySauce);
+    ASSERT_TRUE(soy);
+    const float saltBefore = instance->GetFoodAffectance(FoodEffect::Salt);
+    const engine::Bounds look = plated->renderer->bounds();
+    const Vector2 over = ScreenOf(*tray->trayCamera, look.center) + Vector2(0.0f, 40.0f);
+    ASSERT_TRUE(LiftOver(*soy, over, 8));
+    ASSERT_FALSE(condiments->IsScreenPositionOverTray(over, -1.0f)) << "held over the plate";
+    ShakeAt(over);
+    ASSERT_TRUE(FramesUntil([&] { return soy->shakesEmitted() > 0; }, 2.0));
+    const CondimentsTray::ParticleEntry* entry = nullptr;
+    for (const auto& e : condiments->pool())
+        if (!entry && e.prefab == soy->particles.particleSystemPrefab) entry = &e;
+    ASSERT_TRUE(entry && entry->instance);
+    const Vector3 from = entry->instance->transform()->position();
+    engine::Bounds near = look;
+    near.extents += Vector3(0.02f);
+    EXPECT_TRUE(near.Contains(from)) << "on the plated food's surface: " << from.x << ", " << from.y << ", " << from.z;
+    ASSERT_TRUE(FramesUntil([&] { return instance->GetFoodAffectance(FoodEffect::Salt) > saltBefore; }, 3.0))
+        << "the drops season the plated food";
+    FingerUp(over, 2);
+}
+
 TEST_F(CondimentsSceneTest, TheFlapTakesTheShelfAwayAndBringsItBack) {
     RestAt(StationType::FoodPreparation);
     tray->Open(false, false);
