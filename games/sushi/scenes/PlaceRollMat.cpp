@@ -81,13 +81,17 @@ Ref<GameObject> Piece(const RollMatModels& models, const Ref<GameObject>& parent
 // One kind of layer: a thin sheet the size of the mat, of the kind's food.
 // A sheet of the mat's size and the kind's thickness: its top and bottom faces a grid fine enough
 // to bend round a roll (a bare box, with vertices at its corners only, cannot wind round one).
+// Its pivot is its bottom face: the mat lays each sheet's pivot on the top of the sheets below it
+// and grows a sheet upwards by its height's scale as more of its kind come on, so a sheet centred
+// on its pivot would reach down into the one under it (and a second portion of rice, twice as
+// high, below the nori, winding outside it in the roll).
 Ref<engine::Mesh> SheetMesh(float thickness, engine::Color colour) {
     constexpr int kAcross = 28, kDeep = 16;
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uvs;
     std::vector<int> triangles;
     for (int face = 0; face < 2; ++face) {
-        const float y = face == 0 ? thickness * 0.5f : -thickness * 0.5f;
+        const float y = face == 0 ? thickness : 0.0f;
         const int first = static_cast<int>(vertices.size());
         for (int z = 0; z <= kDeep; ++z)
             for (int x = 0; x <= kAcross; ++x) {

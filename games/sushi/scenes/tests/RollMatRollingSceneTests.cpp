@@ -4,7 +4,8 @@
 // point for more than 0.2 s, it completes by itself and becomes one roll food, with the finishing
 // sound and smoke, carried to its resting pose on the mat. While nothing rolls on an empty mat the
 // idle hints come, the first 10 s after the station starts and then every 5 s, a touch putting the
-// next one off to 5 s from then.
+// next one off to 5 s from then. Rice pressed while a pulled sheet still flies lies on the sheet,
+// a second portion growing it upwards, and the roll shows the nori outside.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/ParticleEffects.h"
@@ -25,6 +26,7 @@
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -32,6 +34,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -521,6 +525,78 @@ TEST_F(RollMatRollingSceneTest, APressOnAFoodOnTheMatWaitsToSeeWhetherItSlidesHo
             if (f && f->foodInstance) foods->DestroyFoodInstance(f->foodInstance, true);
         Frames(2);
     }
+}
+
+// The order a child goes through at the mat: a nori sheet pulled out of the dispenser and, while
+// it still flies onto the mat, the rice button pressed and held long enough for two portions of
+// rice; once the mat is free, a drag across it from its near edge. The sheet lies under the rice
+// in the stack, and the finished roll shows its nori outside, the rice wound inside it.
+TEST_F(RollMatRollingSceneTest, ASheetPulledThenRiceHeldWhileItFliesRollsWithTheNoriOutside) {
+    RollingToolSheetDispenser* dispenser = tool->sheetDispenser;
+    RollingToolRiceButton* rice = tool->riceButton;
+    const Vector3 from = dispenser->touchCollider->bounds().center;
+    const Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
+    FingerDown(Screen(from));
+    FingerSlide(Screen(from), Screen(to), 10, 2);
+    FingerUp(Screen(to), 2);
+    ASSERT_TRUE(dispenser->IsUsing()) << "the sheet is still on its way";
+    ASSERT_TRUE(area->layers().empty());
+    const Vector2 button = Screen(rice->touchCollider->bounds().center);
+    FingerDown(button);
+    ASSERT_TRUE(FramesUntil([&] { return rice->riceDeliveries() >= 2; }, 5.0)) << "held: the hose drops rice again";
+    FingerUp(button, 2);
+    ASSERT_TRUE(FramesUntil([&] { return !area->IsUsing() && rice->riceLayersAdded() >= 2; }, 10.0))
+        << "the sheet and two portions of rice are on the mat";
+    const auto& layers = area->layers();
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0]->rollLayerBlueprint, dispenser->rollLayerBlueprints[0]) << "the nori at the bottom";
+    EXPECT_EQ(layers[1]->rollLayerBlueprint, rice->riceBlueprint) << "the rice on it";
+    EXPECT_EQ(layers[1]->numberOfLayers(), 2);
+    // Each sheet lies on the one below it, the doubled rice grown upwards, not down into the nori.
+    ASSERT_TRUE(FramesUntil([&] { return std::fabs(layers[1]->transform()->localScale().y - 2.0f) < 1e-4f; }, 5.0));
+    auto heights = [&](const RollLayerObject& layer) {
+        float low = 1e9f, high = -1e9f;
+        for (const Vector3& v : layer.GetMesh()->vertices()) {
+            const float h = root->InverseTransformPoint(layer.transform()->TransformPoint(v)).y;
+            low = std::min(low, h);
+            high = std::max(high, h);
+        }
+        return std::pair<float, float>(low, high);
+    };
+    const auto [noriLow, noriHigh] = heights(*layers[0]);
+    const auto [riceLow, riceHigh] = heights(*layers[1]);
+    EXPECT_NEAR(noriLow, 0.0f, 1e-3f) << "the nori lies on the mat";
+    EXPECT_NEAR(riceLow, noriHigh, 1e-3f) << "the rice on the nori";
+    EXPECT_NEAR(riceHigh - riceLow, 2.0f * rice->riceBlueprint->layerHeight, 1e-3f) << "two portions high";
+
+    const Vector3 end = kEdgeStart + kAcross * 1.6f;
+    FingerDown(Screen(Mat(kEdgeStart)));
+    ASSERT_EQ(tool->status(), Status::Rolling);
+    FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 15, 2);
+    FingerUp(Screen(Mat(end)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0)) << "the roll is baked";
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0)) << "and at rest";
+    Food* roll = tool->lastCompletedRoll();
+    ASSERT_TRUE(roll && roll->body && roll->foodInstance);
+    EXPECT_EQ(roll->foodInstance->type(), FoodType::NORI_SHEET) << "the bottom sheet is the roll's root";
+    roll->body->SetBodyType(engine::RigidbodyType2D::Kinematic); // held still where the camera sees it
+    const engine::Color nori = roll->foodInstance->blueprint->color;
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    };
+    engine::Color seen;
+    const bool shown = FramesUntil(
+        [&] {
+            auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+            if (!shot) return false;
+            const Vector3 s = camera->WorldToScreenPoint(roll->transform()->position());
+            const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+            seen = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+            return near(seen, nori);
+        },
+        5.0);
+    EXPECT_TRUE(shown) << "the roll shows " << seen.r << " " << seen.g << " " << seen.b << ", the nori is " << nori.r
+                       << " " << nori.g << " " << nori.b;
 }
 
 } // namespace
