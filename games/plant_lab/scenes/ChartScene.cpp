@@ -160,12 +160,10 @@ void ChartSceneController::LateSetup() {
     if (manager && manager->applicationDataManager) {
         currentId = manager->applicationDataManager->GetCurrentPlantId();
         if (auto record = manager->applicationDataManager->GetDataForPlantId(currentId)) {
-            // A special plant's record is cross-bred (it carries its own looks) but the plant has
-            // its own picture; only the machine's ordinary cross-breeds share the cross-breed's.
-            auto blueprint =
-                manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(record->baseType) : nullptr;
-            const bool special = blueprint && blueprint->isSpecialCrossBreed;
-            currentType = record->isCrossBred && !special ? PlantTypeID::None : record->baseType;
+            // A type's own saved plant has its type's picture, whatever looks it carries (a special
+            // cross-breed's is cross-bred); any other cross-bred plant is the cross-breed picture's.
+            const bool ownPlant = manager->applicationDataManager->GetPlantIdForType(record->baseType) == currentId;
+            currentType = record->isCrossBred && !ownPlant ? PlantTypeID::None : record->baseType;
             // The plant the child brings is on the chart from now on, however it came.
             if (PictureOf(record->baseType)) manager->applicationDataManager->UnlockPlant(record->baseType, true);
         }

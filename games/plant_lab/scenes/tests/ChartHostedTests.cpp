@@ -399,6 +399,40 @@ TEST_F(ChartHosted, TheRevealPoofIsBigForATallPictureAndSmallOtherwise) {
     }
 }
 
+// The chart opens on the current plant's picture: a type's own saved plant on its type's picture
+// even when its record carries cross-bred looks (as a special cross-breed's does), any other
+// cross-bred plant on the cross-breed picture.
+TEST_F(ChartHosted, TheChartOpensOnTheTypesPictureForItsOwnPlantAndOnTheCrossBreedPictureOtherwise) {
+    Enter();
+    auto& data = *GameManager::Instance()->applicationDataManager;
+    const int lilyId = data.GetPlantIdForType(PlantTypeID::FlowerLily);
+    ASSERT_GE(lilyId, 0);
+    ASSERT_TRUE(AddPosedCrossBreed());
+    const int crossId = data.GetIdOfLatestCrossBreed();
+    ASSERT_NE(crossId, lilyId);
+    data.GetDataForPlantId(lilyId)->isCrossBred = true;
+    const struct {
+        const char* what;
+        int current;
+        PlantTypeID picture;
+    } cases[] = {{"the lily's own plant with cross-bred looks", lilyId, PlantTypeID::FlowerLily},
+                 {"a cross-breed of the lily", crossId, PlantTypeID::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil(&InLab, 10.0));
+        // (back from the chart, it rises into place before it takes a tap)
+        ASSERT_TRUE(FramesUntil([&] { return Opener() && Opener()->PulledFraction() < 0.05f; }, 5.0));
+        Frames(10);
+        data.SetCurrentPlantId(c.current);
+        auto chart = OpenChart();
+        ASSERT_TRUE(chart);
+        ASSERT_TRUE(chart->selected());
+        EXPECT_EQ(chart->selected()->id, c.picture);
+        EXPECT_EQ(chart->selected()->isCrossBred, c.picture == PlantTypeID::None);
+        chart->Back();
+    }
+}
+
 // A finger resting on a picture keeps it hovered (growing) however long it rests and picks it when
 // it lifts; a finger that pans from it lets it go and picks nothing.
 TEST_F(ChartHosted, ARestingFingerKeepsAPictureHoveredAndPicksItAPanLetsItGo) {
