@@ -420,11 +420,12 @@ TEST_F(ChartHosted, TheChartOpensOnTheTypesPictureForItsOwnPlantAndOnTheCrossBre
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(FramesUntil(&InLab, 10.0));
-        // (back from the chart, it rises into place before it takes a tap)
         ASSERT_TRUE(FramesUntil([&] { return Opener() && Opener()->PulledFraction() < 0.05f; }, 5.0));
-        Frames(10);
         data.SetCurrentPlantId(c.current);
-        auto chart = OpenChart();
+        // (dropped as a tap drops it)
+        Opener()->AnimateDownChart(false);
+        ASSERT_TRUE(FramesUntil(&InChart, 20.0)) << "the chart scene opens";
+        auto chart = ChartSceneController::Current();
         ASSERT_TRUE(chart);
         ASSERT_TRUE(chart->selected());
         EXPECT_EQ(chart->selected()->id, c.picture);
