@@ -39,7 +39,6 @@
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/SceneParts.h"
-#include "games/plant_lab/scenes/ToyPuffs.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -58,6 +57,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -65,6 +65,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Gruvio {
 
@@ -84,11 +85,6 @@ constexpr float kChartUiHalfHeight = 5.0f;
 constexpr float kVoiceFadeTime = 0.1f;
 
 float PingPong(float x) { return 1.0f - std::abs(std::fmod(x, 2.0f) - 1.0f); }
-
-ToyPuffs& ChartPuffs() {
-    static ToyPuffs puffs;
-    return puffs;
-}
 
 } // namespace
 
@@ -112,6 +108,8 @@ void ChartSceneController::Setup() {
     TouchSystem::AddTouchReceiver(_chartPlantTouchReceiver);
     // The chart fades in from the silhouette colour.
     _sceneTint.StartTintTo(0.0f, 1.0f, &normalTintCurve, Now());
+    // A few lines ready before the first selection; undrawn ones go back a few a frame.
+    _linePool = std::make_unique<ReusePool<ChartLine>>(kLinesUpFront, kMostLines, [this] { return MakeLine(); });
     PlaceCrossBreedPose();
     for (auto& plant : plants)
         if (plant) plant->Setup();
@@ -162,12 +160,10 @@ void ChartSceneController::LateSetup() {
     if (manager && manager->applicationDataManager) {
         currentId = manager->applicationDataManager->GetCurrentPlantId();
         if (auto record = manager->applicationDataManager->GetDataForPlantId(currentId)) {
-            // A special plant's record is cross-bred (it carries its own looks) but the plant has
-            // its own picture; only the machine's ordinary cross-breeds share the cross-breed's.
-            auto blueprint =
-                manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(record->baseType) : nullptr;
-            const bool special = blueprint && blueprint->isSpecialCrossBreed;
-            currentType = record->isCrossBred && !special ? PlantTypeID::None : record->baseType;
+            // A type's own saved plant has its type's picture, whatever looks it carries (a special
+            // cross-breed's is cross-bred); any other cross-bred plant is the cross-breed picture's.
+            const bool ownPlant = manager->applicationDataManager->GetPlantIdForType(record->baseType) == currentId;
+            currentType = record->isCrossBred && !ownPlant ? PlantTypeID::None : record->baseType;
             // The plant the child brings is on the chart from now on, however it came.
             if (PictureOf(record->baseType)) manager->applicationDataManager->UnlockPlant(record->baseType, true);
         }
@@ -336,24 +332,23 @@ void ChartSceneController::UndrawLines() {
     _evolvableFromCurrent.clear();
 }
 
-Ref<ChartLine> ChartSceneController::TakeLine() {
-    for (auto& line : _linePool)
-        if (line && line->GetRetainCount() <= 0) {
-            line->Retain();
-            return line;
-        }
+std::shared_ptr<ChartLine> ChartSceneController::MakeLine() {
     if (!lineTemplate) return nullptr;
     auto copy = engine::Object::Instantiate(lineTemplate, lineTemplate->transform()->parent());
     auto line = copy->GetComponent<ChartLine>();
     if (!line) return nullptr;
-    // The copy draws with its own renderer and arrow.
+    // The copy draws with its own renderer and arrow, and waits hidden until it is drawn.
     line->lineRenderer = copy->GetComponent<engine::LineRenderer>();
     auto arrow = copy->transform()->Find("Arrow");
     line->arrow = arrow ? arrow : nullptr;
     line->Setup();
-    _linePool.push_back(line);
-    line->Retain();
-    return line;
+    copy->SetActive(false);
+    return line.shared();
+}
+
+Ref<ChartLine> ChartSceneController::TakeLine() {
+    if (!_linePool) return nullptr;
+    return Ref<ChartLine>(_linePool->GetRetainedReusable());
 }
 
 void ChartSceneController::DrawLinesForPlant(const Ref<ChartPlant>& plant) {
@@ -421,8 +416,12 @@ void ChartSceneController::ChangeState(State state) {
         if (AudioHub::general) AudioManager::PlayEffect(AudioHub::general->evoAddToChart, 0.0f, -1.0f, -1.0f);
         if (_selected && _selected->plantCollider) {
             const auto bounds = _selected->plantCollider->bounds();
-            const bool big = bounds.size().y > 3.0f;
-            ChartPuffs().Play("toy_appear", bounds.center + Vector3(0.0f, 0.0f, -2.0f), big ? 1.0f : 0.5f);
+            const auto& poof = bounds.size().y > kBigPoofHeight ? bigPoofParticles : smallPoofParticles;
+            // (in front of the picture, towards the viewer)
+            if (poof) {
+                poof->transform()->SetPosition(bounds.center + Vector3(0.0f, 0.0f, -2.0f));
+                poof->Play();
+            }
         }
         if (_selected) {
             _selected->SetTintAmount(_sceneTint.tintAmount);
@@ -687,6 +686,7 @@ void ChartSceneController::Tick() {
     SceneController::Tick();
     const float now = Now();
     const float dt = engine::Time::deltaTime();
+    if (_linePool) _linePool->AttemptRecycle(3);
     if (!_interfaceShown && backButton) {
         _interfaceShown = true;
         backButton->Appear();
@@ -805,7 +805,7 @@ void ChartSceneController::Destroy() {
     _fading.clear();
     _releasedPlants.clear();
     _activeLines.clear();
-    _linePool.clear();
+    _linePool.reset();
     plants.clear();
     crossBreedPlant = nullptr;
     SceneController::Destroy();
@@ -893,6 +893,47 @@ Ref<GameObject> BuildLineTemplate(const Ref<GameObject>& root) {
     chartLine->arrow = arrow->transform();
     go->SetActive(false);
     return go;
+}
+
+// A burst of soft cream discs that hides a picture as it turns from silhouette to colour.
+struct PoofLook {
+    const char* name;
+    int count;
+    float size, speed, radius;
+    std::uint32_t seed;
+};
+
+Ref<engine::ParticleSystem> BuildPoof(const Ref<GameObject>& root, const PoofLook& look) {
+    auto go = Child(root, look.name);
+    auto system = go->AddComponent<engine::ParticleSystem>();
+    auto& main = system->main();
+    main.playOnAwake = false;
+    main.loop = false;
+    main.duration = 0.6f;
+    main.startLifetime = engine::MinMaxCurve(0.45f, 0.8f);
+    main.startSpeed = engine::MinMaxCurve(0.6f * look.speed, look.speed);
+    main.startSize = engine::MinMaxCurve(0.6f * look.size, look.size);
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    main.maxParticles = 2 * look.count;
+    main.startColor =
+        engine::MinMaxGradient(engine::Color(1.0f, 0.96f, 0.84f, 1.0f), engine::Color(0.9f, 0.96f, 0.8f, 1.0f));
+    engine::ParticleBurst burst;
+    burst.count = look.count;
+    burst.maxCount = look.count;
+    system->emission().rateOverTime = engine::MinMaxCurve(0.0f);
+    system->emission().bursts.push_back(burst);
+    auto& shape = system->shape();
+    shape.enabled = true;
+    shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+    shape.radius = look.radius;
+    auto& life = system->lifetime();
+    life.endSize = 1.6f;
+    life.drag = 3.0f;
+    life.endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    system->SetDiscSoftness(0.6f);
+    // Its own random stream, so a poof leaves the game's as it was.
+    system->SetRandomSeed(look.seed);
+    return system;
 }
 
 Ref<ChartInfoBox> BuildInfoBox(const Ref<engine::Camera>& ui, int uiLayer) {
@@ -1019,6 +1060,8 @@ void AssembleChart(const Ref<GameObject>& root) {
     addLine(PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::SpecialLilyRafflesia);
     auto lines = Child(root, "Lines");
     controller->lineTemplate = BuildLineTemplate(lines);
+    controller->bigPoofParticles = BuildPoof(root, {"BigPoof", 42, 0.9f, 5.0f, 1.3f, 0xC4A47u});
+    controller->smallPoofParticles = BuildPoof(root, {"SmallPoof", 20, 0.5f, 2.6f, 0.55f, 0xC4A48u});
 
     // The floor the plant stands on, and where it stands.
     auto floor = Child(root, "Floor", {0.0f, 0.0f, -3.0f});

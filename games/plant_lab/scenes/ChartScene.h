@@ -19,7 +19,7 @@
 // Built in code:
 //   ChartScene > FrameServices, SceneManagers, AudioHubs (general, chart), Main Camera (rig, cover),
 //     Sun, ChartPaper, ChartPlant_<kind> per kind with a blueprint and ChartPlant_CrossBreed,
-//     Lines (the line pool), Floor (CollisionManager), CharacterAttach, GuiCamera > BackButton,
+//     Lines (the line pool), BigPoof, SmallPoof, Floor (CollisionManager), CharacterAttach, GuiCamera > BackButton,
 //     InfoBox (two names, four care icons), ChartController.
 #pragma once
 
@@ -39,6 +39,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 } // namespace engine
 
@@ -92,6 +93,9 @@ public:
     float switchDuration = 0.35f;
     float zoomInDuration = 1.0f, zoomInEndZoom = 1.15f, evolveZoom = 1.8f;
     float delayParticlesDuration = 0.6f, particleDuration = 0.8f;
+    // The poof that reveals a new plant: the big one for a picture taller than kBigPoofHeight.
+    engine::Ref<engine::ParticleSystem> bigPoofParticles, smallPoofParticles;
+    static constexpr float kBigPoofHeight = 3.0f;
     // The selected picture's sway turns between these two (20 degrees each way about leaning axes).
     static engine::Quaternion SelectedRotA();
     static engine::Quaternion SelectedRotB();
@@ -125,6 +129,10 @@ public:
     const engine::Ref<ChartPlant>& selected() const { return _selected; }
     float selectionTime() const { return _selectionTime; }
     size_t activeLineCount() const { return _activeLines.size(); }
+    // The pool the lines come from (made at set-up), or null before it.
+    const ReusePool<ChartLine>* linePool() const { return _linePool.get(); }
+    // Lines made up front, and the most the pool reports it keeps.
+    static constexpr int kLinesUpFront = 5, kMostLines = 100;
     const engine::Ref<ChartPlant>& hovered() const { return _hovered; }
     const TintAnimationInfo& sceneTint() const { return _sceneTint; }
     // The newest cross-breed's pose shown on the cross-breed picture, or null.
@@ -156,6 +164,7 @@ private:
     void PerformCharacterSwitch(int plantId);
     void PlaceCrossBreedPose();
     engine::Ref<ChartLine> TakeLine();
+    std::shared_ptr<ChartLine> MakeLine();
     engine::Vector3 TouchWorld(const STTouch& touch) const;
     void StartPinch();
     void TickBackButton();
@@ -164,7 +173,8 @@ private:
     CameraState _cameraState = CameraState::Normal;
     engine::Ref<ChartPlant> _selected, _hovered;
     std::vector<engine::Ref<ChartPlant>> _evolvableFromCurrent, _fading, _releasedPlants;
-    std::vector<engine::Ref<ChartLine>> _activeLines, _linePool;
+    std::vector<engine::Ref<ChartLine>> _activeLines;
+    std::unique_ptr<ReusePool<ChartLine>> _linePool;
     TintAnimationInfo _sceneTint;
     engine::Ref<engine::GameObject> _crossBreedPose;
     float _sceneTintStart = 0.0f;

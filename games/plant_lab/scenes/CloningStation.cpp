@@ -13,6 +13,7 @@
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/BackButton.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -170,12 +171,8 @@ void CloningMachineController::TickHints() {
     if (now <= _nextHintTime) return;
     if (!_gateIsOpen) {
         // The back button turns its picture round to catch the eye.
-        if (backButton && backButton->transform()->childCount() > 0) {
-            auto graphics = backButton->transform()->GetChild(0);
-            Vector3 s = graphics->localScale();
-            s.x = -s.x;
-            graphics->SetLocalScale(s);
-        }
+        if (backButton)
+            if (auto pictures = backButton->GetComponentInChildren<BackButton>()) pictures->Flip();
         _nextHintTime = now + engine::Random::Range(4.0f, 4.5f);
         OpenGate();
     } else {

@@ -28,6 +28,7 @@
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/BackButton.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -520,18 +521,16 @@ void CrossBreedController::TickRevealing(float t) {
     }
     if (t >= 1.0f && now > _nextHintTime && backButton) {
         if (_nextHintTime < 0.0f) {
-            if (backButton->transform()->childCount() > 0) {
-                auto graphics = backButton->transform()->GetChild(0);
-                Vector3 s = graphics->localScale();
-                s.x = -s.x;
-                graphics->SetLocalScale(s);
-            }
+            if (auto pictures = backButton->GetComponentInChildren<BackButton>()) pictures->Flip();
             _nextHintTime = now + engine::Random::Range(10.0f, 15.0f);
         } else {
             backButton->DoHint();
             _nextHintTime = std::numeric_limits<float>::infinity();
         }
     }
+    // Once the new plant is out, the back button turns its picture (asked each frame, it turns once).
+    if (t >= 1.0f && backButton)
+        if (auto pictures = backButton->GetComponentInChildren<BackButton>()) pictures->Flip();
 }
 
 void CrossBreedController::Tick() {

@@ -13,6 +13,8 @@
 
 #include "games/kit/scene/SceneBuilding.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
@@ -189,6 +191,27 @@ Ref<LampCable> BuildCable(const Ref<GameObject>& root) {
     return cable;
 }
 
+// The lever machine's clips: its box stretches up by `lift` and back once a `period`, for ever.
+struct LeverBob {
+    const char* state;
+    float period, lift;
+};
+constexpr LeverBob kLeverBobs[] = {{LampPowerLever::kIdleState, 1.0f, 0.0f},
+                                   {LampPowerLever::kLevelStates[0], 1.0f, 0.02f},
+                                   {LampPowerLever::kLevelStates[1], 0.6f, 0.04f},
+                                   {LampPowerLever::kLevelStates[2], 0.35f, 0.06f}};
+
+Ref<engine::AnimationClip> LeverBobClip(const LeverBob& bob) {
+    auto clip = engine::MakeRef<engine::AnimationClip>();
+    clip->SetName(bob.state);
+    clip->SetCurve("", "localScale.y",
+                   engine::AnimationCurve({{0.0f, 1.0f}, {0.5f * bob.period, 1.0f + bob.lift}, {bob.period, 1.0f}},
+                                          engine::CurveInterpolation::Smooth));
+    clip->SetLength(bob.period);
+    clip->SetWrapMode(engine::WrapMode::Loop);
+    return clip;
+}
+
 Ref<LampPowerLever> BuildLever(const Ref<GameObject>& root, const Ref<GrowLightLamp>& lamp,
                                const Ref<GrowLightAudioHub>& hub) {
     auto box = PlaceLabProp(root, "GrowLightLeverBase", kLeverAt, 0);
@@ -214,12 +237,14 @@ Ref<LampPowerLever> BuildLever(const Ref<GameObject>& root, const Ref<GrowLightL
                             Level({255, 190, 110, 255}, 2.0f, 0.06f, 1.5f),
                             Level({255, 140, 110, 255}, 3.5f, 0.1f, 2.0f)};
     if (hub) lever->lightLeverGrab = hub->lightLeverGrab;
-    // The machine hums along with the lit lamp: its box bobs at the level's pace, and rests when idle.
-    auto body = box->transform();
-    lever->crossFade = [body](const char* state, float) {
-        const std::string name = state;
-        const float lift = name == "slow" ? 1.02f : name == "intermediate" ? 1.04f : name == "fast" ? 1.06f : 1.0f;
-        if (body) body->SetLocalScale({1.0f, lift, 1.0f});
+    // The machine hums along with the lit lamp: its box bobs on its own clips at the level's pace,
+    // and rests when idle.
+    auto machine = box->AddComponent<engine::Animation>();
+    machine->SetPlayAutomatically(false);
+    for (const auto& bob : kLeverBobs) machine->AddClip(LeverBobClip(bob), bob.state);
+    machine->Play(LampPowerLever::kIdleState);
+    lever->crossFade = [machine](const char* state, float seconds) {
+        if (machine) machine->CrossFade(state, seconds);
     };
     return lever;
 }

@@ -9,11 +9,13 @@
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/kit/ViewportAnchor.h"
+#include "games/plant_lab/scenes/BackButton.h"
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/LooksParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,6 +28,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <string_view>
 
 namespace Gruvio {
 
@@ -84,7 +88,17 @@ Ref<UiAnimationCurveButton> BuildSceneBackButton(const Ref<engine::Camera>& uiCa
     anchor->CorrectPosition();
     auto graphics = GamesKit::SceneBuilding::Child(button, "Graphics");
     graphics->SetLayer(uiLayer);
-    auto picture = graphics->AddComponent<engine::SpriteRenderer>();
+    // The picture under the button's graphics (which the button scales as it appears and is
+    // pressed) turns on its own clip.
+    auto pictureObject = GamesKit::SceneBuilding::Child(graphics, "Picture");
+    pictureObject->SetLayer(uiLayer);
+    auto picture = pictureObject->AddComponent<engine::SpriteRenderer>();
+    auto flip = pictureObject->AddComponent<engine::Animation>();
+    flip->SetPlayAutomatically(false);
+    flip->AddClip(BackButton::MakeFlipClip(), BackButton::kFlipClip);
+    auto pictures = graphics->AddComponent<BackButton>();
+    pictures->homeButton = pictures->goBackButton = picture;
+    pictures->inLab = std::string_view(scene) == "Lab";
     if (auto sprite = ScopedAssets::Load<engine::Sprite>("Gui/BackButton.svg")) {
         picture->SetSprite(sprite);
         const engine::Vector3 extent = sprite->bounds().extents * 2.0f;

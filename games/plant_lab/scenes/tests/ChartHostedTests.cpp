@@ -39,6 +39,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -320,6 +321,122 @@ TEST_F(ChartHosted, ADropForAnEvolutionOpensOnTheLinelessSilhouetteWithItsBoxThe
     EXPECT_GT(chart->activeLineCount(), 0u) << "its lines after the poof";
     EXPECT_FALSE(SameColor(sprite->color(), ChartPlant::kSilhouette)) << "in its colours";
     ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+}
+
+// The chart's lines come from a pool of five made as the chart opens (it reports a hundred as its
+// most); a selection's lines go back hidden when another picture is chosen and are drawn again
+// from the same five.
+TEST_F(ChartHosted, TheLinesComeFromFiveMadeUpFrontAndUndrawnOnesGoBackHidden) {
+    Enter();
+    GameManager::Instance()->applicationDataManager->UnlockPlant(PlantTypeID::AlgaeWaterMelonSnow, false);
+    auto chart = OpenChart();
+    ASSERT_TRUE(chart);
+    const auto* pool = chart->linePool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->PoolSize(), ChartSceneController::kLinesUpFront) << "made up front";
+    EXPECT_EQ(pool->ToString().rfind("max: 100 ", 0), 0u) << pool->ToString();
+    auto lines = engine::GameObject::Find("Lines");
+    ASSERT_TRUE(lines);
+    const auto shownLines = [&] {
+        size_t shown = 0;
+        for (const auto& line : lines->GetComponentsInChildren<ChartLine>(true))
+            if (line->gameObject()->activeInHierarchy() && line->gameObject() != chart->lineTemplate) ++shown;
+        return shown;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0));
+    auto lily = chart->PictureOf(PlantTypeID::FlowerLily);
+    auto alga = chart->PictureOf(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_TRUE(lily && alga);
+    const struct {
+        const char* what;
+        engine::Ref<ChartPlant> picture;
+    } picks[] = {{"the alga", alga}, {"the lily again", lily}, {"the alga again", alga}};
+    EXPECT_EQ(shownLines(), lily->connectionSplines.size());
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.what);
+        Tap(OnChart(chart, pick.picture));
+        ASSERT_TRUE(FramesUntil([&] { return chart->selected() == pick.picture; }, 3.0));
+        Frames(3);
+        EXPECT_EQ(chart->activeLineCount(), pick.picture->connectionSplines.size());
+        EXPECT_EQ(shownLines(), pick.picture->connectionSplines.size()) << "the last choice's lines are hidden";
+        EXPECT_EQ(pool->PoolSize(), ChartSceneController::kLinesUpFront) << "drawn from the same lines";
+        EXPECT_EQ(pool->UsedCount(), static_cast<int>(pick.picture->connectionSplines.size()));
+    }
+}
+
+// The new plant's reveal after an evolution: a picture taller than three units bursts the big poof,
+// a smaller one the small poof, in front of the picture's middle.
+TEST_F(ChartHosted, TheRevealPoofIsBigForATallPictureAndSmallOtherwise) {
+    Enter();
+    const struct {
+        const char* what;
+        float height; // 0: the picture as drawn
+        bool big;
+    } cases[] = {{"the lily as drawn", 0.0f, false}, {"the lily grown to 3.5 tall", 3.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil(&InLab, 10.0));
+        auto opener = Opener();
+        ASSERT_TRUE(opener);
+        opener->AnimateDownChart(true);
+        ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(ChartSceneController::Current()); }, 10.0));
+        auto chart = ChartSceneController::Current();
+        ASSERT_TRUE(chart->bigPoofParticles && chart->smallPoofParticles);
+        auto lily = chart->PictureOf(PlantTypeID::FlowerLily);
+        ASSERT_TRUE(lily);
+        auto box = lily->plantCollider.As<engine::BoxCollider2D>();
+        ASSERT_TRUE(box);
+        if (c.height > 0.0f) box->SetSize({box->size().x, c.height / lily->transform()->lossyScale().y});
+        EXPECT_EQ(lily->plantCollider->bounds().size().y > ChartSceneController::kBigPoofHeight, c.big);
+        EXPECT_FALSE(chart->bigPoofParticles->isPlaying() || chart->smallPoofParticles->isPlaying());
+        ASSERT_TRUE(
+            FramesUntil([&] { return chart->state() == ChartSceneController::State::EvolutionParticles; }, 5.0));
+        const auto& played = c.big ? chart->bigPoofParticles : chart->smallPoofParticles;
+        const auto& other = c.big ? chart->smallPoofParticles : chart->bigPoofParticles;
+        EXPECT_TRUE(played->isPlaying());
+        EXPECT_FALSE(other->isPlaying());
+        const engine::Vector3 centre = lily->plantCollider->bounds().center;
+        EXPECT_TRUE(engine::ApproximatelyEqual(played->transform()->position(), centre + engine::Vector3(0, 0, -2.0f)));
+        Frames(2);
+        EXPECT_GT(played->particleCount(), 0) << "it bursts";
+        EXPECT_EQ(other->particleCount(), 0);
+        chart->Back();
+    }
+}
+
+// The chart opens on the current plant's picture: a type's own saved plant on its type's picture
+// even when its record carries cross-bred looks (as a special cross-breed's does), any other
+// cross-bred plant on the cross-breed picture.
+TEST_F(ChartHosted, TheChartOpensOnTheTypesPictureForItsOwnPlantAndOnTheCrossBreedPictureOtherwise) {
+    Enter();
+    auto& data = *GameManager::Instance()->applicationDataManager;
+    const int lilyId = data.GetPlantIdForType(PlantTypeID::FlowerLily);
+    ASSERT_GE(lilyId, 0);
+    ASSERT_TRUE(AddPosedCrossBreed());
+    const int crossId = data.GetIdOfLatestCrossBreed();
+    ASSERT_NE(crossId, lilyId);
+    data.GetDataForPlantId(lilyId)->isCrossBred = true;
+    const struct {
+        const char* what;
+        int current;
+        PlantTypeID picture;
+    } cases[] = {{"the lily's own plant with cross-bred looks", lilyId, PlantTypeID::FlowerLily},
+                 {"a cross-breed of the lily", crossId, PlantTypeID::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil(&InLab, 10.0));
+        ASSERT_TRUE(FramesUntil([&] { return Opener() && Opener()->PulledFraction() < 0.05f; }, 5.0));
+        data.SetCurrentPlantId(c.current);
+        // (dropped as a tap drops it)
+        Opener()->AnimateDownChart(false);
+        ASSERT_TRUE(FramesUntil(&InChart, 20.0)) << "the chart scene opens";
+        auto chart = ChartSceneController::Current();
+        ASSERT_TRUE(chart);
+        ASSERT_TRUE(chart->selected());
+        EXPECT_EQ(chart->selected()->id, c.picture);
+        EXPECT_EQ(chart->selected()->isCrossBred, c.picture == PlantTypeID::None);
+        chart->Back();
+    }
 }
 
 // A finger resting on a picture keeps it hovered (growing) however long it rests and picks it when

@@ -10,6 +10,7 @@
 #include "games/plant_lab/character/CharacterEventReceiver.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/BackButton.h"
 #include "games/plant_lab/scenes/CloningStation.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
@@ -18,6 +19,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -100,7 +102,24 @@ TEST_F(CloningHosted, SpinningTheWheelPopsFiveSeedlingsThatFollowThePlantBackToT
     EXPECT_TRUE(spun) << "the circling finger spun the wheel";
     ASSERT_TRUE(station->patchManager->AllSeedlingsPopped());
     EXPECT_EQ(SeedlingManager::numberOfSeedlings, 5);
+    // As the gate opens the back button's picture turns once round (mirrored halfway), and is the
+    // right way round again after.
+    ASSERT_TRUE(station->backButton);
+    auto pictures = station->backButton->GetComponentInChildren<BackButton>();
+    ASSERT_TRUE(pictures && pictures->goBackButton);
+    auto picture = pictures->goBackButton->transform();
+    EXPECT_FLOAT_EQ(picture->localScale().x, 1.0f);
     ASSERT_TRUE(FramesUntil([&] { return station->gateIsOpen(); }, 3.0)) << "the gate opens a second after";
+    const float opened = engine::Time::time();
+    float narrowest = 1.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            narrowest = std::min(narrowest, picture->localScale().x);
+            return engine::Time::time() - opened > BackButton::kFlipTime + 0.1f;
+        },
+        3.0));
+    EXPECT_LT(narrowest, -0.9f) << "it turned";
+    EXPECT_NEAR(picture->localScale().x, 1.0f, 1e-4f) << "and is back the right way round";
     // The plant cheers its seedlings with its seed-spitting reaction; no evolution seed comes of it,
     // nor of the clips' seed moments themselves.
     auto evolution = EvolutionManager::Current();

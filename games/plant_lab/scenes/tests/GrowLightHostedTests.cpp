@@ -14,6 +14,7 @@
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -112,6 +114,58 @@ TEST_F(GrowLightHosted, HoldingTheLampLightsAndPullsItAndTheLeverTapsCycleItsLev
     Drag(OnStationScreen(lever->levelPositions()[0]), OnStationScreen(lever->levelPositions()[2]), 10);
     Frames(30);
     EXPECT_EQ(lever->currentLevel(), 2);
+}
+
+// While the lamp is lit the lever's machine bobs on its level's clip (the higher the level, the
+// quicker and the taller), cross-faded in; once the lamp is let go it fades to its idle clip and
+// rests.
+TEST_F(GrowLightHosted, TheLeverMachineBobsOnItsLevelsClipWhileTheLampIsLit) {
+    EnterStation();
+    auto station = GrowLightController::Current();
+    auto lamp = station->lamp;
+    auto lever = station->lever;
+    auto machine = lever->GetComponent<engine::Animation>();
+    ASSERT_TRUE(machine) << "the machine's own clips";
+    auto body = lever->transform();
+    const struct {
+        int level;
+        const char* clip;
+        float lift;
+    } cases[] = {{0, "slow", 0.02f}, {1, "intermediate", 0.04f}, {2, "fast", 0.06f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        if (lever->currentLevel() != c.level)
+            Tap(OnStationScreen(lever->levelPositions()[static_cast<size_t>(lever->currentLevel())]));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return lever->currentLevel() == c.level && lever->state() == LampPowerLever::State::Idle; }, 2.0));
+        EXPECT_NEAR(body->localScale().y, 1.0f, 1e-3f) << "at rest while the lamp is dark";
+        Press(OnStationScreen(lamp->lampTransform->position() + engine::Vector3(0.0f, 0.2f, 0.0f)), 4);
+        ASSERT_TRUE(lamp->isOn());
+        ASSERT_TRUE(FramesUntil([&] { return machine->IsPlaying(c.clip); }, 1.0));
+        EXPECT_STREQ(lever->animationState(), c.clip);
+        // Past the cross-fade, through more than one bob.
+        float since = engine::Time::time();
+        ASSERT_TRUE(FramesUntil([&] { return engine::Time::time() - since > 0.6f; }, 2.0));
+        float low = 10.0f, high = 0.0f;
+        since = engine::Time::time();
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                low = std::min(low, body->localScale().y);
+                high = std::max(high, body->localScale().y);
+                return engine::Time::time() - since > 1.2f;
+            },
+            3.0));
+        EXPECT_GT(high - low, 0.7f * c.lift) << "it bobs";
+        EXPECT_LT(high - low, 1.05f * c.lift) << "no taller than its level's";
+        EXPECT_GE(low, 1.0f - 1e-3f);
+        Release(OnStationScreen(lamp->lampTransform->position()), 4);
+        ASSERT_FALSE(lamp->isOn());
+        since = engine::Time::time();
+        ASSERT_TRUE(FramesUntil([&] { return engine::Time::time() - since > 1.2f; }, 3.0));
+        EXPECT_TRUE(machine->IsPlaying(LampPowerLever::kIdleState));
+        EXPECT_FALSE(machine->IsPlaying(c.clip)) << "faded out";
+        EXPECT_NEAR(body->localScale().y, 1.0f, 1e-3f) << "it rests";
+    }
 }
 
 TEST_F(GrowLightHosted, APlantInTheRayWarmsAtFiveAndAHalfSecondsOrEvolvesAtFourAndAHalfAndComesBackWarm) {
