@@ -890,7 +890,32 @@ def food_blueprints():
             'ColliderTrash': collider, 'TrashOriginOffset': offset, 'TrashOriginRotation': [0.0, 0.0, 0.0, 1.0],
             'foodBehaviourSettings': 'FoodBehaviourHard',
         })
-    return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints}
+    return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints,
+            'bakedHullDatas': baked_roll_outlines()}
+
+
+# The outlines of the two standard rolls, in the baked roll's own x-y frame around its pivot: the
+# straight roll a long capsule along x, the hand roll a cone from its tip (left) to its open end.
+ROLL_LENGTH, ROLL_THICKNESS = 2.6, 0.42
+CONE_LENGTH, CONE_TIP_HALF, CONE_END_HALF = 1.3, 0.06, 0.42
+
+
+def baked_roll_outlines():
+    import math
+    half_length, radius = ROLL_LENGTH / 2, ROLL_THICKNESS / 2
+    capsule = []
+    for start, x in ((-math.pi / 2, half_length - radius), (math.pi / 2, -half_length + radius)):
+        for i in range(7):
+            a = start + math.pi * i / 6
+            capsule.append([round(x + math.cos(a) * radius, 4), round(math.sin(a) * radius, 4)])
+    tip, end = -CONE_LENGTH / 2, CONE_LENGTH / 2
+    cone = [[round(tip, 4), -CONE_TIP_HALF], [round(end, 4), -CONE_END_HALF]]
+    for i in range(1, 6):
+        a = -math.pi / 2 + math.pi * i / 6
+        cone.append([round(end + math.cos(a) * CONE_END_HALF * 0.35, 4), round(math.sin(a) * CONE_END_HALF, 4)])
+    cone += [[round(end, 4), CONE_END_HALF], [round(tip, 4), CONE_TIP_HALF]]
+    return [{'name': 'Cylinder', 'rollShape': 'Cylinder', 'hullData': {'paths': [capsule]}},
+            {'name': 'Cone', 'rollShape': 'Cone', 'hullData': {'paths': [cone]}}]
 
 
 # [SECTION] The tray's condiments --------------------------------------------------------------------
