@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -320,14 +318,20 @@ TEST_F(RollFoodSceneTest, AHandRollGetsItsPiecesWithoutACore) {
     EXPECT_GT(creation.colliderPaths.at(0).size(), 4u);
     ASSERT_EQ(root.hullPaths.size(), 1u);
     EXPECT_EQ(root.hullPaths[0], baked->at(0));
-    // Its size is the hand roll's: the outline's box lies over the roll's look in x and y.
+    // Its size is the hand roll's: the anticlockwise outline's box lies over the roll's look in x and y.
     const engine::Bounds look = root.displayMesh->bounds();
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const auto& p : baked->at(0)) {
+    const auto unflipped = outlines->GetColliderHullPath(RollShape::Cone, false);
+    ASSERT_TRUE(unflipped);
+    for (const auto& p : unflipped->at(0)) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
-    std::cout << "cone look " << look.min().x << " " << look.max().x << " " << look.min().y << " " << look.max().y
-              << " outline " << minX << " " << maxX << " " << minY << " " << maxY << "\n";
+    const float overlapX = std::min(maxX, look.max().x) - std::max(minX, look.min().x);
+    const float overlapY = std::min(maxY, look.max().y) - std::max(minY, look.min().y);
+    EXPECT_GT(overlapX, 0.85f * look.size().x) << "as long as the hand roll";
+    EXPECT_GT(overlapY, 0.85f * look.size().y) << "as wide as the hand roll";
+    EXPECT_LT(maxX - minX, 1.1f * look.size().x);
+    EXPECT_LT(maxY - minY, 1.1f * look.size().y);
     // The built straight-roll outline is loaded beside it.
     EXPECT_TRUE(outlines->GetColliderHullPath(RollShape::Cylinder, false));
 }
