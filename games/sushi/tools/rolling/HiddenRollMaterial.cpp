@@ -10,7 +10,8 @@ namespace Maroki {
 namespace {
 
 // The stretch works on the mesh's own positions (the renderer stands on the roll root); v_Local
-// keeps the stretched point for the clip and the shade.
+// keeps the stretched point for the clip and the shade. The tube is drawn a little farther from the
+// view than the sheet, so only what the stretch adds shows.
 const char* kHiddenRollVertex = R"(
 uniform vec4 _DeformTRS[4];
 out vec4 v_Color;
@@ -19,7 +20,10 @@ void main() {
     mat4 deform = mat4(_DeformTRS[0], _DeformTRS[1], _DeformTRS[2], _DeformTRS[3]);
     vec4 local = deform * vec4(a_Position, 1.0);
     v_Local = local.xyz;
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * local);
+    // A little behind the sheet it copies: where both lie, the sheet itself is seen.
+    vec4 view = u_MatrixV * (u_ObjectToWorld * local);
+    view.z -= 0.02;
+    gl_Position = u_MatrixP * view;
     v_Color = a_Color;
 }
 )";
