@@ -42,13 +42,13 @@ void main() {
 }
 )";
 
-bool g_registered = false;
+bool g_hiddenRollShaderRegistered = false;
 
 } // namespace
 
 void HiddenRollMaterial::RegisterShader() {
-    if (g_registered) return;
-    g_registered = true;
+    if (g_hiddenRollShaderRegistered) return;
+    g_hiddenRollShaderRegistered = true;
     engine::ShaderDesc d;
     d.name = kShaderName;
     d.vertexSource = kHiddenRollVertex;
