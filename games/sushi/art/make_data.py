@@ -890,7 +890,34 @@ def food_blueprints():
             'ColliderTrash': collider, 'TrashOriginOffset': offset, 'TrashOriginRotation': [0.0, 0.0, 0.0, 1.0],
             'foodBehaviourSettings': 'FoodBehaviourHard',
         })
-    return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints}
+    return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints,
+            'bakedHullDatas': baked_roll_outlines()}
+
+
+# The outlines of the two standard rolls, in the baked roll's own x-y frame around its pivot: the
+# straight roll a long capsule along x; the hand roll (folded anticlockwise; the clockwise one takes it
+# mirrored in y) a cone from its tip on the left to its open end on the right, lying a little above
+# the pivot as the folded sheet does.
+ROLL_LENGTH, ROLL_THICKNESS = 2.6, 0.42
+CONE_TIP_X, CONE_END_X, CONE_MIDDLE_Y, CONE_TIP_HALF, CONE_END_HALF, CONE_END_BULGE = -1.55, 1.35, 0.22, 0.06, 0.52, 0.1
+
+
+def baked_roll_outlines():
+    import math
+    half_length, radius = ROLL_LENGTH / 2, ROLL_THICKNESS / 2
+    capsule = []
+    for start, x in ((-math.pi / 2, half_length - radius), (math.pi / 2, -half_length + radius)):
+        for i in range(7):
+            a = start + math.pi * i / 6
+            capsule.append([round(x + math.cos(a) * radius, 4), round(math.sin(a) * radius, 4)])
+    cone = [[CONE_TIP_X, round(CONE_MIDDLE_Y - CONE_TIP_HALF, 4)]]
+    for i in range(7):
+        a = -math.pi / 2 + math.pi * i / 6
+        cone.append([round(CONE_END_X + math.cos(a) * CONE_END_BULGE, 4),
+                     round(CONE_MIDDLE_Y + math.sin(a) * CONE_END_HALF, 4)])
+    cone.append([CONE_TIP_X, round(CONE_MIDDLE_Y + CONE_TIP_HALF, 4)])
+    return [{'name': 'Cylinder', 'rollShape': 'Cylinder', 'hullData': {'paths': [capsule]}},
+            {'name': 'Cone', 'rollShape': 'Cone', 'hullData': {'paths': [cone]}}]
 
 
 # [SECTION] The tray's condiments --------------------------------------------------------------------

@@ -369,6 +369,26 @@ std::unique_ptr<FoodDataSet> ReadFoodBlueprints(std::string_view text, std::stri
         }
     for (const auto& b : data->blueprints)
         for (const auto& name : trashNames[b->name]) b->TrashBlueprints.push_back(blueprintsByName[name]);
+
+    const bool bakedRead = EachRecord(j, "bakedHullDatas", error, [&](const json& r) {
+        Fields f(r, "baked outline " + r["name"].get<std::string>(), error);
+        BakedHullData baked;
+        std::string shape;
+        f.String("rollShape", shape);
+        if (!f.ok()) return false;
+        if (shape == "Cylinder") baked.rollShape = RollShape::Cylinder;
+        else if (shape == "Cone") baked.rollShape = RollShape::Cone;
+        else return f.Fail("'rollShape' must be Cylinder or Cone");
+        for (const auto& other : data->bakedHullDatas)
+            if (other.rollShape == baked.rollShape) return f.Fail("its roll shape has an outline already");
+        const auto hull = ReadHull(f, "hullData");
+        if (!f.ok()) return false;
+        if (!hull || hull->paths.empty()) return f.Fail("'hullData' must hold a path");
+        for (const auto& path : hull->paths) baked.paths.push_back(path.path);
+        data->bakedHullDatas.push_back(std::move(baked));
+        return true;
+    });
+    if (!bakedRead) return nullptr;
     return data;
 }
 

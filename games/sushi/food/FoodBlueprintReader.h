@@ -15,11 +15,14 @@
 //   "FullShapeHasSkin", "HasSkin", the cut faces' texture rectangles ("VerticalInsideOffset",
 //   "VerticalInsideOffsetSize", ... [u, v], 0..1) and layout flags, "FrontSliceTextureType",
 //   "PeeledSliceTextureType", "foodAffectanceWhole"/"foodAffectancePiece": [{"foodEffect",
-//   "amount" -20..20}], "foodBehaviourSettings": name, "isLayered", "variations": [name, ...]}]}
+//   "amount" -20..20}], "foodBehaviourSettings": name, "isLayered", "variations": [name, ...]}],
+//  "bakedHullDatas": [{"name", "rollShape": "Cylinder" | "Cone", "hullData"}]}: the outlines of the
+//   two standard rolls, at most one per shape.
 #pragma once
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/Food.h"
 
 #include <memory>
@@ -33,6 +36,7 @@ struct FoodDataSet {
     std::vector<std::shared_ptr<FoodBlueprint>> blueprints;
     std::vector<std::shared_ptr<FoodBehaviourSettings>> behaviourSettings;
     std::vector<std::shared_ptr<FoodVariationBlueprint>> variations;
+    std::vector<BakedHullData> bakedHullDatas;
 };
 
 // The data, or none with `error` saying what is wrong.

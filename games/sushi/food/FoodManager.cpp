@@ -189,7 +189,12 @@ void FoodManager::Init() {
     s_instance = this;
     FoodMaterials::RegisterShaders();
     if (blueprints.empty())
-        if (auto data = LoadFoodBlueprints()) blueprints = OfferedFoods(*data);
+        if (auto data = LoadFoodBlueprints()) {
+            blueprints = OfferedFoods(*data);
+            // The standard rolls' outlines come with the food data.
+            if (!_outlines) _outlines = std::make_unique<ColliderOutlines>();
+            _outlines->bakedHullDatas = data->bakedHullDatas;
+        }
     if (blueprints.empty()) blueprints = FirstKitchenFoods();
     FoodInstance::destroyAttachedPiece = [](FoodInstance& piece) {
         auto* manager = FoodManager::Instance();

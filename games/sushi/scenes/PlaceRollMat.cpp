@@ -14,6 +14,7 @@
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/ShapeMachineHose.h"
 #include "games/sushi/tools/rolling/ConeRollShape.h"
+#include "games/sushi/tools/rolling/HiddenRollMaterial.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -345,6 +346,15 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
         SceneBuilding::Box(areaGo, "RollHidingFoodQuad", kMatMiddle, {1.0f, 0.3f, 0.01f}, {0.55f, 0.8f, 0.45f, 1.0f});
     quad->SetActive(false);
     area->rollHidingFoodQuad = quad->transform();
+    // The hidden roll, its renderer under the pivot's parent, with its own material clipped to the
+    // mat's box; off until a roll starts.
+    auto hiddenParent = SceneBuilding::Child(areaGo, "RollHidingFoodRollParent", kMatMiddle);
+    auto hidden = SceneBuilding::Child(hiddenParent, "RollHidingFoodRoll");
+    area->rollHidingFoodRollParent = hiddenParent->transform();
+    area->rollHidingFoodRoll = hidden->AddComponent<engine::MeshFilter>();
+    area->rollHidingFoodRollRenderer = hidden->AddComponent<engine::MeshRenderer>();
+    area->rollHidingFoodRollRenderer->SetSharedMaterial(HiddenRollMaterial::Create(bounds->size() * 0.5f));
+    hidden->SetActive(false);
     area->rollAreaPivot =
         SceneBuilding::Child(areaGo, "RollAreaPivot", kMatMiddle + Vector3(0.0f, 0.1f, 0.0f))->transform();
     // A finished roll rests on the mat's middle, on the foods' plane, turned as the mat.

@@ -32,6 +32,8 @@
 
 namespace engine {
 class Collider;
+class MeshFilter;
+class MeshRenderer;
 class Transform;
 } // namespace engine
 
@@ -56,8 +58,9 @@ public:
     RollingArea(const RollingArea& o)
         : MasterBehaviour(o), rollRoot(o.rollRoot), rollAreaPivot(o.rollAreaPivot), rollEndRotation(o.rollEndRotation),
           maxHeight(o.maxHeight), rollBounds(o.rollBounds), rollHidingFoodQuad(o.rollHidingFoodQuad),
-          touchCollider(o.touchCollider), waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos),
-          ingredientsAreaLimit(o.ingredientsAreaLimit) {}
+          rollHidingFoodRollParent(o.rollHidingFoodRollParent), rollHidingFoodRoll(o.rollHidingFoodRoll),
+          rollHidingFoodRollRenderer(o.rollHidingFoodRollRenderer), touchCollider(o.touchCollider),
+          waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos), ingredientsAreaLimit(o.ingredientsAreaLimit) {}
 
     engine::Ref<engine::Transform> rollRoot;
     // Where the smoke of a finished roll plays, and the finished roll's resting pose.
@@ -69,6 +72,12 @@ public:
     // cleared.
     engine::Ref<engine::Transform> rollHidingFoodQuad;
     static constexpr float HIDING_QUAD_DELAY = 0.5f;
+    // The hidden roll: the first sheet drawn again by its own renderer with its own material
+    // (HiddenRollMaterial), stretched along the roll's axis. Its parent follows the roll's pivot and
+    // the renderer stands on the roll root; the roll tool shows it while a roll is under way.
+    engine::Ref<engine::Transform> rollHidingFoodRollParent;
+    engine::Ref<engine::MeshFilter> rollHidingFoodRoll;
+    engine::Ref<engine::MeshRenderer> rollHidingFoodRollRenderer;
     // Where a finger works the mat (the roll tool takes its box once and switches it off).
     engine::Ref<engine::Collider> touchCollider;
     engine::Ref<engine::Transform> waveStartPos, waveEndPos;

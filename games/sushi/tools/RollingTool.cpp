@@ -16,6 +16,7 @@
 #include "games/sushi/tools/RollingAudioController.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
+#include "games/sushi/tools/rolling/HiddenRollMaterial.h"
 #include "games/sushi/tools/rolling/RollFoodCreation.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 #include "games/sushi/tools/rolling/RollLayerObject.h"
@@ -26,8 +27,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -354,6 +357,7 @@ void RollingTool::OnTouchStart(STTouch& touch) {
                 _currentRollShape = RollShape::None;
                 ResetRollIngredients();
             } else {
+                ShowHiddenRoll(true);
                 _havePlayerTouchStart = RayHitsTouchBounds(touch);
                 if (_havePlayerTouchStart && audioController) audioController->RollingTouchStart(touch);
             }
@@ -639,28 +643,68 @@ void RollingTool::Tick() {
 }
 
 void RollingTool::MoveHidingQuad() {
-    if (_rollStatus == RollStatus::None || !_hasRollingData || !rollingArea || !rollingArea->rollHidingFoodQuad ||
-        !_rollingData.rollingRoot)
-        return;
-    // The straight roll's frame: it looks along the rolling direction with the mat's up. (A cone
-    // shape, when given, is framed the same way about its own direction.)
-    const engine::Vector3 direction = cylinderRollShape.rollingLocalDirection;
+    if (_rollStatus == RollStatus::None || !_hasRollingData || !rollingArea || !_rollingData.rollingRoot) return;
+    // The roll's frame in the roll root's space, from the shape that rolls: it looks along the
+    // rolling direction with the mat's up. P is the roll's pivot, Q where the quad stands before it.
     const engine::Vector3 n = _surfaceLocalPlane.normal;
-    const engine::Quaternion look =
-        glm::dot(direction, direction) > 0.0f ? engine::Quat::LookRotation(direction, n) : engine::Quat::identity;
-    const engine::Vector3 front = cylinderRollShape.centerLocalPos + direction * 0.3f;
-    const bool away = direction.z > 0.0f;
-    const float sx = away ? 1.0f : 1.5f, h = away ? 1.0f : 2.0f;
+    const auto lookAlong = [&](const engine::Vector3& direction) {
+        return glm::dot(direction, direction) > 0.0f ? engine::Quat::LookRotation(direction, n)
+                                                     : engine::Quat::identity;
+    };
+    engine::Quaternion look, pivotLook;
+    engine::Vector3 pivot, front;
+    float sx = 1.0f, h = 1.0f;
+    if (_currentRollShape == RollShape::Cone && coneRollShape) {
+        const ConeRollShape& cone = *coneRollShape;
+        look = lookAlong(cone.rollingLocalDirection);
+        engine::Vector3 surfaceOffset;
+        pivot = cone.CalculatePivotOffset(_rollingData, surfaceOffset);
+        front = cone.coneCenterLocalPos + cone.rollingLocalAxis * 0.45f + cone.rollingLocalDirection * 0.3f;
+        const bool rightOfPivot = glm::dot(cone.coneCenterLocalPos - pivot, look * engine::Vec3::right) >= 0.0f;
+        pivotLook = look * engine::Quat::AngleAxis(rightOfPivot ? -7.5f : 7.5f, engine::Vec3::up);
+        sx = 1.5f;
+    } else {
+        const engine::Vector3 direction = cylinderRollShape.rollingLocalDirection;
+        look = pivotLook = lookAlong(direction);
+        pivot = cylinderRollShape.centerLocalPos;
+        front = pivot + direction * 0.3f;
+        const bool away = direction.z > 0.0f;
+        sx = away ? 1.0f : 1.5f;
+        h = away ? 1.0f : 2.0f;
+    }
     const auto& root = _rollingData.rollingRoot;
-    auto quad = rollingArea->rollHidingFoodQuad;
-    const engine::Quaternion rotation = root->rotation() * look * engine::Quat::AngleAxis(-90.0f, engine::Vec3::right);
-    const engine::Vector3 w = root->TransformPoint(front) + rotation * engine::Vector3(0.0f, -0.15f, 0.0f);
-    quad->SetRotation(rotation);
-    quad->SetPosition({w.x, w.y, quad->position().z});
-    float rate = GetCurrentShape().GetCompletionRate(_rollingData);
-    // A roll complete from the start shows no quad while the finger has only just come down.
-    if (rate == 1.0f) rate = _touch && engine::Time::time() - _touch->StartTime < 0.1f ? 0.0f : 1.0f;
-    quad->SetLocalScale({sx, h * engine::Mathf::Clamp01((rate - 0.3f) / 0.2f), 1.0f});
+    if (auto quad = rollingArea->rollHidingFoodQuad) {
+        const engine::Quaternion rotation =
+            root->rotation() * look * engine::Quat::AngleAxis(-90.0f, engine::Vec3::right);
+        const engine::Vector3 w = root->TransformPoint(front) + rotation * engine::Vector3(0.0f, -0.15f, 0.0f);
+        quad->SetRotation(rotation);
+        quad->SetPosition({w.x, w.y, quad->position().z});
+        float rate = GetCurrentShape().GetCompletionRate(_rollingData);
+        // A roll complete from the start shows no quad while the finger has only just come down.
+        if (rate == 1.0f) rate = _touch && engine::Time::time() - _touch->StartTime < 0.1f ? 0.0f : 1.0f;
+        quad->SetLocalScale({sx, h * engine::Mathf::Clamp01((rate - 0.3f) / 0.2f), 1.0f});
+    }
+    // The hidden roll: its parent on the pivot, the renderer on the mat's roll root, the sheet
+    // stretched along the roll's axis through the pivot.
+    if (auto parent = rollingArea->rollHidingFoodRollParent)
+        parent->SetPositionAndRotation(root->TransformPoint(pivot), root->rotation() * pivotLook);
+    if (auto renderer = rollingArea->rollHidingFoodRollRenderer) {
+        if (rollingArea->rollRoot)
+            renderer->transform()->SetPositionAndRotation(rollingArea->rollRoot->position(),
+                                                          rollingArea->rollRoot->rotation());
+        if (auto material = renderer->material())
+            HiddenRollMaterial::SetDeformation(*material, HiddenRollMaterial::Deformation(pivot, pivotLook), pivot);
+    }
+}
+
+// Shows the first sheet in the hidden roll as a roll starts, or nothing.
+void RollingTool::ShowHiddenRoll(bool show) {
+    if (!rollingArea) return;
+    auto filter = rollingArea->rollHidingFoodRoll;
+    if (!filter) return;
+    const bool any = show && _hasRollingData && !_rollingData.meshes.empty() && _rollingData.meshes[0];
+    filter->SetMesh(any ? _rollingData.meshes[0] : engine::Ref<engine::Mesh>());
+    filter->gameObject()->SetActive(any);
 }
 
 // [SECTION] bake, rollback and reset
@@ -724,6 +768,7 @@ void RollingTool::Bake(const RollConfiguration* rollConfiguration) {
 
 void RollingTool::Reset() {
     _currentRollShape = RollShape::None;
+    ShowHiddenRoll(false);
     cylinderRollShape.Reset(_rollingData, _rollIngredients);
     if (coneRollShape) coneRollShape->Reset(_rollingData, _rollIngredients);
     ResetRollIngredients();

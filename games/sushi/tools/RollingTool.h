@@ -178,6 +178,7 @@ private:
     void SpringStep();
     // Places the hiding quad in front of the roll and grows it with the roll.
     void MoveHidingQuad();
+    void ShowHiddenRoll(bool show);
     void FinishingAnimationStep(float deltaTime);
 
     curve_groups::RollTool rollToolCurves;

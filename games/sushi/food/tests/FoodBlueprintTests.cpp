@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,15 @@ TEST(FoodBlueprint, TheBuiltDataOffersEachFoodWithItsOutlineSettingsTastesAndTra
     EXPECT_FALSE(avocado->TrashBlueprints[0]->ColliderTrash);
     EXPECT_EQ(offered[0]->variations.size(), 1u) << "the tuna's box has another look";
     EXPECT_FLOAT_EQ(offered[1]->foodAffectanceWhole.at(0).amount, 2.0f) << "salmon is salty";
+    // The two standard rolls' outlines, one each, each one closed path.
+    ASSERT_EQ(data->bakedHullDatas.size(), 2u);
+    for (RollShape shape : {RollShape::Cylinder, RollShape::Cone}) {
+        const auto it = std::find_if(data->bakedHullDatas.begin(), data->bakedHullDatas.end(),
+                                     [&](const BakedHullData& b) { return b.rollShape == shape; });
+        ASSERT_NE(it, data->bakedHullDatas.end()) << static_cast<int>(shape);
+        ASSERT_EQ(it->paths.size(), 1u);
+        EXPECT_GT(ColliderOutlines::PolygonArea(it->paths), 0.1f) << "an outline of a roll's size";
+    }
 }
 
 TEST(FoodBlueprint, ADamagedFileIsRefusedWithItsReason) {
@@ -164,6 +174,14 @@ TEST(FoodBlueprint, ADamagedFileIsRefusedWithItsReason) {
         {make("[]", "[]", R"(, {"name": "B", "Type": "TUNA", "isLayered": 1})"), "true or false"},
         {make("[]", "[]", R"(, {"Type": "TUNA"})"), "with a name"},
         {R"({"behaviourSettings": [{"name": "S", "volume": 1.5}]})", "'volume'"},
+        {R"({"bakedHullDatas": [{"name": "R", "rollShape": "Square", "hullData": {"paths": [[[0, 0], [1, 0], [0, 1]]]}}]})",
+         "Cylinder or Cone"},
+        {R"({"bakedHullDatas": [{"name": "R", "rollShape": "Cone"}]})", "must hold a path"},
+        {R"({"bakedHullDatas": [{"name": "R", "rollShape": "Cone", "hullData": {"paths": [[[0, 0], [1, 0], [0, 1e9]]]}}]})",
+         "hull point"},
+        {R"({"bakedHullDatas": [{"name": "R", "rollShape": "Cone", "hullData": {"paths": [[[0, 0], [1, 0], [0, 1]]]}},
+                                {"name": "S", "rollShape": "Cone", "hullData": {"paths": [[[0, 0], [1, 0], [0, 1]]]}}]})",
+         "outline already"},
         {R"({"behaviourSettings": [{"name": "S", "foodConsistency": "Runny"}]})", "consistency"},
     };
     for (const auto& c : cases) {

@@ -307,13 +307,33 @@ TEST_F(RollFoodSceneTest, AHandRollGetsItsPiecesWithoutACore) {
         << "no core in a hand roll";
     EXPECT_EQ(Fillings(root).size(), 2u);
     ASSERT_FALSE(creation.colliderPaths.empty());
+    // The built cone outline came with the food data; the roll collides with it (mirrored for a
+    // clockwise fold), not with its sheet's box.
     const ColliderOutlines* outlines = foods->outlines();
+    ASSERT_TRUE(outlines);
     const auto baked =
-        outlines ? outlines->GetColliderHullPath(RollShape::Cone, cone->rollingDirection == RollingDirection::Clockwise)
-                 : std::nullopt;
-    if (baked) {
-        EXPECT_EQ(creation.colliderPaths, *baked) << "the baked cone outline";
+        outlines->GetColliderHullPath(RollShape::Cone, cone->rollingDirection == RollingDirection::Clockwise);
+    ASSERT_TRUE(baked) << "the built cone outline is loaded";
+    EXPECT_EQ(creation.colliderPaths, *baked) << "the baked cone outline";
+    EXPECT_GT(creation.colliderPaths.at(0).size(), 4u);
+    ASSERT_EQ(root.hullPaths.size(), 1u);
+    EXPECT_EQ(root.hullPaths[0], baked->at(0));
+    // Its size is the hand roll's: the anticlockwise outline's box lies over the roll's look in x and y.
+    const engine::Bounds look = root.displayMesh->bounds();
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    const auto unflipped = outlines->GetColliderHullPath(RollShape::Cone, false);
+    ASSERT_TRUE(unflipped);
+    for (const auto& p : unflipped->at(0)) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
+    const float overlapX = std::min(maxX, look.max().x) - std::max(minX, look.min().x);
+    const float overlapY = std::min(maxY, look.max().y) - std::max(minY, look.min().y);
+    EXPECT_GT(overlapX, 0.85f * look.size().x) << "as long as the hand roll";
+    EXPECT_GT(overlapY, 0.85f * look.size().y) << "as wide as the hand roll";
+    EXPECT_LT(maxX - minX, 1.1f * look.size().x);
+    EXPECT_LT(maxY - minY, 1.1f * look.size().y);
+    // The built straight-roll outline is loaded beside it.
+    EXPECT_TRUE(outlines->GetColliderHullPath(RollShape::Cylinder, false));
 }
 
 // The finished roll on screen: its drawn outside is the nori's colour, not the rice's nor the

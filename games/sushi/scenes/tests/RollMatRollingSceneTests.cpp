@@ -18,6 +18,8 @@
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/rolling/ConeRollShape.h"
+#include "games/sushi/tools/rolling/HiddenRollMaterial.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 #include "games/sushi/tools/rolling/RollLayerObject.h"
 
@@ -326,6 +328,102 @@ TEST_F(RollMatRollingSceneTest, TheHidingQuadComesHalfASecondAfterTheFirstSheetA
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
     area->ClearLayers();
     EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off with the mat cleared";
+}
+
+// While a roll is under way the hidden roll draws the first sheet with its own material, stretched
+// twenty times along the roll's axis through the roll's pivot; the hiding quad stands along the
+// rolling shape's own direction. The straight roll goes first, so a hand roll after it would show
+// any of the straight roll's values left behind.
+TEST_F(RollMatRollingSceneTest, DuringARollTheHiddenRollIsStretchedAlongTheRollsAxisAndTheQuadFollowsTheShape) {
+    ConeRollShape* cone = tool->coneRollShape;
+    ASSERT_TRUE(cone);
+    auto filter = area->rollHidingFoodRoll;
+    auto renderer = area->rollHidingFoodRollRenderer;
+    ASSERT_TRUE(filter && renderer && area->rollHidingFoodRollParent) << "the mat's assembly places the hidden roll";
+    EXPECT_FALSE(renderer->gameObject()->activeInHierarchy()) << "off before any roll";
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    const engine::Bounds box = area->GetRollBounds();
+    const Vector3 low = root->InverseTransformPoint(box.min());
+    struct Case {
+        const char* what;
+        Vector3 start, direction;
+        RollingTool::RollShape shape;
+        float quadWidth;
+    };
+    const Vector3 corner{low.x * 0.97f, 0.0f, low.z * 0.97f};
+    for (const Case& c :
+         {Case{"a straight roll", kEdgeStart, kAcross, RollingTool::RollShape::Cylinder, 1.5f},
+          Case{"a hand roll from a corner", corner, glm::normalize(-corner), RollingTool::RollShape::Cone, 1.5f}}) {
+        SCOPED_TRACE(c.what);
+        FingerDown(Screen(Mat(c.start)));
+        ASSERT_EQ(tool->currentRollShape(), c.shape);
+        float distance = 0.0f;
+        while (Rate() < 0.45f && distance < 1.2f) {
+            distance += 0.05f;
+            FingerMove(Screen(Mat(c.start + c.direction * distance)), 2);
+        }
+        ASSERT_EQ(tool->status(), Status::Rolling);
+        ASSERT_GT(Rate(), 0.3f) << "rolled far enough for the quad to grow";
+        Frames(1);
+        const RollingDataContainer& data = tool->rollingData();
+        ASSERT_FALSE(data.meshes.empty());
+        EXPECT_TRUE(renderer->gameObject()->activeInHierarchy());
+        EXPECT_EQ(filter->sharedMesh().get(), data.meshes[0].get()) << "it shows the first sheet";
+        EXPECT_TRUE(renderer->isVisible()) << "a camera draws it";
+        auto material = renderer->sharedMaterial();
+        ASSERT_TRUE(material);
+        EXPECT_EQ(material->shader()->desc().name, HiddenRollMaterial::kShaderName);
+
+        // The pivot and the frame's axes from the shape that rolls.
+        Vector3 pivot, direction;
+        if (c.shape == RollingTool::RollShape::Cone) {
+            Vector3 unused;
+            pivot = cone->CalculatePivotOffset(data, unused);
+            direction = cone->rollingLocalDirection;
+        } else {
+            pivot = tool->cylinderRollShape.centerLocalPos;
+            direction = tool->cylinderRollShape.rollingLocalDirection;
+        }
+        ASSERT_GT(glm::length(direction), 0.0f);
+        const engine::Quaternion look = engine::Quat::LookRotation(direction, engine::Vec3::up);
+        const engine::Vector4 centre = material->GetVector("_CenterPosition");
+        EXPECT_NEAR(glm::length(Vector3(centre) - pivot), 0.0f, 1e-5f) << "the centre is the pivot";
+        EXPECT_EQ(centre.w, 0.0f);
+        const engine::Matrix4x4 m = HiddenRollMaterial::GetDeformation(*material);
+        EXPECT_NEAR(glm::length(engine::MultiplyPoint3x4(m, pivot) - pivot), 0.0f, 1e-4f) << "the pivot stays";
+        // The stretched axis: the one direction twenty times longer; the others keep their length.
+        const Vector3 up = look * engine::Vec3::up;
+        EXPECT_NEAR(glm::length(engine::MultiplyVector(m, up) - up), 0.0f, 1e-4f);
+        const Vector3 axis = look * engine::Vec3::right;
+        // The hand roll's axis is turned 7.5 degrees about the mat's up from its frame's.
+        const float turn = c.shape == RollingTool::RollShape::Cone ? 7.5f : 0.0f;
+        bool found = false;
+        for (float sign : {-1.0f, 1.0f}) {
+            const Vector3 a = engine::Quat::AngleAxis(sign * turn, up) * axis;
+            if (glm::length(engine::MultiplyVector(m, a) - a * 20.0f) < 1e-3f) {
+                found = true;
+                const Vector3 side = glm::normalize(glm::cross(up, a));
+                EXPECT_NEAR(glm::length(engine::MultiplyVector(m, side) - side), 0.0f, 1e-3f);
+            }
+        }
+        EXPECT_TRUE(found) << "stretched by 20 along the axis turned by " << turn;
+
+        // The quad stands along the same shape's direction, and the parent sits on the pivot.
+        auto quad = area->rollHidingFoodQuad;
+        const engine::Quaternion expected =
+            data.rollingRoot->rotation() * look * engine::Quat::AngleAxis(-90.0f, engine::Vec3::right);
+        EXPECT_LT(engine::Quat::Angle(quad->rotation(), expected), 0.5f);
+        EXPECT_NEAR(quad->localScale().x, c.quadWidth, 1e-5f);
+        EXPECT_NEAR(glm::length(area->rollHidingFoodRollParent->position() - data.rollingRoot->TransformPoint(pivot)),
+                    0.0f, 1e-4f);
+
+        FingerUp(Screen(Mat(c.start + c.direction * distance)), 1);
+        ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+        EXPECT_FALSE(renderer->gameObject()->activeInHierarchy()) << "off once the roll is over";
+        if (area->layers().empty()) {
+            ASSERT_NO_FATAL_FAILURE(LaySheet());
+        }
+    }
 }
 
 TEST_F(RollMatRollingSceneTest, TheFirstVisitsStartHintRattlesTheRiceButtonTwoSecondsInAndALaterVisitHasNone) {
