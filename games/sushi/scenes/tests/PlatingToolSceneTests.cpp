@@ -326,6 +326,40 @@ TEST_F(PlatingToolSceneTest, AHeldFoodShowsALineAndADotWhereItWouldLandAndTheFoo
     EXPECT_TRUE(FramesUntil([&] { return there->HighlightAmount() == 0.0f; }, 1.5));
 }
 
+TEST_F(PlatingToolSceneTest, TheLandingDotFadesWhereAPlatedFoodStandsBetweenTheViewAndIt) {
+    tray->Close(false, false);
+    // A stack in the front row, the held food taken from the other side of that row.
+    for (int i = 0; i < 3; ++i) {
+        auto plated = DropOn(3);
+        ASSERT_EQ(CellOf(plated), 3);
+    }
+    auto food = DropOn(5, FoodType::SALMON);
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0));
+    ASSERT_GT(Grid().GetRow(3), Grid().GetRow(0));
+    const Vector2 from = OnScreen(*food);
+    const Vector3 taken = food->transform()->position();
+    FingerDown(from);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    struct Case {
+        const char* what;
+        int cell;
+        float alpha;
+    };
+    const Case cases[] = {{"behind the stack: faint", 0, PlatingTool::kDotAlphaHidden},
+                          {"in plain view", 2, PlatingTool::kDotAlphaSeen}};
+    Vector2 at = from;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector2 to = FingerOver(taken, from, CellAt(c.cell));
+        FingerSlide(at, to, 8, 2);
+        at = to;
+        Frames(40);
+        EXPECT_NEAR(tool->PlatingDotAlpha(), c.alpha, 0.01f);
+    }
+    FingerUp(at, 2);
+}
+
 TEST_F(PlatingToolSceneTest, HoveringOverAStackThatWouldOverflowMakesItsBottomFoodGlowRed) {
     tray->Close(false, false);
     struct Case {
