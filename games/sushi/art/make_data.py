@@ -392,6 +392,16 @@ COUNTER_CURVES.update({
     ('fridgeStation', 'goToTargetCurve'): lambda: pop(0, 1, 0.4, 0.06),
 })
 
+# The plate's hops and glows, authored: a food's hop rises quickly and falls softly over the last
+# unit of its timer (read at 1 - timer); the foods of a stack hop less the higher they stand, down
+# to half at the top (read at place / count); the glow under a held food pulses from nothing to
+# full and back in 0.6 s while it hovers.
+COUNTER_CURVES.update({
+    ('plating', 'platingJumpUpCurve'): lambda: curve([(0, 0), (0.35, 1), (0.7, 0.35), (1, 0)]),
+    ('plating', 'platingStackJumpAmountCurve'): lambda: curve([(0, 1), (1, 0.5)], 'linear'),
+    ('plating', 'platingFoodHighlightCurve'): lambda: curve([(0, 0), (0.3, 1), (0.6, 0)], pre='Loop', post='Loop'),
+})
+
 # The straight roll's shape, authored: the first turn of a sheet curls a little tighter than the
 # rest (the radius factor by the distance from the roll's start, in halves of a unit); the roll
 # slides back toward its start by up to half its travel as it completes; a pressing finger

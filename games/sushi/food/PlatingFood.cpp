@@ -2,6 +2,7 @@
 #include "games/sushi/food/PlatingFood.h"
 
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/GameObject.h"
@@ -11,12 +12,25 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Maroki {
+
+namespace {
+
+// The game's authored plating curve, none where it has no keys.
+const engine::AnimationCurve* PlatingCurve(engine::AnimationCurve curve_groups::Plating::*which) {
+    auto* manager = FoodManager::Instance();
+    const auto* hub = manager && manager->curves ? manager->curves.get() : nullptr;
+    if (!hub || (hub->plating.*which).keys().empty()) return nullptr;
+    return &(hub->plating.*which);
+}
+
+} // namespace
 
 void PlatingFood::SetFoodInstance(const std::shared_ptr<FoodInstance>& instance) {
     foodInstance = instance;
@@ -125,15 +139,62 @@ void PlatingFood::TouchRotateUpdate(engine::Vector2 previous, engine::Vector2 po
     t->SetRotation(glm::normalize(aboutRight * aboutUp * t->rotation()));
 }
 
+void PlatingFood::HighlightStacking() {
+    _isHighlighting = true;
+    _highlightStartTime = FrameTimes::Current().time;
+}
+
+void PlatingFood::HighlightRemoval() {
+    _isStackRemovalHighlighting = true;
+    _stackRemovalHighlightStartTime = FrameTimes::Current().time;
+}
+
+namespace {
+
+// A highlight lasts this long past its last request.
+constexpr float kHighlightHold = 0.1f;
+// Without an authored curve the glow pulses from nothing to full and back over this period.
+constexpr float kHighlightPulse = 0.6f;
+
+const engine::AnimationCurve* PlatingHighlightCurve() {
+    return PlatingCurve(&curve_groups::Plating::platingFoodHighlightCurve);
+}
+
+// One glow: on while requested in the last tenth of a second, cycling through the curve; off, it
+// fades by one unit a second.
+void StepGlow(bool& on, float startTime, float& t, float& amount, float now, float dt) {
+    if (on && now - startTime > kHighlightHold) on = false;
+    if (on) {
+        const engine::AnimationCurve* curve = PlatingHighlightCurve();
+        const float period = curve && curve->length() > 0.0f ? curve->length() : kHighlightPulse;
+        t = std::fmod(t + dt, period);
+        amount = curve ? curve->Evaluate(t) : 0.5f - 0.5f * std::cos(t / period * 2.0f * 3.14159265f);
+        amount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+    } else if (amount > 0.0f) {
+        amount = std::max(0.0f, amount - dt);
+    }
+}
+
+} // namespace
+
+void PlatingFood::StepHighlights(float now, float dt) {
+    StepGlow(_isHighlighting, _highlightStartTime, _highlightT, _highlightAmount, now, dt);
+    StepGlow(_isStackRemovalHighlighting, _stackRemovalHighlightStartTime, _stackRemovalHighlightT,
+             _stackRemovalHighlightAmount, now, dt);
+}
+
 void PlatingFood::Update() {
     if (_frozen) return;
     StepGraphicsLerp(FrameTimes::Current().deltaTime);
+    StepHighlights(FrameTimes::Current().time, FrameTimes::Current().deltaTime);
     if (!_isJumping) return;
-    // The hop: the timer falls by two a second and the look's lift follows a half sine over the
-    // last unit of it.
+    // The hop: the timer falls by two a second and the look's lift follows the hop curve over the
+    // last unit of it (a half sine where none is authored).
     _jumpUpT -= 2.0f * FrameTimes::Current().deltaTime;
     const float s = std::clamp(1.0f - _jumpUpT, 0.0f, 1.0f);
-    _jumpHeight = _jumpUpAmount * std::sin(s * 3.14159265f);
+    const engine::AnimationCurve* hop = PlatingCurve(&curve_groups::Plating::platingJumpUpCurve);
+    const float lift = hop ? hop->Evaluate(s) : std::sin(s * 3.14159265f);
+    _jumpHeight = _jumpUpAmount * (std::isfinite(lift) ? lift : 0.0f);
     if (_jumpUpT <= 0.0f) {
         _isJumping = false;
         _jumpHeight = 0.0f;
@@ -144,6 +205,16 @@ void PlatingFood::Update() {
 
 void PlatingFood::LateUpdate() {
     if (!foodInstance || foodInstance->IsReleased()) return;
+    // The glows go to the shader values only when they changed.
+    if (_highlightAmount != _writtenHighlight || _stackRemovalHighlightAmount != _writtenRemoval) {
+        static const int highlightId = engine::Shader::PropertyToID("_StackHighlightAmount");
+        static const int removalId = engine::Shader::PropertyToID("_StackRemovalAmount");
+        foodInstance->SetPropertyBlock();
+        foodInstance->SetPropertyBlockFloat(highlightId, _highlightAmount);
+        foodInstance->SetPropertyBlockFloat(removalId, _stackRemovalHighlightAmount);
+        _writtenHighlight = _highlightAmount;
+        _writtenRemoval = _stackRemovalHighlightAmount;
+    }
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
     // A hidden food hides its pieces too, unless a draw is asked for or it was made this frame.
     if (IsPendingToRender() || IsRendererEnabled() || timeCreated == FrameTimes::Current().time) RenderAttachments();

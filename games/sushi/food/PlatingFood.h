@@ -5,6 +5,9 @@
 // It freezes for a photo, comes off its stack keeping its world pose, and is marked once handed to
 // the customer. On the plate it hops when its stack jumps (its look rises and comes down, the food
 // itself staying where its stack seats it) and turns under a second finger while it is held.
+// Under a held food it glows (the stacking highlight) and, when landing there would push it out of
+// an over full stack, glows red (the removal highlight); each lasts a tenth of a second past its
+// last request and then fades at one unit a second.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -41,8 +44,10 @@ public:
     // When the instance was set, and the local scale it had then (the size it keeps on the plate).
     float timeCreated = 0.0f;
     engine::Vector3 platingScale{1.0f};
-    // Its place in its cell's stack, bottom 0 (set by the plating tool when it lands).
+    // Its place in its cell's stack, bottom 0, and that cell (-1: none), both set as the plate's grid
+    // seats it; the grid checks the cell against its stacks before it trusts it.
     int stackIndex = 0;
+    int gridCell = -1;
 
     // Shows the instance: its look (built on the first call) draws its mesh with the foods'
     // material and its shader values, and its attached pieces once a frame.
@@ -76,6 +81,15 @@ public:
 
     // A second finger turning the held food: the finger's motion over the screen, smoothed, turns
     // it about the world's right (up and down) and up (sideways) axes, a whole screen a whole turn.
+    // Kept on by a call at least every tenth of a second (the held food hovering over this one).
+    void HighlightStacking();
+    void HighlightRemoval();
+    bool IsHighlighting() const { return _isHighlighting; }
+    bool IsRemovalHighlighting() const { return _isStackRemovalHighlighting; }
+    // The glows drawn now (0..1), written to the food's shader values.
+    float HighlightAmount() const { return _highlightAmount; }
+    float RemovalHighlightAmount() const { return _stackRemovalHighlightAmount; }
+
     void TouchRotateStart();
     void TouchRotateUpdate(engine::Vector2 previous, engine::Vector2 position, engine::Vector2 screenSize, float dt);
     void TouchRotateEnd() { _isRotating = false; }
@@ -94,6 +108,13 @@ private:
     engine::Vector2 _touchDeltaSmooth{0.0f};
     // The look's rest place under the food, taken when a hop starts.
     engine::Vector3 _lookRest{0.0f};
+    void StepHighlights(float now, float dt);
+    bool _isHighlighting = false, _isStackRemovalHighlighting = false;
+    float _highlightStartTime = 0.0f, _stackRemovalHighlightStartTime = 0.0f;
+    float _highlightT = 0.0f, _stackRemovalHighlightT = 0.0f;
+    float _highlightAmount = 0.0f, _stackRemovalHighlightAmount = 0.0f;
+    // The glows last written to the shader values (none is written before the first glow).
+    float _writtenHighlight = 0.0f, _writtenRemoval = 0.0f;
 };
 
 } // namespace Maroki

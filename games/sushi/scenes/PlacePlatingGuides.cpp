@@ -151,6 +151,18 @@ Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station, PlatingTool* tool) 
     gui->playSound = PlayGuideSound;
     if (tool) {
         tool->rotationGui = gui;
+        // The held food's landing guides: a thin line down to where it would land, and a dot lying
+        // flat there, hidden until a food is taken (its material its own: the tool fades it).
+        tool->lineGuiMaterial = TrayRingMaterial({1.0f, 1.0f, 1.0f, 0.9f});
+        tool->lineGuiMaterial->SetFloat("_Alpha", 1.0f);
+        tool->lineUvSpeed = 1.5f;
+        auto dot = Circle(nullptr, "PlatingDotGUI", CircularMesh::CircularMeshType::Disc, 0.05f, 0.1f,
+                          {1.0f, 1.0f, 1.0f, 1.0f}, Vector3(1.0f));
+        dot->transform()->SetParent(station.transform(), false);
+        dot->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+        dot->material->SetFloat("_Alpha", 0.0f);
+        dot->ccMeshRenderer->SetEnabled(false);
+        tool->platingDotGui = dot->gameObject();
         tool->playGridNote = GridNotes();
         tool->playStackSound = PlayStackSound;
     }

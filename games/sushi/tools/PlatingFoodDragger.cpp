@@ -35,16 +35,27 @@ bool PlatingFoodDragger::TouchToPos(const STTouch& touch, engine::Vector3& out) 
     if (!_frame.camera) return false;
     const engine::Vector2 at = touch.Position + _initTouchToFoodDelta;
     const engine::Ray ray = _frame.camera->ScreenPointToRay({at.x, at.y, 0.0f});
-    // The plane facing the view through the food where it was taken up: the finger moves it
-    // across the view, at the depth it had.
+    // The finger meets the station's upright plane through the food where it was taken up ...
+    const float length = glm::length(_frame.planeNormal);
     const engine::Vector3 n =
-        _frame.camera->transform() ? _frame.camera->transform()->forward() : engine::Vector3(0, 0, 1);
+        std::isfinite(length) && length > 1e-5f ? _frame.planeNormal / length : engine::Vector3(0.0f, 0.0f, 1.0f);
     const float d = glm::dot(n, ray.direction);
     if (std::fabs(d) < 1e-5f) return false;
     const float t = glm::dot(_planePoint - ray.origin, n) / d;
     if (!std::isfinite(t) || t < 0.0f) return false;
-    out = ray.origin + ray.direction * t;
-    return true;
+    const engine::Vector3 offset = ray.origin + ray.direction * t - _planePoint;
+    // ... and that plane is laid flat about the world's right: what lies above the place it was
+    // taken up lies as far behind it, away from the view.
+    const engine::Vector3 up(0.0f, 1.0f, 0.0f);
+    engine::Vector3 back(n.x, 0.0f, n.z);
+    if (glm::length(back) < 1e-5f) return false;
+    back = glm::normalize(back);
+    const engine::Transform* eye = _frame.camera->transform().get();
+    if (eye && glm::dot(back, eye->forward()) < 0.0f) back = -back;
+    const float rise = glm::dot(offset, up);
+    const engine::Vector3 across = offset - up * rise - n * glm::dot(offset, n);
+    out = _planePoint + across + back * rise;
+    return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.z);
 }
 
 engine::Vector3 PlatingFoodDragger::ClampPos(engine::Vector3 position) const {

@@ -1,8 +1,11 @@
 // PlatingFoodDragger: holds one plating food under the child's finger on the plating table. The
-// finger's ray (offset by where on the food it came down) meets the plane facing the view through
-// the food where it was taken up (across the plate at its depth); the food floats there, its bottom 0.15 above whatever
-// lies below it (the food under it, else the plate), held between the table's lowest and highest heights above the
-// plate and within one unit of the plate's centre sideways, and it glides to that place a tenth of the way at a time.
+// finger's ray (offset by where on the food it came down) meets the station's upright plane through
+// the food where it was taken up, and that plane is laid flat over the plate: sideways the food
+// follows the finger, and up the screen carries it back over the plate (to the rows behind) as far
+// as the finger rose, down the screen brings it forward. The food floats over that place, its bottom
+// 0.15 above whatever lies below it (the food under it, else the plate), held between the table's
+// lowest and highest heights above the plate and within one unit of the plate's centre sideways,
+// and it glides there a tenth of the way at a time.
 // While a second finger turns it, the holding finger's drift is absorbed so the food stays put.
 //
 // The plating tool owns it and decides where a food let go lands.
@@ -33,6 +36,8 @@ public:
         const engine::Transform* grid = nullptr;
         const engine::Camera* camera = nullptr;
         float minHeight = 0.5f, maxHeight = 1.0f;
+        // The normal of the station's upright plane, the one laid flat over the plate.
+        engine::Vector3 planeNormal{0.0f, 0.0f, 1.0f};
     };
 
     void Grab(PlatingFood& food, const STTouch& touch, const Frame& frame);
@@ -46,7 +51,7 @@ public:
     const STTouch* touch() const { return _touch; }
     // The place the food glides to.
     const engine::Vector3& target() const { return _target; }
-    // The finger's point on the plane across the view through the food (with the grab's offset).
+    // The finger's place on the plane laid flat (with the grab's offset): where the food is held over.
     bool TouchToPos(const STTouch& touch, engine::Vector3& out) const;
     // The place clamped to the plate: within reach of its centre sideways, between the heights.
     engine::Vector3 ClampPos(engine::Vector3 position) const;

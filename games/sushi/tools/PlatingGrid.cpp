@@ -115,7 +115,10 @@ void FoodGrid::SeatStacks() {
             if (!cell.stack[i]) continue;
             auto plated = cell.stack[i]->GetComponent<PlatingFood>();
             const float height = plated ? plated->MeshHeight() : 0.0f;
-            if (plated) plated->stackIndex = static_cast<int>(i);
+            if (plated) {
+                plated->stackIndex = static_cast<int>(i);
+                plated->gridCell = static_cast<int>(&cell - cells.data());
+            }
             if (height <= 0.0f) {
                 cell.stack[i]->transform()->SetPosition(
                     {cell.worldPosition.x, surface + (i == 0 ? 0.0f : kStackStep), cell.worldPosition.z});
@@ -135,6 +138,17 @@ int FoodGrid::CellOf(const engine::GameObject* food) const {
         for (const auto& f : cells[i].stack)
             if (f.get() == food) return static_cast<int>(i);
     return -1;
+}
+
+int FoodGrid::CellOf(const PlatingFood& food) const {
+    const engine::GameObject* go = food.gameObject().get();
+    if (!go) return -1;
+    if (food.gridCell >= 0 && food.gridCell < static_cast<int>(cells.size())) {
+        const auto& stack = cells[static_cast<size_t>(food.gridCell)].stack;
+        if (std::any_of(stack.begin(), stack.end(), [go](const auto& f) { return f.get() == go; }))
+            return food.gridCell;
+    }
+    return CellOf(go);
 }
 
 int FoodGrid::EvaluateClosestFreeCell(const engine::Vector3& position) {
@@ -159,6 +173,8 @@ FoodGrid::Stack FoodGrid::LiftFood(const engine::Ref<engine::GameObject>& food) 
     const auto at = std::find(stack.begin(), stack.end(), food);
     Stack lifted(at, stack.end());
     stack.erase(at, stack.end());
+    for (const auto& f : lifted)
+        if (auto plated = f ? f->GetComponent<PlatingFood>() : nullptr) plated->gridCell = -1;
     food->transform()->SetParent(nullptr, true);
     return lifted;
 }

@@ -64,6 +64,9 @@ public:
     int GetRow(int index) const { return index / std::max(columns, 1); }
     // The cell whose stack holds the food, or -1.
     int CellOf(const engine::GameObject* food) const;
+    // The same for a plated food, from the cell the grid seated it in when its stack still holds
+    // it (a stack's few foods, not every cell's).
+    int CellOf(const PlatingFood& food) const;
     // The empty cell nearest the position, else the nearest: each food already on a cell counts
     // as a fifth of a unit of distance. -1 without cells.
     int EvaluateClosestFreeCell(const engine::Vector3& position);

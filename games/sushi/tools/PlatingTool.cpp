@@ -7,6 +7,7 @@
 
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
@@ -173,9 +175,12 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
         if (_platingStation) {
             frame.minHeight = _platingStation->minHeight;
             frame.maxHeight = _platingStation->maxHeight;
+            // The station's upright plane, which the dragger lays flat over the plate.
+            const engine::Vector3 upright = _platingStation->GetFoodSpawnPlane(0.0f).normal;
+            if (glm::length(engine::Vector3(upright.x, 0.0f, upright.z)) > 1e-5f) frame.planeNormal = upright;
         }
         _firstFoodTouch = &touch;
-        const int fromCell = grid ? grid->CellOf(food->gameObject().get()) : -1;
+        const int fromCell = grid ? grid->CellOf(*food) : -1;
         LiftPlatingFood(*food);
         _dragger.Grab(*food, touch, frame);
         SelectionGUI* ring = GetSelectionGui();
@@ -191,6 +196,7 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
             if (rotationGui) rotationGui->SetFoodPosition(food->transform()->position());
         }
         if (rotationGui) rotationGui->AppearRotationButton();
+        ShowLandingGuides(*food);
         return;
     }
     if (_touchOwner == TouchOwner::None) {
@@ -279,10 +285,10 @@ void PlatingTool::SelectedTick() {
     if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, &below, &distance))
         ground = p.y + 10.0f - distance;
     _dragger.Step(*_firstFoodTouch, ground, _isRotatingFood, engine::Time::deltaTime());
-    StepGuides(*held, below);
+    StepGuides(*held, below, ground);
 }
 
-void PlatingTool::StepGuides(const PlatingFood& held, const PlatingFood* below) {
+void PlatingTool::StepGuides(const PlatingFood& held, PlatingFood* below, float belowTop) {
     const engine::Vector3 p = held.transform()->position();
     // A finger that may still be a tap shows and plays nothing yet.
     const bool mayBeTap = _firstFoodTouch && _firstFoodTouch->Tapped();
@@ -293,11 +299,28 @@ void PlatingTool::StepGuides(const PlatingFood& held, const PlatingFood* below) 
         else _selectionGui->Appear();
     }
     if (rotationGui) rotationGui->SetFoodPosition(p);
+    if (mayBeTap) return;
     FoodGrid* grid = Grid();
-    if (mayBeTap || !grid || !grid->gridTransform || grid->cells.empty()) return;
+    const bool hasCells = grid && grid->gridTransform && !grid->cells.empty();
+    // Where it would land: on the top of the food below, else in the cell nearest under it, else
+    // on the turntable right below it.
+    int cell = -1;
+    engine::Vector3 landing = p;
     if (below) {
-        const int cell = grid->CellOf(below->gameObject().get());
-        const auto* stack = cell >= 0 ? &grid->cells[static_cast<size_t>(cell)].stack : nullptr;
+        landing = {p.x, belowTop, p.z};
+    } else if (hasCells) {
+        cell = grid->ClosestCell({p.x, grid->gridTransform->position().y, p.z});
+        if (cell >= 0) landing = grid->cells[static_cast<size_t>(cell)].worldPosition;
+    } else if (spinningPlate && spinningPlate->transform()) {
+        landing.y = spinningPlate->transform()->position().y;
+    }
+    StepLandingGuides(held, landing, engine::Time::deltaTime());
+    if (!hasCells) return;
+    if (below) {
+        const int belowCell = grid->CellOf(*below);
+        const auto* stack = belowCell >= 0 ? &grid->cells[static_cast<size_t>(belowCell)].stack : nullptr;
+        // The food below glows while the held one hovers over it.
+        below->HighlightStacking();
         if (below != _lastHoveredFood) {
             _lastHoveredFood = below;
             int note = 0;
@@ -307,16 +330,25 @@ void PlatingTool::StepGuides(const PlatingFood& held, const PlatingFood* below) 
             if (playStackSound) playStackSound(StackSound::Indication, p, note);
         }
         const int lifted = std::max<int>(1, static_cast<int>(_draggedChildStack.size()));
-        if (stack && static_cast<int>(stack->size()) + lifted > MaxFoodInStack && cell != _lastRemovalCell) {
-            _lastRemovalCell = cell;
-            if (playStackSound) playStackSound(StackSound::Removal, p, 0);
+        const int n = stack ? static_cast<int>(stack->size()) : 0;
+        if (stack && n + lifted > MaxFoodInStack) {
+            // Those landing here would push out glow red, the lowest first.
+            const int pushed = std::min(n, std::max(1, n + lifted - MaxFoodInStack));
+            for (int i = 0; i < pushed; ++i)
+                if (auto f = (*stack)[static_cast<size_t>(i)]
+                                 ? (*stack)[static_cast<size_t>(i)]->GetComponent<PlatingFood>()
+                                 : nullptr)
+                    f->HighlightRemoval();
+            if (belowCell != _lastRemovalCell) {
+                _lastRemovalCell = belowCell;
+                if (playStackSound) playStackSound(StackSound::Removal, p, 0);
+            }
         }
         return;
     }
     _lastHoveredFood = nullptr;
     _lastRemovalCell = -1;
     // Over an empty part of the plate: a note for each new cell the food passes over.
-    const int cell = grid->ClosestCell({p.x, grid->gridTransform->position().y, p.z});
     if (cell < 0 || cell == _lastGridCellIndex) return;
     const engine::Vector3 at = grid->cells[static_cast<size_t>(cell)].worldPosition;
     const GridNote note = std::fabs(at.z - _lastGridCellPosition.z) < kLevelCellDepth ? GridNote::Flat
@@ -327,7 +359,87 @@ void PlatingTool::StepGuides(const PlatingFood& held, const PlatingFood* below) 
     if (playGridNote) playGridNote(note, at);
 }
 
+void PlatingTool::ShowLandingGuides(const PlatingFood& held) {
+    if (!_lineGui && lineGuiMaterial) _lineGui = std::make_unique<LineGUI>(lineGuiMaterial, nullptr);
+    if (_lineGui) _lineGui->EnableRenderer(false, true);
+    // It starts at the cell nearest the food.
+    _linePosEndSmooth = held.transform() ? held.transform()->position() : engine::Vector3(0.0f);
+    if (FoodGrid* grid = Grid(); grid && !grid->cells.empty()) {
+        const int cell = grid->ClosestCell(_linePosEndSmooth);
+        if (cell >= 0) _linePosEndSmooth = grid->cells[static_cast<size_t>(cell)].worldPosition;
+    }
+    _landingPoint = _linePosEndSmooth;
+    if (!platingDotGui) return;
+    auto dot = platingDotGui->transform();
+    auto renderer = platingDotGui->GetComponent<engine::MeshRenderer>();
+    if (!_platingDotTaken) {
+        // Its authored size and pose; its material is its own (the scene gives it one).
+        _platingDotTaken = true;
+        _platingDotInitScale = dot->localScale();
+        _platingDotInitRotation = dot->rotation();
+        _platingDotMaterial = renderer ? renderer->sharedMaterial() : nullptr;
+    }
+    dot->SetLocalScale(engine::Vector3(0.0f));
+    dot->SetPosition(_linePosEndSmooth);
+    _smoothDotAlpha = 0.0f;
+    if (_platingDotMaterial) _platingDotMaterial->SetFloat("_Alpha", 0.0f);
+    platingDotGui->SetActive(true);
+    if (renderer) renderer->SetEnabled(true);
+}
+
+bool PlatingTool::HidesFromView(const engine::Ray& ray, float distance, const PlatingFood& held) const {
+    float d = 0.0f;
+    if (Raycast(ray, nullptr, &d) && d + 0.01f < distance - 0.01f) return true;
+    // The food in the finger, and those lifted with it, hide it too.
+    if (held.IntersectsRay(ray, &d) && d + 0.01f < distance - 0.01f) return true;
+    for (const auto& f : _draggedChildStack)
+        if (f && f.get() != &held && f->IntersectsRay(ray, &d) && d + 0.01f < distance - 0.01f) return true;
+    return false;
+}
+
+void PlatingTool::StepLandingGuides(const PlatingFood& held, const engine::Vector3& landing, float dt) {
+    if (!held.transform() || !std::isfinite(landing.x) || !std::isfinite(landing.y) || !std::isfinite(landing.z))
+        return;
+    const engine::Vector3 p = held.transform()->position();
+    _landingPoint = landing;
+    _linePosEndSmooth += (landing - _linePosEndSmooth) * std::clamp(14.0f * dt, 0.0f, 1.0f);
+    const float scroll = std::isfinite(lineUvSpeed) ? dt * lineUvSpeed : 0.0f;
+    _lineGuiUvOffset = std::fmod(_lineGuiUvOffset + scroll, 1.0f);
+    if (_lineGuiUvOffset < 0.0f) _lineGuiUvOffset += 1.0f;
+    if (_lineGui) {
+        if (!_lineGui->IsEnabled()) _lineGui->EnableRenderer(true, true);
+        _lineGui->UpdateLine(p, _linePosEndSmooth, kLineGuiWidth, kLineGuiWidth, 1.0f - _lineGuiUvOffset);
+    }
+    if (!platingDotGui || !_platingDotTaken) return;
+    auto dot = platingDotGui->transform();
+    dot->SetPosition(_linePosEndSmooth);
+    dot->SetRotation(engine::Quat::Slerp(dot->rotation(), _platingDotInitRotation, std::clamp(20.0f * dt, 0.0f, 1.0f)));
+    // It breathes.
+    const engine::Vector3 breathing =
+        _platingDotInitScale + engine::Vector3(0.04f * std::sin(4.0f * engine::Time::time()));
+    dot->SetLocalScale(glm::mix(dot->localScale(), breathing, std::clamp(14.0f * dt, 0.0f, 1.0f)));
+    // Faint where something stands between the view and it.
+    float target = kDotAlphaSeen;
+    if (engine::Camera* camera = ViewCamera(); camera && camera->transform()) {
+        const engine::Vector3 eye = camera->transform()->position();
+        const float distance = glm::distance(eye, _linePosEndSmooth);
+        if (distance > 1e-4f && HidesFromView({eye, (_linePosEndSmooth - eye) / distance}, distance, held))
+            target = kDotAlphaHidden;
+    }
+    _smoothDotAlpha += (target - _smoothDotAlpha) * std::clamp(10.0f * dt, 0.0f, 1.0f);
+    if (_platingDotMaterial) _platingDotMaterial->SetFloat("_Alpha", _smoothDotAlpha);
+}
+
+void PlatingTool::HideLandingGuides() {
+    if (_lineGui) _lineGui->EnableRenderer(false, true);
+    if (!platingDotGui) return;
+    if (auto renderer = platingDotGui->GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(false);
+    _smoothDotAlpha = 0.0f;
+    if (_platingDotMaterial) _platingDotMaterial->SetFloat("_Alpha", 0.0f);
+}
+
 void PlatingTool::HideGuides() {
+    HideLandingGuides();
     if (_selectionGui) _selectionGui->Disappear();
     _selectionGui = nullptr;
     if (rotationGui) {
@@ -428,7 +540,7 @@ void PlatingTool::AddFoodToPlate(PlatingFood& food) {
     float distance = 0.0f;
     if (Raycast({p + engine::Vector3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, &below, &distance) && below) {
         const float top = p.y + 10.0f - distance;
-        const int belowCell = grid->CellOf(below->gameObject().get());
+        const int belowCell = grid->CellOf(*below);
         // Too high a stack takes no more: the food goes to the closest free cell.
         if (top - plateY < MaxStackHeight && belowCell >= 0) cell = belowCell;
         else cell = grid->EvaluateClosestFreeCell(p);
@@ -452,11 +564,20 @@ void PlatingTool::JumpUpCellStack(int cell) {
     if (!grid || cell < 0 || cell >= static_cast<int>(grid->cells.size())) return;
     const auto& stack = grid->cells[static_cast<size_t>(cell)].stack;
     const float n = static_cast<float>(std::max<size_t>(stack.size(), 1));
+    const FoodManager* foods = FoodManager::Instance();
+    const engine::AnimationCurve* amountCurve =
+        foods && foods->curves && !foods->curves->plating.platingStackJumpAmountCurve.keys().empty()
+            ? &foods->curves->plating.platingStackJumpAmountCurve
+            : nullptr;
     for (size_t i = 0; i < stack.size(); ++i) {
         auto plated = stack[i] ? stack[i]->GetComponent<PlatingFood>() : nullptr;
         const float share = static_cast<float>(i) / n;
-        // Higher foods hop later and less: a wave up the stack.
-        if (plated) plated->JumpUp(kStackHop * (1.0f - 0.5f * share), 1.0f + 0.8f * share);
+        // Higher foods hop later and less (by the stack's authored curve, else down to half at the
+        // top): a wave up the stack.
+        float amount = 1.0f - 0.5f * share;
+        if (amountCurve) amount = amountCurve->Evaluate(share);
+        if (!std::isfinite(amount)) amount = 0.0f;
+        if (plated) plated->JumpUp(kStackHop * amount, 1.0f + 0.8f * share);
     }
 }
 
@@ -478,15 +599,14 @@ void PlatingTool::SelectedLateTick() {
     // the dish); a lifted food is in the finger, not off the plate.
     _platingFoodsOnPlate.erase(std::remove_if(_platingFoodsOnPlate.begin(), _platingFoodsOnPlate.end(),
                                               [&](const engine::Ref<PlatingFood>& f) {
-                                                  return !f || (grid && grid->CellOf(f->gameObject().get()) < 0 &&
-                                                                !IsInDraggedStack(*f));
+                                                  return !f || (grid && grid->CellOf(*f) < 0 && !IsInDraggedStack(*f));
                                               }),
                                _platingFoodsOnPlate.end());
     if (!grid || _platingFoodsOnPlate.empty()) return;
     if (static_cast<int>(_platingFoodsOnPlate.size()) > MaxFoodOnPlate) {
         // One food a frame leaves a plate over full: the bottom of the oldest food's stack.
         for (const auto& f : _platingFoodsOnPlate) {
-            const int cell = grid->CellOf(f->gameObject().get());
+            const int cell = grid->CellOf(*f);
             if (cell < 0) continue;
             TryPassBottomInStackToTray(cell, true);
             return;

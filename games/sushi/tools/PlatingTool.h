@@ -7,6 +7,8 @@
 // - a second finger while a food is held turns the held food (a third is ignored);
 // - while a food is held, a selection ring from the station's pool stands at it (gone while it is
 //   turned or while the finger may still be a tap), the rotation guide's button stands beside it,
+//   a line runs from it down to where it would land and a dot lies there (faint where something
+//   hides it), the food below it glows and those an over full stack would push out glow red,
 //   and a second finger brings up the rest of the guide (the back ring, the disc under that finger
 //   and its line); over an empty part of the plate each new cell the food passes plays a note,
 //   level when the cell lies as far back as the last one, else falling going back and rising
@@ -27,6 +29,7 @@
 #include "games/sushi/tools/PlatingFoodDragger.h"
 #include "games/sushi/tools/SpinningPlate.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/plating/LineGUI.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
 
@@ -34,7 +37,13 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace engine {
+class GameObject;
+class Material;
+} // namespace engine
 
 namespace Maroki {
 
@@ -85,7 +94,8 @@ public:
     PlatingTool(const PlatingTool& o)
         : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack), stickers(o.stickers),
           mainFoodGrid(o.mainFoodGrid), rotationGui(o.rotationGui), playGridNote(o.playGridNote),
-          playStackSound(o.playStackSound) {}
+          playStackSound(o.playStackSound), lineGuiMaterial(o.lineGuiMaterial), lineUvSpeed(o.lineUvSpeed),
+          platingDotGui(o.platingDotGui) {}
 
     engine::Ref<SpinningPlate> spinningPlate;
     PlateStackTouches plateStack;
@@ -98,6 +108,15 @@ public:
     std::function<void(GridNote, const engine::Vector3&)> playGridNote;
     // Plays a stack's sound at the held food (filled by the scene; empty: silent).
     std::function<void(StackSound, const engine::Vector3&, int note)> playStackSound;
+    // The held food's landing guides (the scene's; none: not shown): the line from the food to
+    // where it would land, drawn with this material, its texture moving `lineUvSpeed` a second,
+    // and the dot lying there, drawn with a material of its own whose "_Alpha" it fades.
+    engine::Ref<engine::Material> lineGuiMaterial;
+    float lineUvSpeed = 1.0f;
+    engine::Ref<engine::GameObject> platingDotGui;
+    static constexpr float kLineGuiWidth = 0.02f;
+    // The dot's alpha in plain view, and where something stands between the view and it.
+    static constexpr float kDotAlphaSeen = 0.6f, kDotAlphaHidden = 0.25f;
 
     void Init() override;
     bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
@@ -157,6 +176,11 @@ public:
     // The foods lifted with the held one, it first (empty when it was lifted alone).
     const std::vector<engine::Ref<PlatingFood>>& DraggedChildStack() const { return _draggedChildStack; }
     const PlatingFoodDragger& dragger() const { return _dragger; }
+    // The landing line (made on the first hold), the point it and the dot move to, and the dot's
+    // alpha now.
+    const LineGUI* LandingLine() const { return _lineGui.get(); }
+    const engine::Vector3& LandingPoint() const { return _landingPoint; }
+    float PlatingDotAlpha() const { return _smoothDotAlpha; }
 
 private:
     enum class TouchOwner { None, Turntable, PlateStack };
@@ -169,7 +193,14 @@ private:
     // A finger the stickers took (or take now, as it comes down): routed to them alone.
     bool RoutedToStickers(STTouch& touch, bool starting, bool ending);
     // The held food's guides and notes for this frame; `below` the plated food below it, if any.
-    void StepGuides(const PlatingFood& held, const PlatingFood* below);
+    // `belowTop` is the height of the top of `below`.
+    void StepGuides(const PlatingFood& held, PlatingFood* below, float belowTop);
+    // The line and the dot: shown (collapsed, the dot clear) as a food is taken, following the
+    // landing point each step, hidden as it is let go.
+    void ShowLandingGuides(const PlatingFood& held);
+    void StepLandingGuides(const PlatingFood& held, const engine::Vector3& landing, float dt);
+    void HideLandingGuides();
+    bool HidesFromView(const engine::Ray& ray, float distance, const PlatingFood& held) const;
     // The ring and the rotation guide go with the finger that held the food.
     void HideGuides();
 
@@ -190,6 +221,12 @@ private:
     // The food last hovered (compared, never used) and the cell whose warning played last.
     const PlatingFood* _lastHoveredFood = nullptr;
     int _lastRemovalCell = -1;
+    std::unique_ptr<LineGUI> _lineGui;
+    engine::Ref<engine::Material> _platingDotMaterial;
+    bool _platingDotTaken = false;
+    engine::Vector3 _platingDotInitScale{1.0f}, _linePosEndSmooth{0.0f}, _landingPoint{0.0f};
+    engine::Quaternion _platingDotInitRotation{1, 0, 0, 0};
+    float _lineGuiUvOffset = 0.0f, _smoothDotAlpha = 0.0f;
 };
 
 } // namespace Maroki

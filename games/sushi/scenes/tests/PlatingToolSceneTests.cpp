@@ -4,7 +4,9 @@
 // and a third does nothing; a stack holds five (a sixth pushes the bottom one back to the tray at
 // the end of the frame) and a plate fifty; the photo frames the plated foods. A held food shows a
 // selection ring and the rotation button, a second finger the rotation guide, and crossing empty
-// cells plays the plate's notes.
+// cells plays the plate's notes. The finger carries a held food over the plate (up the screen is
+// to the rows behind); a line runs from it to where it would land and a dot lies there, the food
+// below glows and one an over full stack would push out glows red.
 #include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
@@ -18,6 +20,7 @@
 #include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/plating/LineGUI.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
 
@@ -29,6 +32,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +105,22 @@ protected:
         Frames(10);
         FingerUp(to, 2);
     }
+    // Where a finger that took a food at `from` (the food then at `taken`) goes to hold it over
+    // `place`: the view's upright plane through the food is laid flat over the plate, so a place
+    // behind is as far up the screen (sideways the same).
+    Vector2 FingerOver(const Vector3& taken, Vector2 from, const Vector3& place) const {
+        Vector3 back = camera->transform()->forward();
+        back.y = 0.0f;
+        back = glm::normalize(back);
+        const Vector3 offset = place - taken;
+        const float behind = glm::dot(offset, back);
+        const Vector3 across = offset - back * behind - Vector3(0.0f, offset.y, 0.0f);
+        return ScreenOf(*camera, taken + across + Vector3(0.0f, behind, 0.0f)) + (from - ScreenOf(*camera, taken));
+    }
+    Vector3 CellAt(int cell) const {
+        Grid().RefreshWorldPositions();
+        return Grid().cells[static_cast<size_t>(cell)].worldPosition;
+    }
     bool Listed(const PlatingFood* food) const {
         const auto& all = tool->GetPlatingFoods();
         return std::any_of(all.begin(), all.end(), [food](const Ref<PlatingFood>& f) { return f.get() == food; });
@@ -152,7 +172,7 @@ TEST_F(PlatingToolSceneTest, AFingerLiftsAPlatedFoodAndLetsItLandInACellOrOnTheF
         ASSERT_EQ(CellOf(food), c.from);
         Frames(5);
         const Vector2 from = OnScreen(*food);
-        const Vector2 to = c.occupiedTo ? OnScreen(*there) : OnScreen(c.to);
+        const Vector2 to = FingerOver(food->transform()->position(), from, CellAt(c.to));
         FingerDown(from);
         ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0)) << "the finger holds it";
         EXPECT_EQ(CellOf(food), -1) << "off the plate";
@@ -181,6 +201,248 @@ TEST_F(PlatingToolSceneTest, AFingerLiftsAPlatedFoodAndLetsItLandInACellOrOnTheF
         for (const auto& f : std::vector<Ref<PlatingFood>>{food, there})
             if (f) foods->DestroyFoodInstance(f->foodInstance, true);
         Frames(2);
+    }
+}
+
+TEST_F(PlatingToolSceneTest, AFoodSlidUpOrDownTheScreenIsCarriedOverThePlateToAnotherRow) {
+    ASSERT_GE(Grid().rows, 2);
+    const int back = Grid().columns * (Grid().rows - 1);
+    struct Case {
+        const char* what;
+        int from, to; // cells
+    };
+    const Case cases[] = {
+        {"up the screen: to the row behind", 0, back},
+        {"down the screen: to the row in front", back + 1, 1},
+        {"up and across", 2, back},
+    };
+    tray->Close(false, false);
+    Frames(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(Grid().GetRow(c.from), Grid().GetRow(c.to));
+        auto food = DropOn(c.from);
+        ASSERT_TRUE(food);
+        ASSERT_EQ(CellOf(food), c.from);
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0));
+        const Vector2 from = OnScreen(*food);
+        const Vector3 taken = food->transform()->position();
+        const Vector2 to = FingerOver(taken, from, CellAt(c.to));
+        EXPECT_EQ(to.y > from.y, Grid().GetRow(c.to) < Grid().GetRow(c.from)) << "the rows behind are up the screen";
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0)) << "the finger holds it";
+        FingerSlide(from, to, 10, 2);
+        Frames(20);
+        // Held over the cell under the finger, above the plate, not raised up the view.
+        Grid().RefreshWorldPositions();
+        const Vector3 cell = Grid().cells[static_cast<size_t>(c.to)].worldPosition;
+        const Vector3 held = food->transform()->position();
+        EXPECT_LT(glm::length(Vector2(held.x - cell.x, held.z - cell.z)), Grid().spacing * 0.5f)
+            << "over the cell under the finger";
+        const float plateY = Grid().gridTransform->position().y;
+        EXPECT_GT(held.y, plateY + 0.1f) << "above the plate";
+        EXPECT_LE(held.y, plateY + 1.0f + 1e-3f) << "no higher than the table lets it";
+        FingerUp(to, 2);
+        EXPECT_FALSE(tool->HeldFood());
+        EXPECT_EQ(CellOf(food), c.to) << "landed in the other row";
+        foods->DestroyFoodInstance(food->foodInstance, true);
+        Frames(2);
+    }
+}
+
+TEST_F(PlatingToolSceneTest, AHeldFoodShowsALineAndADotWhereItWouldLandAndTheFoodBelowGlows) {
+    tray->Close(false, false);
+    auto food = DropOn(0);
+    auto there = DropOn(5, FoodType::SALMON);
+    ASSERT_TRUE(food && there);
+    ASSERT_TRUE(tool->platingDotGui && tool->lineGuiMaterial) << "the scene gives the landing guides";
+    auto dot = tool->platingDotGui->transform();
+    auto dotRenderer = tool->platingDotGui->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(dotRenderer);
+    const auto dotMaterial = dotRenderer->sharedMaterial();
+    const Vector3 dotScale = dot->localScale();
+    EXPECT_FALSE(dotRenderer->enabled()) << "no dot before a food is held";
+    ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping() && !there->IsJumping(); }, 3.0));
+    const float plateY = Grid().gridTransform->position().y;
+
+    const Vector2 from = OnScreen(*food);
+    const Vector3 taken = food->transform()->position();
+    FingerDown(from);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    ASSERT_TRUE(tool->LandingLine());
+    EXPECT_TRUE(dotRenderer->enabled());
+    EXPECT_FLOAT_EQ(dotMaterial->GetFloat("_Alpha"), 0.0f) << "clear while the finger may be a tap";
+
+    struct Case {
+        const char* what;
+        int cell;    // over this cell
+        bool onFood; // a plated food stands there
+    };
+    const Case cases[] = {{"over an empty cell: down to the cell", 2, false},
+                          {"over a plated food: down to its top", 5, true}};
+    Vector2 at = from;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector2 to = FingerOver(taken, from, CellAt(c.cell));
+        FingerSlide(at, to, 8, 2);
+        at = to;
+        Frames(25);
+        Grid().RefreshWorldPositions();
+        const Vector3 cell = Grid().cells[static_cast<size_t>(c.cell)].worldPosition;
+        const Vector3 landing = tool->LandingPoint();
+        EXPECT_LT(glm::length(Vector2(landing.x - cell.x, landing.z - cell.z)), Grid().spacing * 0.5f);
+        if (c.onFood) {
+            const engine::Bounds look = there->renderer->bounds();
+            EXPECT_NEAR(landing.y, look.center.y + look.extents.y, 0.02f) << "on the top of the food below";
+            EXPECT_TRUE(there->IsHighlighting()) << "the food below glows";
+            EXPECT_TRUE(FramesUntil([&] { return there->HighlightAmount() > 0.1f; }, 1.0));
+            EXPECT_FALSE(there->IsRemovalHighlighting()) << "a stack of one takes another";
+        } else {
+            EXPECT_NEAR(landing.y, plateY, 1e-3f) << "on the plate";
+            EXPECT_FALSE(there->IsHighlighting());
+        }
+        // The line runs from the food down to the landing point; the dot lies there, breathing.
+        const LineGUI* line = tool->LandingLine();
+        EXPECT_TRUE(line->IsEnabled());
+        const auto& v = line->vertices();
+        const Vector3 held = food->transform()->position();
+        EXPECT_LT(glm::distance((v[0] + v[1]) * 0.5f, held), 0.05f) << "from the food";
+        EXPECT_LT(glm::distance((v[2] + v[3]) * 0.5f, landing), 0.02f) << "to where it would land";
+        EXPECT_NEAR(glm::distance(v[0], v[1]), PlatingTool::kLineGuiWidth, 1e-4f);
+        EXPECT_LT(glm::distance(dot->position(), landing), 0.02f);
+        EXPECT_NEAR(dot->localScale().x, dotScale.x, 0.05f);
+        const float alpha = dotMaterial->GetFloat("_Alpha");
+        EXPECT_FLOAT_EQ(alpha, tool->PlatingDotAlpha());
+        EXPECT_GE(alpha, PlatingTool::kDotAlphaHidden - 0.02f);
+        EXPECT_LE(alpha, PlatingTool::kDotAlphaSeen + 1e-4f);
+    }
+    FingerUp(at, 2);
+    EXPECT_FALSE(tool->HeldFood());
+    EXPECT_FALSE(tool->LandingLine()->IsEnabled()) << "the line goes with the finger";
+    for (const auto& p : tool->LandingLine()->vertices()) EXPECT_EQ(p, Vector3(0.0f));
+    EXPECT_FALSE(dotRenderer->enabled()) << "and the dot";
+    // The glow outlasts the hover by a tenth of a second, then fades at one unit a second.
+    ASSERT_TRUE(FramesUntil([&] { return !there->IsHighlighting(); }, 1.0));
+    EXPECT_TRUE(FramesUntil([&] { return there->HighlightAmount() == 0.0f; }, 1.5));
+}
+
+TEST_F(PlatingToolSceneTest, TheLandingDotFadesWhereAPlatedFoodStandsBetweenTheViewAndIt) {
+    tray->Close(false, false);
+    // A stack in the front row, the held food taken from the other side of that row.
+    for (int i = 0; i < 3; ++i) {
+        auto plated = DropOn(3);
+        ASSERT_EQ(CellOf(plated), 3);
+    }
+    auto food = DropOn(5, FoodType::SALMON);
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0));
+    ASSERT_GT(Grid().GetRow(3), Grid().GetRow(0));
+    const Vector2 from = OnScreen(*food);
+    const Vector3 taken = food->transform()->position();
+    FingerDown(from);
+    ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+    struct Case {
+        const char* what;
+        int cell;
+        float alpha;
+    };
+    const Case cases[] = {{"behind the stack: faint", 0, PlatingTool::kDotAlphaHidden},
+                          {"in plain view", 2, PlatingTool::kDotAlphaSeen}};
+    Vector2 at = from;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector2 to = FingerOver(taken, from, CellAt(c.cell));
+        FingerSlide(at, to, 8, 2);
+        at = to;
+        Frames(40);
+        EXPECT_NEAR(tool->PlatingDotAlpha(), c.alpha, 0.01f);
+    }
+    FingerUp(at, 2);
+}
+
+TEST_F(PlatingToolSceneTest, HoveringOverAStackThatWouldOverflowMakesItsBottomFoodGlowRed) {
+    tray->Close(false, false);
+    struct Case {
+        const char* what;
+        int stacked;
+        bool pushed; // landing there would push the bottom one out
+    };
+    const Case cases[] = {{"four: room for one more", 4, false}, {"five: the bottom one would go", 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<PlatingFood>> stack;
+        for (int i = 0; i < c.stacked; ++i) {
+            auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+            auto plated = foods->CreatePlatingFood(instance, false);
+            ASSERT_TRUE(plated);
+            ASSERT_TRUE(Grid().PutOnStack(3, plated->gameObject()));
+            tool->AddToPlate(*plated);
+            stack.push_back(plated);
+        }
+        auto food = DropOn(2, FoodType::SALMON);
+        ASSERT_TRUE(food);
+        ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0));
+        const Vector2 from = OnScreen(*food);
+        const Vector2 to = FingerOver(food->transform()->position(), from, CellAt(3));
+        FingerDown(from);
+        ASSERT_TRUE(FramesUntil([&] { return tool->HeldFood() == food.get(); }, 2.0));
+        FingerSlide(from, to, 8, 2);
+        Frames(20);
+        EXPECT_TRUE(stack.back()->IsHighlighting()) << "the top food below glows";
+        EXPECT_EQ(stack.front()->IsRemovalHighlighting(), c.pushed);
+        for (size_t i = 1; i < stack.size(); ++i) EXPECT_FALSE(stack[i]->IsRemovalHighlighting()) << i;
+        if (c.pushed) {
+            EXPECT_TRUE(FramesUntil([&] { return stack.front()->RemovalHighlightAmount() > 0.1f; }, 1.0));
+        }
+        // Taken back off the stack: the warning passes.
+        FingerSlide(to, from, 8, 2);
+        EXPECT_TRUE(FramesUntil([&] { return !stack.front()->IsRemovalHighlighting(); }, 1.0));
+        FingerUp(from, 2);
+        for (const auto& i : std::vector(foods->instances())) foods->DestroyFoodInstance(i, true);
+        Frames(2);
+    }
+}
+
+TEST_F(PlatingToolSceneTest, AStackHopsInAWaveOfShrinkingHopsThatRiseQuicklyAndFallSoftly) {
+    std::vector<Ref<PlatingFood>> stack;
+    for (int i = 0; i < 3; ++i) stack.push_back(DropOn(1));
+    ASSERT_EQ(StackOf(1).size(), 3u);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return std::none_of(stack.begin(), stack.end(), [](const auto& f) { return f->IsJumping(); }); }, 3.0));
+    tool->JumpUpCellStack(1);
+    // Each food's hop, frame by frame: its height, the frame it started, peaked and ended.
+    struct Hop {
+        float peak = 0.0f;
+        int start = -1, peakAt = -1, end = -1;
+    };
+    std::vector<Hop> hops(stack.size());
+    for (int frame = 0;
+         frame < 240 && std::any_of(stack.begin(), stack.end(), [](const auto& f) { return f->IsJumping(); });
+         ++frame) {
+        Frames(1);
+        for (size_t i = 0; i < stack.size(); ++i) {
+            const float h = stack[i]->JumpHeight();
+            Hop& hop = hops[i];
+            if (h > 0.0f && hop.start < 0) hop.start = frame;
+            if (h > hop.peak) hop.peak = h, hop.peakAt = frame;
+            if (hop.start >= 0 && hop.end < 0 && !stack[i]->IsJumping()) hop.end = frame;
+        }
+    }
+    for (size_t i = 0; i < stack.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Hop& hop = hops[i];
+        ASSERT_GE(hop.start, 0);
+        ASSERT_GT(hop.end, hop.peakAt);
+        // Down to half at the top of the stack.
+        const float share = static_cast<float>(i) / static_cast<float>(stack.size());
+        EXPECT_NEAR(hop.peak, PlatingTool::kStackHop * (1.0f - 0.5f * share), 0.01f);
+        // Up in about a third of the hop, down over the rest (a half sine would peak half way).
+        const float rise = static_cast<float>(hop.peakAt - hop.start + 1) / static_cast<float>(hop.end - hop.start);
+        EXPECT_GT(rise, 0.25f);
+        EXPECT_LT(rise, 0.45f);
+        if (i > 0) {
+            EXPECT_GT(hop.start, hops[i - 1].start) << "higher foods hop later";
+        }
     }
 }
 

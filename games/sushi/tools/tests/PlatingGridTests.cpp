@@ -1,13 +1,19 @@
 // The plate's food grid on real objects: stacks build bottom first with each food hanging below the
 // one under it, the nearest non-empty cell gives its stack (an equally near later cell does not
-// win), a new grid takes over the old one's stacks, and the landing bounce's strength is clamped.
+// win), a new grid takes over the old one's stacks, the cell a plated food was seated in answers
+// where it is for as long as its stack holds it, and the landing bounce's strength is clamped.
 #include "games/sushi/tools/PlatingGrid.h"
+
+#include "games/sushi/food/PlatingFood.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -63,6 +69,44 @@ TEST_F(PlatingGridTest, StacksHangBottomFirstAndTheNearestCellGivesItsStackOnce)
         EXPECT_EQ(*got, k.want) << k.what;
     }
     EXPECT_EQ(grid->GridCellsWithFoodCount(), 0);
+}
+
+TEST_F(PlatingGridTest, APlatedFoodsSeatedCellAnswersOnlyWhileItsStackHoldsIt) {
+    auto grid = MakeGrid({0, 0, 0});
+    auto other = MakeGrid({5, 0, 0});
+    std::vector<Ref<PlatingFood>> foods;
+    for (const char* name : {"a", "b", "c"}) foods.push_back(Food(name)->AddComponent<PlatingFood>());
+    ASSERT_TRUE(grid->AddFood(4, foods[0]->gameObject()));
+    ASSERT_TRUE(grid->AddFood(4, foods[1]->gameObject()));
+    ASSERT_TRUE(grid->AddFood(1, foods[2]->gameObject()));
+    EXPECT_EQ(foods[0]->gridCell, 4) << "kept as the grid seats it";
+    EXPECT_EQ(foods[2]->gridCell, 1);
+    // Each step changes the stacks; the answer from the kept cell always matches a walk of every cell.
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"seated", [] {}},
+        {"a stack moved to another cell by hand (no seat)",
+         [&] {
+             grid->cells[2].stack = std::move(grid->cells[4].stack);
+             grid->cells[4].stack.clear();
+         }},
+        {"the top food lifted", [&] { grid->LiftFood(foods[1]->gameObject()); }},
+        {"the stacks taken over by another grid", [&] { other->TransferFoodFromGrid(*grid); }},
+        {"put back on the first grid", [&] { grid->AddFood(5, foods[1]->gameObject()); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        for (const auto& f : foods)
+            for (const auto* g : {grid.get(), other.get()})
+                EXPECT_EQ(g->CellOf(*f), g->CellOf(f->gameObject().get())) << f->gameObject()->name();
+    }
+    EXPECT_EQ(grid->CellOf(*foods[1]), 5);
+    EXPECT_EQ(other->CellOf(*foods[0]), 2);
+    EXPECT_EQ(grid->CellOf(*foods[0]), -1) << "on the other grid now";
 }
 
 TEST_F(PlatingGridTest, ANewGridTakesTheOldGridsStacksCellByCell) {
