@@ -1602,11 +1602,10 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime = 0.0f;
         return false;
     }
-    // The open tray is in front of everything, where it takes fingers itself; the closed one, mostly
-    // below the view, is found a little above it, and gives way to a place there that takes foods.
-    const bool overTray = trayOpen
-                              ? tray->IsScreenPositionOverTray(touch.Position)
-                              : IsScreenPositionOverTray(touch.Position) && !(overFoodTarget && overFoodTarget(touch));
+    // The open tray is in front of everything; the closed one gives way to a place above it that
+    // takes foods.
+    const bool overTray =
+        IsScreenPositionOverTray(touch.Position) && (trayOpen || !(overFoodTarget && overFoodTarget(touch)));
     if (!overTray) d.leftTray = true;
     // Down the view, or slowly, over the tray: the food goes onto it, with the finger.
     const Vector2 step =
@@ -1616,15 +1615,7 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime += dt;
         if (d.overTrayTime > kTrayHoverTime || trayOpen) {
             tray->Open(true, false);
-            const STTouchRef finger = d.touch;
-            const auto instance = food.foodInstance;
-            if (!manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal, true)) return false;
-            // The drag goes on in the tray: the same finger holds the tray food, with no new pick-up
-            // (only where the tray itself takes the finger: nearer the view's bottom it is let go).
-            if (auto onTray = instance ? instance->trayFood.Lock() : nullptr;
-                onTray && finger && !finger->Ended() && tray->IsScreenPositionOverTray(finger->Position))
-                GrabTrayFood(*onTray, finger, true);
-            return true;
+            if (manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal, true)) return true;
         }
         return false;
     }
@@ -1912,11 +1903,10 @@ void FoodDraggerController::Tick() {
         }
         if (!d->touch || d->touch->Ended()) continue;
         auto* manager = FoodManager::Instance();
-        // Over a place that takes foods (a bench button) it comes out as well, to be let go there,
-        // unless the open tray lies in front of it.
+        // Over a place that takes foods (a bench button) it comes out as well, to be let go there.
         const bool out = manager && manager->tray &&
                          (!manager->tray->IsScreenPositionOverTray(d->touch->Position) ||
-                          (!manager->tray->isOpen && overFoodTarget && overFoodTarget(*d->touch)));
+                          (overFoodTarget && overFoodTarget(*d->touch)));
         if (out && PassTrayDragToScene(d)) continue;
         TickTrayDrag(*d, FrameTimes::Current().deltaTime);
     }

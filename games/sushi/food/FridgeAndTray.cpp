@@ -769,10 +769,9 @@ void TrayManager::Tick() {
             if (!touch || touch->Ended() || !IsScreenPositionOverTray(touch->Position) ||
                 !ScreenToPlatesPoint(touch->Position, p))
                 continue;
-            // Over the open tray the finger will hold it as a tray food: the plate it would land on
-            // from there.
             const auto& instance = dragger->draggedFoodInstance;
-            hoverPlate = GetClosestPlate(p, std::numeric_limits<float>::max(), nullptr, false, kAnyTrayPlate);
+            hoverPlate = GetClosestPlate(p, kPileReach * kPileReach, instance ? instance->blueprint.get() : nullptr,
+                                         true, TrayPlateMask(TrayPlateType::Normal));
             hoverFood = instance ? instance->trayFood.Lock().get() : nullptr;
             hoverTouch = touch;
             break;

@@ -215,27 +215,9 @@ TEST_F(TableFoodSceneTest, AFoodBroughtDownOverTheTrayGoesOntoItWhileTheFingerIs
     EXPECT_EQ(foods->trayFoods[0], instance);
     EXPECT_TRUE(tray->isOpen);
     EXPECT_TRUE(foods->draggers->draggers().empty());
-    // The drag goes on in the tray: the same finger holds the tray food and carries it along.
-    ASSERT_EQ(foods->draggers->trayDraggers().size(), 1u) << "the finger holds it on the tray";
-    auto onTray = instance->trayFood.Lock();
-    ASSERT_TRUE(onTray);
-    EXPECT_EQ(foods->draggers->trayDraggers()[0]->trayFood.Lock(), onTray);
-    EXPECT_TRUE(foods->draggers->trayDraggers()[0]->isPassedTouched) << "handed over, not picked up again";
-    EXPECT_TRUE(onTray->dragged);
-    EXPECT_EQ(onTray->trayPlate, nullptr) << "in the finger, not on a plate";
-    const Vector3 row1 = tray->trayCamera->WorldToScreenPoint(tray->SpotWorldPosition(1));
-    const Vector2 along{row1.x, std::max(row1.y, 4.0f)};
-    ASSERT_TRUE(tray->IsScreenPositionOverTray(along));
-    FingerSlide(down, along, 6, 2);
-    Frames(40);
-    engine::Vector3 finger;
-    ASSERT_TRUE(tray->ScreenToPlatesPoint(along, finger));
-    EXPECT_NEAR(onTray->transform()->localPosition().x, finger.x, 0.05f) << "it follows the finger along the tray";
-    FingerUp(along, 4);
+    FingerUp(down, 4);
     EXPECT_EQ(foods->trayFoods.size(), 1u) << "the lift takes nothing back";
     EXPECT_TRUE(foods->sceneFoods.empty());
-    EXPECT_TRUE(foods->draggers->trayDraggers().empty());
-    EXPECT_TRUE(onTray->trayPlate) << "let go, it lands on a plate";
 }
 
 class TableFoodOnAWideScreenTest : public TableFoodSceneTest {
