@@ -72,6 +72,15 @@ engine::Vector3 STTouch::ScreenPositionAtDepth(float depth) const {
     return cam ? ScreenPositionAtDepth(*cam, depth) : engine::Vector3(0.0f);
 }
 
+engine::Vector3 STTouch::ScreenPositionAtZ(float z, const engine::Camera& camera) const {
+    return ScreenPositionAtDepth(camera, camera.transform()->position().z - z);
+}
+
+engine::Vector3 STTouch::ScreenPositionAtZ(float z) const {
+    auto cam = DispatcherCamera();
+    return cam ? ScreenPositionAtZ(z, *cam) : engine::Vector3(0.0f);
+}
+
 engine::Ray STTouch::ToRay() const {
     auto cam = DispatcherCamera();
     if (!cam) return engine::Ray();

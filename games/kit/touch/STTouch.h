@@ -85,6 +85,11 @@ public:
     // Position in density-independent units (dpi / 160); Position itself on a screen reporting no dpi.
     engine::Vector2 DIPos() const;
     engine::Vector3 ScreenPositionAtDepth(const engine::Camera& camera, float depth) const;
+    // The camera's world point of Position at depth (the camera's world z - z): on the plane z = z
+    // for a camera looking straight down -z, whatever its projection.
+    engine::Vector3 ScreenPositionAtZ(float z, const engine::Camera& camera) const;
+    // With the dispatcher's MainCamera (the zero vector without one).
+    engine::Vector3 ScreenPositionAtZ(float z) const;
     // With the dispatcher's MainCamera (the zero vector without one).
     engine::Vector3 ScreenPositionAtDepth(float depth) const;
     // The ray from the dispatcher's MainCamera through Position.

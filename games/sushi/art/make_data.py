@@ -449,6 +449,16 @@ COUNTER_CURVES.update({
     # A food strayed past the mat's end is pushed back the harder the farther it strayed (the force
     # by the distance its centre is out, the food's mass being its area, a few tenths).
     ('rollTool', 'ingredientLimitForce'): lambda: curve([(0, 1), (0.3, 4), (1, 8)], 'linear'),
+    # A food taken up off the mat rises over the lift's time (1 on the curves' clock) with a little
+    # overshoot and stays up; its tip comes in a touch late and settles; its look swings by its
+    # speed (units a second), up to 20 degrees for a quick drag.
+    ('rollTool', 'ingredientPickUpCurve'): lambda: curve([(0, 0), (0.6, 1.08), (1, 1), (2, 1)]),
+    ('rollTool', 'ingredientPickUpRotaitonCurve'): lambda: curve([(0, 0), (0.3, 0.2), (0.8, 1.1), (1.2, 1), (2, 1)]),
+    ('rollTool', 'ingredientRotationFromSpeed'): lambda: curve([(0, 0), (4, 20)], 'linear'),
+    # A food let go where the station fakes depth settles from the height it was held at down onto
+    # the station's plane, and its look turns back upright, over its first 0.3 s (1 on the clock).
+    ('depthFakePhysics', 'fallCurve'): lambda: ease(1, 0, 1.0),
+    ('depthFakePhysics', 'fallRotationBackLerp'): lambda: ease(0, 1, 1.0),
 })
 
 

@@ -1397,7 +1397,7 @@ bool FoodDraggerController::TouchHasFoodDragger(const STTouch& touch) const {
 std::shared_ptr<SceneFoodDragger> FoodDraggerController::GetDragger(const SceneFoodDragger* madeFrom) {
     for (const auto& d : _pool)
         if (d->isAvailable && d->madeFrom == madeFrom) return d;
-    auto made = std::make_shared<SceneFoodDragger>();
+    auto made = madeFrom ? madeFrom->MakeLike() : std::make_shared<SceneFoodDragger>();
     made->madeFrom = madeFrom;
     _pool.push_back(made);
     return made;
@@ -1465,6 +1465,7 @@ SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touc
     }
     food.dragger = dragger.get();
     _draggers.push_back(dragger);
+    dragger->GrabFood(food, finger);
     return dragger.get();
 }
 
@@ -1495,7 +1496,10 @@ void FoodDraggerController::StopPassingThrough(SceneFoodDragger& dragger, Food* 
     if (!food || !food->body) return;
     food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
     // Held from where it is now: at its centre.
-    if (dragger.touch) dragger.targetJoint = HoldByJoint(*food, {0.0f, 0.0f}, TouchToPos(*dragger.touch));
+    if (!dragger.touch) return;
+    const Vector3 finger = TouchToPos(*dragger.touch);
+    dragger.targetJoint = HoldByJoint(*food, {0.0f, 0.0f}, finger);
+    dragger.GrabFood(*food, finger);
 }
 
 void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dragger, bool byFinger) {
@@ -1522,6 +1526,7 @@ void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dra
     keep->isAvailable = true;
     if (!food) return;
     if (food->dragger == keep.get()) food->dragger = nullptr;
+    keep->ReleaseFood(*food, byFinger);
     if (food->foodInstance) food->foodInstance->lastInteractionTime = FrameTimes::Current().time;
     if (food->body) {
         Vector2 v = food->body->velocity();
@@ -1885,8 +1890,8 @@ void FoodDraggerController::FixedTick() {
             d->targetJoint->SetAnchor(anchor);
             d->isLerping = glm::dot(anchor, anchor) > 0.01f;
         }
-        const Vector3 finger = TouchToPos(*d->touch);
-        if (std::isfinite(finger.x) && std::isfinite(finger.y)) d->targetJoint->SetTarget({finger.x, finger.y});
+        const Vector3 target = d->OnTouchFixedUpdate(*food, TouchToPos(*d->touch));
+        if (std::isfinite(target.x) && std::isfinite(target.y)) d->targetJoint->SetTarget({target.x, target.y});
         food->body->WakeUp();
     }
 }
@@ -1933,6 +1938,7 @@ void FoodDraggerController::Tick() {
         const STTouchRef touch = d->touch; // the rules may let the food go
         if (HoverRules(*d, *food, *touch) || d->touch != touch) continue;
         if (!touch->Tapped()) food->ResetTapCount();
+        d->Update(*food, FrameTimes::Current().deltaTime);
     }
 }
 

@@ -393,8 +393,28 @@ private:
 // A dragger: binds one table food to the finger that holds it, through a target joint on the
 // food's body, so the food keeps colliding as it follows. Pooled by the controller: a released
 // one waits, available, for the next drag. The stations name the template theirs are made from.
+//
+// A station's own dragger derives from it and adds to the plain joint drag through the hooks below;
+// the controller makes the pool's draggers of a station's template with MakeLike.
 class GAMES_SUSHI_API SceneFoodDragger {
 public:
+    SceneFoodDragger() = default;
+    SceneFoodDragger(const SceneFoodDragger&) = default;
+    SceneFoodDragger& operator=(const SceneFoodDragger&) = default;
+    virtual ~SceneFoodDragger() = default;
+
+    // A fresh dragger of this one's kind and settings, holding nothing.
+    virtual std::shared_ptr<SceneFoodDragger> MakeLike() const { return std::make_shared<SceneFoodDragger>(); }
+    // After the controller took the food on its joint; `finger` is the finger's point on the
+    // station's food plane (also when a food carried up from the tray is held by its joint again).
+    virtual void GrabFood(Food&, engine::Vector3 /*finger*/) {}
+    // Each fixed step: where the joint pulls the food, given the finger's point.
+    virtual engine::Vector3 OnTouchFixedUpdate(Food&, engine::Vector3 finger) { return finger; }
+    // Each frame while it holds the food, after the controller's own step.
+    virtual void Update(Food&, float /*deltaTime*/) {}
+    // As the food is let go (by the finger that held it, or by the game).
+    virtual void ReleaseFood(Food&, bool /*isIntentionalReleaseByPlayer*/) {}
+
     engine::WeakRef<Food> food;
     std::shared_ptr<FoodInstance> draggedFoodInstance;
     GamesKit::Zuduze::STTouchRef touch;

@@ -88,7 +88,7 @@ void FrameTimes::Publish(const FrameTimes& times) { PublishedTimes() = times; }
 void SubComponent::print(std::string_view message) const { engine::Debug::Log(message); }
 
 engine::Vector3 TouchableSubComponent::TouchToPosition(const GamesKit::Zuduze::STTouch& touch) const {
-    return GamesKit::Zuduze::STTouch::PositionAtZ(engine::Vector3(touch.Position.x, touch.Position.y, 0.0f), 0.0f);
+    return touch.ScreenPositionAtZ(0.0f);
 }
 
 // --- registry ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/RollToolPhysics2DFoodDragger.h"
 #include "games/sushi/tools/RollingArea.h"
 #include "games/sushi/tools/RollingAudioController.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
@@ -374,6 +375,12 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     tool->sheetDispenser = area->sheetDispenser;
     tool->riceButton = area->riceButton;
     area->sheetDispenser->isRollMatCurrent = [s = &stations] { return s->type() == StationType::RollMat; };
+    // The mat's foods are dragged by its own dragger: lifted off the mat, tipping and swinging, and
+    // kept on the mat's food area.
+    auto dragger = std::make_shared<RollToolPhysics2DFoodDragger>();
+    dragger->toolManager = &tools;
+    dragger->curves = &tool->GetRollToolCurves();
+    station->foodDraggerTemplate = dragger;
     return area.get();
 }
 

@@ -323,18 +323,7 @@ void StationManager::OnTouch(const STTouchList& touches) {
     if (_touch) {
         auto touch = _touch;
         if (touch->State == STTouchState::Hold) {
-            if (_waitingToPassTouchToTool) {
-                if (stationDragging->IsDragging()) {
-                    _waitingToPassTouchToTool = false;
-                } else if (hooks.toolWantsTouchFromStation && hooks.toolWantsTouchFromStation(*touch)) {
-                    // The selected tool takes the press; the view stays.
-                    if (hooks.passTouchToTool) hooks.passTouchToTool(touch);
-                    stationDragging->PassedTouchToStation();
-                    _touch.reset();
-                    _waitingToPassTouchToTool = false;
-                    return;
-                }
-            }
+            if (_waitingToPassTouchToTool && UpdateWaitToPassTouchToTool(touch)) return;
             stationDragging->OnTouchUpdate(*touch);
         } else {
             _touch.reset();
@@ -372,6 +361,22 @@ void StationManager::FollowPress(const GamesKit::Zuduze::STTouchRef& touch, bool
 void StationManager::PassTouchFromStation(const GamesKit::Zuduze::STTouchRef& touch) {
     if (_touch || !touch) return;
     FollowPress(touch, false);
+}
+
+bool StationManager::UpdateWaitToPassTouchToTool(const GamesKit::Zuduze::STTouchRef& touch) {
+    if (!touch) return false;
+    if (stationDragging->IsDragging()) {
+        _waitingToPassTouchToTool = false;
+        return false;
+    }
+    // Not wanted yet: asked again next frame.
+    if (!hooks.toolWantsTouchFromStation || !hooks.toolWantsTouchFromStation(*touch)) return false;
+    // The selected tool takes the press; the view stays.
+    if (hooks.passTouchToTool) hooks.passTouchToTool(touch);
+    stationDragging->PassedTouchToStation();
+    _touch.reset();
+    _waitingToPassTouchToTool = false;
+    return true;
 }
 
 void StationManager::StopWaitToPassTouchToTool() {

@@ -108,7 +108,12 @@ public:
     // A dragged food held at the border: a step towards its side, at most once per 0.2 s.
     void SelectStationFromHoveringTouch(const GamesKit::Zuduze::STTouch& touch, float speedFactor);
     void PassTouchFromStation(const GamesKit::Zuduze::STTouchRef& touch);
+    // A press followed on the station waits, while held, to see whether the selected tool wants it
+    // (the view not being dragged meanwhile): true when it was handed to the tool, the view staying.
+    bool UpdateWaitToPassTouchToTool(const GamesKit::Zuduze::STTouchRef& touch);
+    void StartWaitToPassTouchToTool() { _waitingToPassTouchToTool = true; }
     void StopWaitToPassTouchToTool();
+    bool IsWaitingToPassTouchToTool() const { return _waitingToPassTouchToTool; }
 
     void SetStationSetup();
     // Refused (logged) for a type no station carries; nothing while transitioning or locked.

@@ -138,5 +138,41 @@ TEST_F(ZuduzeTouchHelpers, PointsOnPlanesAreWhereTheRayMeetsThemBehindTheCameraT
     EXPECT_EQ(DedozaZazad::ScreenPositionAtZPerspective({10, 10, 0}, 0.0f), engine::Vector3(0.0f));
 }
 
+TEST_F(ZuduzeTouchHelpers, APointAtZIsOnThatPlaneForACameraLookingDownMinusZ) {
+    auto st = MakeDispatcher(DedozaZazad::ProxyKind::None);
+    auto go = engine::GameObject::Create("Camera");
+    go->transform()->SetPositionAndRotation({1.0f, 2.0f, 10.0f}, engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    auto camera = go->AddComponent<engine::Camera>();
+    st->MainCamera = camera;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    struct Case {
+        const char* what;
+        engine::Vector2 screen;
+        float z;
+        bool orthographic;
+    };
+    const std::vector<Case> cases = {
+        {"the centre on z 0", {w * 0.5f, h * 0.5f}, 0.0f, false},
+        {"a corner on z 3", {0.0f, 0.0f}, 3.0f, false},
+        {"off centre on z -4", {w * 0.8f, h * 0.3f}, -4.0f, false},
+        {"off centre, orthographic", {w * 0.2f, h * 0.9f}, 1.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->SetOrthographic(c.orthographic);
+        STTouch t;
+        t.Position = c.screen;
+        const engine::Vector3 got = t.ScreenPositionAtZ(c.z);
+        EXPECT_NEAR(got.z, c.z, 1e-3f) << "on the plane z = " << c.z;
+        // The same point the finger's ray meets there, and the class-wide form's.
+        EXPECT_NEAR(glm::distance(got, t.IntersectPlane(engine::Plane({0, 0, 1}, {0, 0, c.z}))), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::distance(got, t.ScreenPositionAtZ(c.z, *camera)), 0.0f, 1e-6f);
+        EXPECT_NEAR(glm::distance(got, STTouch::PositionAtZ({c.screen.x, c.screen.y, 0.0f}, c.z)), 0.0f, 1e-4f);
+    }
+    st->MainCamera = nullptr;
+    STTouch t;
+    EXPECT_EQ(t.ScreenPositionAtZ(0.0f), engine::Vector3(0.0f)) << "nothing to look through";
+}
+
 } // namespace
 } // namespace GamesKit::Zuduze

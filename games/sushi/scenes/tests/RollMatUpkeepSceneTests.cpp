@@ -9,6 +9,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/scenes/tests/RollMatRollFixture.h"
+#include "games/sushi/tools/RollToolPhysics2DFoodDragger.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -125,6 +126,11 @@ TEST_F(RollMatUpkeepSceneTest, AFoodAFingerHoldsOffTheMatStaysInTheFingerAndGoes
     const engine::Vector2 at = Screen(food->renderer->bounds().center);
     FingerDown(at);
     ASSERT_TRUE(FramesUntil([&] { return food->HasDragger(); }, 2.0)) << "the finger takes the food";
+    // The mat's dragger would draw the food onto the mat (its own tests show it); without the roll
+    // tool to keep it there, the finger holds it where it is, off the mat.
+    auto* dragger = dynamic_cast<RollToolPhysics2DFoodDragger*>(food->dragger);
+    ASSERT_TRUE(dragger) << "the mat's own dragger";
+    dragger->toolManager = nullptr;
     PauseUpkeep(false);
     FingerMove(at + engine::Vector2(4.0f, 0.0f), 30);
     EXPECT_TRUE(OnTable(food.get())) << "held off the mat, it stays in the finger";
