@@ -16,6 +16,7 @@
 #include "games/sushi/tools/ShapeMachineHose.h"
 #include "games/sushi/tools/rolling/ConeRollShape.h"
 #include "games/sushi/tools/rolling/HiddenRollMaterial.h"
+#include "games/sushi/tools/rolling/HidingQuadMaterial.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -342,9 +343,11 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto touchBox = touchArea->AddComponent<engine::BoxCollider>();
     touchBox->SetSize({3.0f, 0.2f, 1.8f});
     area->touchCollider = touchBox;
-    // The hiding quad, in the mat's colour, off until a sheet lies on the mat.
+    // The hiding quad, off until a sheet lies on the mat. It draws only depth: the mat and the sheets
+    // drawn before it show through, and what lies behind it does not.
     auto quad =
         SceneBuilding::Box(areaGo, "RollHidingFoodQuad", kMatMiddle, {1.0f, 0.3f, 0.01f}, {0.55f, 0.8f, 0.45f, 1.0f});
+    quad->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(HidingQuadMaterial::Create());
     quad->SetActive(false);
     area->rollHidingFoodQuad = quad->transform();
     // The hidden roll, its renderer under the pivot's parent, with its own material clipped to the

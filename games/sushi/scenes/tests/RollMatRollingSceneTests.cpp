@@ -23,6 +23,8 @@
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 #include "games/sushi/tools/rolling/RollLayerObject.h"
 
+#include "games/kit/scene/SceneBuilding.h"
+
 #include "app/startup/tests/HeardSounds.h"
 
 #include "engine/audio/AudioTrace.h"
@@ -695,6 +697,81 @@ TEST_F(RollMatRollingSceneTest, ASheetPulledThenRiceHeldWhileItFliesRollsWithThe
         5.0);
     EXPECT_TRUE(shown) << "the roll shows " << seen.r << " " << seen.g << " " << seen.b << ", the nori is " << nori.r
                        << " " << nori.g << " " << nori.b;
+}
+
+// Midway through a roll the hiding quad lies grown over the mat. It draws no colour of its own: the
+// picture where it lies is the picture without it. What lies behind it (a bright piece standing for
+// a food going into the roll, between the quad and the mat) is kept out of the picture, and shows
+// when the quad is switched off.
+TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAndHidesWhatLiesBehindIt) {
+    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    auto quad = area->rollHidingFoodQuad;
+    ASSERT_TRUE(quad);
+    ASSERT_TRUE(FramesUntil([&] { return quad->gameObject()->activeSelf(); }, 2.0));
+    FingerDown(Screen(Mat(kEdgeStart)));
+    DragToRate(kEdgeStart, kAcross, 0.45f, 0.01f);
+    ASSERT_EQ(tool->status(), Status::Rolling);
+    ASSERT_GT(quad->localScale().y, 0.5f) << "grown";
+    auto renderer = quad->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->enabled());
+
+    // Points of the quad's face (its box spans half a unit by 0.15 each way before its scale).
+    const Vector3 local[] = {
+        {0.0f, 0.0f, 0.0f}, {0.4f, 0.1f, 0.0f}, {-0.4f, 0.1f, 0.0f}, {0.4f, -0.1f, 0.0f}, {-0.4f, -0.1f, 0.0f}};
+    const Vector3 eye = camera->transform()->position();
+    const auto seen = [&] {
+        std::vector<engine::Color> colours;
+        EXPECT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+        Frames(2);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!shot) return colours;
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        for (const Vector3& p : local) {
+            const Vector3 s = camera->WorldToScreenPoint(quad->TransformPoint(p));
+            colours.push_back(shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale)));
+        }
+        return colours;
+    };
+    const auto same = [](const engine::Color& a, const engine::Color& b, float tolerance) {
+        return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+               std::fabs(a.b - b.b) <= tolerance;
+    };
+    const std::vector<engine::Color> withQuad = seen();
+    renderer->SetEnabled(false);
+    const std::vector<engine::Color> withoutQuad = seen();
+    ASSERT_EQ(withQuad.size(), std::size(local));
+    ASSERT_EQ(withoutQuad.size(), std::size(local));
+    for (size_t i = 0; i < withQuad.size(); ++i)
+        EXPECT_TRUE(same(withQuad[i], withoutQuad[i], 2.5f / 255.0f))
+            << "point " << i << ": with the quad " << withQuad[i].r << " " << withQuad[i].g << " " << withQuad[i].b
+            << ", without it " << withoutQuad[i].r << " " << withoutQuad[i].g << " " << withoutQuad[i].b;
+
+    // A bright piece just behind the quad's middle, as the camera sees it.
+    const engine::Color magenta{1.0f, 0.0f, 1.0f, 1.0f};
+    const Vector3 middle = quad->position();
+    auto piece = GamesKit::SceneBuilding::Box(
+        quad->parent()->gameObject(), "BehindTheQuad",
+        quad->parent()->InverseTransformPoint(middle + glm::normalize(middle - eye) * 0.04f), {0.12f, 0.01f, 0.12f},
+        magenta);
+    struct Case {
+        const char* what;
+        bool quadOn;
+        bool pieceShows;
+    } cases[] = {{"the quad off", false, true}, {"the quad on", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->SetEnabled(c.quadOn);
+        const std::vector<engine::Color> colours = seen();
+        ASSERT_FALSE(colours.empty());
+        EXPECT_EQ(same(colours[0], magenta, 0.15f), c.pieceShows)
+            << colours[0].r << " " << colours[0].g << " " << colours[0].b;
+        if (!c.pieceShows) {
+            EXPECT_TRUE(same(colours[0], withQuad[0], 2.5f / 255.0f)) << "the mat as before";
+        }
+    }
+    engine::Object::Destroy(piece);
+    FingerUp(Screen(Mat(kEdgeStart)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
 }
 
 } // namespace
