@@ -659,6 +659,31 @@ FRYING_PAN_CURVES = {
 }
 
 
+# The shape machine's extruder body, authored: while the mouth swells or turns it sways about its
+# foot, a loop of one second (0.6 s for the swell) whose size and side follow how fast the mouth
+# changes (the sign-alternating parts); a mouth at rest leaves it at rest.
+def _sway(amount):
+    return curve([(0, 0), (0.25, amount), (0.75, -amount), (1, 0)])
+
+
+def _still():
+    return curve([(0, 0), (1, 0)], 'linear')
+
+
+EXTRUDER_BODY_CURVES = {
+    ('shapeMachine', 'bodyDueToScaleChangeTimeCurve'): lambda: curve([(0, 0), (0.6, 1)], 'linear', 'Loop', 'Loop'),
+    ('shapeMachine', 'bodyOffsetDueToScaleChangeCurve'): lambda: {
+        'x': _still(), 'y': _sway(0.03), 'z': _still(), 'alternateSignY': True},
+    ('shapeMachine', 'bodyRotationDueToScaleChangeCurve'): lambda: {
+        'x': _still(), 'y': _still(), 'z': _sway(3.0), 'alternateSignZ': True},
+    ('shapeMachine', 'bodyDueToTwistChangeTimeCurve'): lambda: curve([(0, 0), (1, 1)], 'linear', 'Loop', 'Loop'),
+    ('shapeMachine', 'bodyOffsetDueToTwistChangeCurve'): lambda: {
+        'x': _sway(0.02), 'y': _still(), 'z': _still(), 'alternateSignX': True},
+    ('shapeMachine', 'bodyRotationDueToTwistChangeCurve'): lambda: {
+        'x': _still(), 'y': _still(), 'z': _sway(5.0), 'alternateSignZ': True},
+}
+
+
 def hub_field(name, kind, group):
     if (group, name) in SHADOW_CURVES:
         return SHADOW_CURVES[(group, name)]()
@@ -666,6 +691,8 @@ def hub_field(name, kind, group):
         return GRAPHICS_LERP_CURVES[(group, name)]()
     if (group, name) in BOX_CURVES:
         return BOX_CURVES[(group, name)]()
+    if (group, name) in EXTRUDER_BODY_CURVES:
+        return EXTRUDER_BODY_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:
         return CONDIMENT_CURVES[(group, name)]()
     if group == 'fryingPan' and name in FRYING_PAN_CURVES:
