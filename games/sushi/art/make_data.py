@@ -670,17 +670,32 @@ def _still():
     return curve([(0, 0), (1, 0)], 'linear')
 
 
+def _axes(alternate='', **axes):
+    """Axis curves by name, each flagged whether it alternates in sign (the axes named in alternate)."""
+    value = dict(axes)
+    for a in axes:
+        value['alternateSign' + a.upper()] = a in alternate
+    return value
+
+
 EXTRUDER_BODY_CURVES = {
     ('shapeMachine', 'bodyDueToScaleChangeTimeCurve'): lambda: curve([(0, 0), (0.6, 1)], 'linear', 'Loop', 'Loop'),
-    ('shapeMachine', 'bodyOffsetDueToScaleChangeCurve'): lambda: {
-        'x': _still(), 'y': _sway(0.03), 'z': _still(), 'alternateSignY': True},
-    ('shapeMachine', 'bodyRotationDueToScaleChangeCurve'): lambda: {
-        'x': _still(), 'y': _still(), 'z': _sway(3.0), 'alternateSignZ': True},
+    ('shapeMachine', 'bodyOffsetDueToScaleChangeCurve'): lambda: _axes(
+        'y', x=_still(), y=_sway(0.03), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToScaleChangeCurve'): lambda: _axes(
+        'z', x=_still(), y=_still(), z=_sway(3.0)),
     ('shapeMachine', 'bodyDueToTwistChangeTimeCurve'): lambda: curve([(0, 0), (1, 1)], 'linear', 'Loop', 'Loop'),
-    ('shapeMachine', 'bodyOffsetDueToTwistChangeCurve'): lambda: {
-        'x': _sway(0.02), 'y': _still(), 'z': _still(), 'alternateSignX': True},
-    ('shapeMachine', 'bodyRotationDueToTwistChangeCurve'): lambda: {
-        'x': _still(), 'y': _still(), 'z': _sway(5.0), 'alternateSignZ': True},
+    ('shapeMachine', 'bodyOffsetDueToTwistChangeCurve'): lambda: _axes(
+        'x', x=_sway(0.02), y=_still(), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToTwistChangeCurve'): lambda: _axes(
+        'z', x=_still(), y=_still(), z=_sway(5.0)),
+    # The mouth squeezes in a half-second beat while the machine shapes (narrower across, longer
+    # along), and lets the last squeeze go in a quarter second once it stops.
+    ('shapeMachine', 'nozzleReactToFullShapeLoadTimeCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear', 'Loop', 'Loop'),
+    ('shapeMachine', 'nozzleReactToFullShapeLoadScaleCurve'): lambda: _axes(
+        x=curve([(0, 0), (0.5, -0.08), (1, 0)]), y=curve([(0, 0), (0.5, 0.12), (1, 0)])),
+    ('shapeMachine', 'nozzleReactToFullShapeReleaseTimeCurve'): lambda: curve([(0, 0), (0.25, 1)], 'linear'),
+    ('shapeMachine', 'nozzleReactToFullShapeReleaseScaleCurve'): lambda: _axes(x=ease(1, 0, 1.0), y=ease(1, 0, 1.0)),
 }
 
 

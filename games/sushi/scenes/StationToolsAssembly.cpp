@@ -271,6 +271,10 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
         body.twistChangeTimeCurve = c.bodyDueToTwistChangeTimeCurve;
         body.twistChangeOffsetCurve = c.bodyOffsetDueToTwistChangeCurve;
         body.twistChangeRotationCurve = c.bodyRotationDueToTwistChangeCurve;
+        mouth.loadTimeCurve = c.nozzleReactToFullShapeLoadTimeCurve;
+        mouth.loadScaleCurve = c.nozzleReactToFullShapeLoadScaleCurve;
+        mouth.releaseTimeCurve = c.nozzleReactToFullShapeReleaseTimeCurve;
+        mouth.releaseScaleCurve = c.nozzleReactToFullShapeReleaseScaleCurve;
     }
 }
 

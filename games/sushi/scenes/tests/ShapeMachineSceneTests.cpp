@@ -362,6 +362,42 @@ TEST_F(ShapeMachineSceneTest, TheMouthTurnsWithTheTwistSwellsWithTheGirthAndTheB
     FingerUp(finger, 2);
 }
 
+TEST_F(ShapeMachineSceneTest, TheMouthSqueezesWhileTheMachineShapesAndLetsGoAsItStops) {
+    ShapeMachineExtruder* face = tool->shapeMachineExtruder.get();
+    ASSERT_TRUE(face && face->atStation() && face->mouth.scaleGroup);
+    ShapeMachineExtruderMouth& mouth = face->mouth;
+    const Vector3 start = mouth.startScale();
+    // The mouth's size the girth alone gives it.
+    const auto plain = [&] {
+        return Vector3(start.x * mouth.scaleValue(), start.y * mouth.scaleValue(), start.z * mouth.scaleYValue());
+    };
+    const auto squeeze = [&] { return mouth.scaleGroup->localScale() - plain(); };
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    Frames(5);
+    EXPECT_FALSE(mouth.loading());
+    EXPECT_LT(glm::length(squeeze()), 1.0e-4f) << "at rest the mouth is as the girth makes it";
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return tool->IsShaping(); }, 2.0));
+    float narrowest = 0.0f, longest = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            narrowest = std::min(narrowest, squeeze().x);
+            longest = std::max(longest, squeeze().z);
+            return narrowest < -0.04f && longest > 0.06f;
+        },
+        2.0))
+        << "narrower across and longer along as it pushes the log out";
+    EXPECT_TRUE(mouth.loading());
+    EXPECT_GE(std::min(mouth.scaleGroup->localScale().x, mouth.scaleGroup->localScale().y),
+              ShapeMachineExtruderMouth::kLeastScale - 1.0e-4f);
+    FingerUp(OnBody(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return !tool->IsShaping(); }, 1.0));
+    EXPECT_TRUE(FramesUntil([&] { return mouth.releasing(); }, 0.5)) << "the shaping's end lets the squeeze go";
+    EXPECT_TRUE(FramesUntil([&] { return !mouth.releasing() && glm::length(squeeze()) < 1.0e-4f; }, 1.0))
+        << "and the mouth is back to its girth's size";
+}
+
 TEST_F(ShapeMachineSceneTest, TheBoxTakesAFoodByTheMiddleOfItsOutline) {
     const engine::Bounds box = machine->suctionBounds();
     struct Case {

@@ -36,6 +36,7 @@ void ShapeMachineExtruderMouth::Setup() {
     if (nozzleTransform) _nozzleStartPosition = nozzleTransform->localPosition();
     if (translationGroup) _startPosition = translationGroup->localPosition();
     if (screwTransform) _screwStartScale = screwTransform->localScale();
+    _loadTime = _releaseTime = -1.0f;
     _setUp = false;
 }
 
@@ -84,12 +85,29 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
         _scaleYAnimationSpeed = 0.0f;
     }
 
+    // The squeeze while shaping, and its fading once the shaping ends.
+    Vector3 squeeze{0.0f};
+    if (_loadTime < 0.0f && _releaseTime < 0.0f && tool.IsShaping()) _loadTime = 0.0f;
+    if (_loadTime >= 0.0f) {
+        _loadTime += frame;
+        _loadScale = loadScaleCurve.EvaluateXXY(loadTimeCurve.Evaluate(_loadTime));
+        squeeze = _loadScale;
+        if (!tool.IsShaping()) {
+            _loadTime = -1.0f;
+            _releaseTime = 0.0f;
+        }
+    } else if (_releaseTime >= 0.0f) {
+        _releaseTime += frame;
+        squeeze = _loadScale * releaseScaleCurve.EvaluateXXY(releaseTimeCurve.Evaluate(_releaseTime));
+        if (_releaseTime > releaseTimeCurve.length()) _releaseTime = -1.0f;
+    }
+
     // The mouth never narrows under its least scale across; the screw thickens with the girth.
     if (scaleGroup) {
         const float oldX = scaleGroup->localScale().x;
-        const Vector3 scale{std::max(_startScale.x * _scaleAnimationValue, kLeastScale),
-                            std::max(_startScale.y * _scaleAnimationValue, kLeastScale),
-                            _startScale.z * _scaleYAnimationValue};
+        const Vector3 scale{std::max(_startScale.x * _scaleAnimationValue + squeeze.x, kLeastScale),
+                            std::max(_startScale.y * _scaleAnimationValue + squeeze.y, kLeastScale),
+                            _startScale.z * _scaleYAnimationValue + squeeze.z};
         scaleGroup->SetLocalScale(scale);
         if (body && oldX != _scaleLerpedTarget * _startScale.x)
             body->ReactToScale(std::clamp((oldX - scale.x) / 0.1f, -1.0f, 1.0f));
@@ -119,8 +137,8 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
 }
 
 void ShapeMachineExtruderBody::Setup() {
-    _scale.duration = scaleChangeTimeCurve.length();
-    _twist.duration = twistChangeTimeCurve.length();
+    _scale = Reaction{};
+    _twist = Reaction{};
 }
 
 void ShapeMachineExtruderBody::ReactToScale(float velocity) {
@@ -137,10 +155,11 @@ bool ShapeMachineExtruderBody::Step(Reaction& r, const engine::AnimationCurve& t
                                     const Vector3AnimationCurve& offset, const Vector3AnimationCurve& rotation,
                                     Vector3& outOffset, Quaternion& outRotation) {
     const float dt = FrameTimes::Current().deltaTime;
+    const float duration = time.length();
     if (r.detector != r.lastDetector) {
         if (!r.detector) {
             // Let go: the reaction plays on from where its time curve stands to its end.
-            if (r.timer >= 0.0f && r.duration > 0.0f) r.timer = std::fmod(r.timer, r.duration);
+            if (r.timer >= 0.0f && duration > 0.0f) r.timer = std::fmod(r.timer, duration);
         } else if (r.timer < 0.0f) {
             r.timer = 0.0f;
         }
@@ -148,7 +167,7 @@ bool ShapeMachineExtruderBody::Step(Reaction& r, const engine::AnimationCurve& t
     bool ran = false;
     if (r.timer >= 0.0f) {
         r.timer += dt;
-        if (!r.detector && r.timer > r.duration) {
+        if (!r.detector && r.timer > duration) {
             r.timer = -1.0f;
         } else {
             ran = true;

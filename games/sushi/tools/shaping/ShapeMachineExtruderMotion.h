@@ -38,6 +38,12 @@ public:
     static constexpr float kTwistMaxSpeed = 12.0f;
     static constexpr float kLeastScale = 0.75f;
 
+    // While the tool shapes the mouth squeezes: the load's time curve (from the shaping's start)
+    // picks the squeeze added to its size, across twice and along; as the shaping ends the last
+    // squeeze fades by the release's curve over the release's time curve.
+    engine::AnimationCurve loadTimeCurve, releaseTimeCurve;
+    Vector2AnimationCurve loadScaleCurve, releaseScaleCurve;
+
     // The parts it moves (any may be missing: that part stays).
     engine::Ref<engine::Transform> nozzleTransform, screwTransform, rotationGroup, translationGroup, scaleGroup;
 
@@ -51,6 +57,8 @@ public:
     float twistValue() const { return _springTwistValue; }
     const engine::Vector3& startScale() const { return _startScale; }
     const engine::Quaternion& startRotation() const { return _startRotation; }
+    bool loading() const { return _loadTime >= 0.0f; }
+    bool releasing() const { return _releaseTime >= 0.0f; }
 
 private:
     bool _setUp = false;
@@ -60,6 +68,8 @@ private:
     float _scaleYAnimationValue = 1.0f, _scaleYAnimationSpeed = 0.0f;
     float _nozzleOffsetAnimationValue = 0.0f, _nozzleOffsetAnimationSpeed = 0.0f;
     float _springTwistValue = 0.5f, _springTwistSpeed = 0.0f;
+    float _loadTime = -1.0f, _releaseTime = -1.0f;
+    engine::Vector3 _loadScale{0.0f};
 };
 
 // The body's sway: while the mouth swells or turns (it tells the body how fast, -1..1, each frame)
@@ -83,7 +93,7 @@ public:
 
 private:
     struct Reaction {
-        float timer = -1.0f, duration = 0.0f, speed = 0.0f, target = 0.0f;
+        float timer = -1.0f, speed = 0.0f, target = 0.0f;
         bool detector = false, lastDetector = false;
     };
     // Advances one reaction; true when it ran this frame (its parts are then added).
