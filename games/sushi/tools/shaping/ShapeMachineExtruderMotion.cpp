@@ -16,7 +16,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float ClampToUnit(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // A control's value in 0..1 (none, or not a number: `fallback`).
 float ControlValue(const ShapePropertyInfo* info, float fallback) {
     if (!info || !std::isfinite(info->value)) return fallback;
@@ -45,7 +45,7 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
     const float dt = times.clampedSmoothDeltaTime;
     const float frame = times.deltaTime;
     const float twistControl = ControlValue(tool.GetTwistInfo(), 0.5f);
-    const float g = Clamp01(ControlValue(tool.GetGirthInfo(), 0.5f));
+    const float g = ClampToUnit(ControlValue(tool.GetGirthInfo(), 0.5f));
     const float girthTarget = nozzleMinScale + (nozzleMaxScale - nozzleMinScale) * g;
     if (!_setUp) {
         // The springs start where the controls stand, so that entering the station does not swing.
@@ -65,7 +65,7 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
     if (body) body->ReactToTwist(std::clamp((_springTwistValue - oldTwist) / 0.1f, -1.0f, 1.0f));
 
     // Girth: a smoothed target, a bouncing spring across and a second, softer one along.
-    _scaleLerpedTarget += (girthTarget - _scaleLerpedTarget) * Clamp01(frame * 10.0f);
+    _scaleLerpedTarget += (girthTarget - _scaleLerpedTarget) * ClampToUnit(frame * 10.0f);
     StepExtruderSpring(_scaleAnimationValue, _scaleAnimationSpeed, _scaleLerpedTarget, nozzleScaleAnimationSpringFactor,
                        nozzleScaleAnimationSpringDamp, nozzleScaleAnimationSpringMaxSpeed, dt);
     const float lo = std::min(nozzleMinScale, nozzleMaxScale), hi = std::max(nozzleMinScale, nozzleMaxScale);
@@ -122,9 +122,9 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
     if (nozzleTransform) {
         const Vector3 target = _nozzleStartPosition + Vector3(0.0f, 0.0f, girthShift);
         const Vector3 at = nozzleTransform->localPosition();
-        nozzleTransform->SetLocalPosition(at + (target - at) * Clamp01(frame * 10.0f));
+        nozzleTransform->SetLocalPosition(at + (target - at) * ClampToUnit(frame * 10.0f));
     }
-    const float twistBracket = twistControl < 0.0f ? -0.14f : 0.14f * Clamp01(twistControl) - 0.14f;
+    const float twistBracket = twistControl < 0.0f ? -0.14f : 0.14f * ClampToUnit(twistControl) - 0.14f;
     const float offsetTarget = std::max(girthShift + twistBracket, -0.14f);
     StepExtruderSpring(_nozzleOffsetAnimationValue, _nozzleOffsetAnimationSpeed, offsetTarget,
                        nozzleOffsetAnimationSpringFactor, nozzleOffsetAnimationSpringDamp, 1.0f, dt);
@@ -171,7 +171,7 @@ bool ShapeMachineExtruderBody::Step(Reaction& r, const engine::AnimationCurve& t
             r.timer = -1.0f;
         } else {
             ran = true;
-            r.speed += (r.target - r.speed) * Clamp01(dt * 10.0f);
+            r.speed += (r.target - r.speed) * ClampToUnit(dt * 10.0f);
             const float h = time.Evaluate(r.timer);
             outOffset += offset.Evaluate(h, r.speed);
             outRotation = outRotation * engine::Quat::Euler(rotation.Evaluate(h, r.speed));
