@@ -679,6 +679,46 @@ FRYING_PAN_CURVES = {
 }
 
 
+# The shape machine's extruder body, authored: while the mouth swells or turns it sways about its
+# foot, a loop of one second (0.6 s for the swell) whose size and side follow how fast the mouth
+# changes (the sign-alternating parts); a mouth at rest leaves it at rest.
+def _sway(amount):
+    return curve([(0, 0), (0.25, amount), (0.75, -amount), (1, 0)])
+
+
+def _still():
+    return curve([(0, 0), (1, 0)], 'linear')
+
+
+def _axes(alternate='', **axes):
+    """Axis curves by name, each flagged whether it alternates in sign (the axes named in alternate)."""
+    value = dict(axes)
+    for a in axes:
+        value['alternateSign' + a.upper()] = a in alternate
+    return value
+
+
+EXTRUDER_BODY_CURVES = {
+    ('shapeMachine', 'bodyDueToScaleChangeTimeCurve'): lambda: curve([(0, 0), (0.6, 1)], 'linear', 'Loop', 'Loop'),
+    ('shapeMachine', 'bodyOffsetDueToScaleChangeCurve'): lambda: _axes(
+        'y', x=_still(), y=_sway(0.03), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToScaleChangeCurve'): lambda: _axes(
+        'z', x=_still(), y=_still(), z=_sway(3.0)),
+    ('shapeMachine', 'bodyDueToTwistChangeTimeCurve'): lambda: curve([(0, 0), (1, 1)], 'linear', 'Loop', 'Loop'),
+    ('shapeMachine', 'bodyOffsetDueToTwistChangeCurve'): lambda: _axes(
+        'x', x=_sway(0.02), y=_still(), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToTwistChangeCurve'): lambda: _axes(
+        'z', x=_still(), y=_still(), z=_sway(5.0)),
+    # The mouth squeezes in a half-second beat while the machine shapes (narrower across, longer
+    # along), and lets the last squeeze go in a quarter second once it stops.
+    ('shapeMachine', 'nozzleReactToFullShapeLoadTimeCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear', 'Loop', 'Loop'),
+    ('shapeMachine', 'nozzleReactToFullShapeLoadScaleCurve'): lambda: _axes(
+        x=curve([(0, 0), (0.5, -0.08), (1, 0)]), y=curve([(0, 0), (0.5, 0.12), (1, 0)])),
+    ('shapeMachine', 'nozzleReactToFullShapeReleaseTimeCurve'): lambda: curve([(0, 0), (0.25, 1)], 'linear'),
+    ('shapeMachine', 'nozzleReactToFullShapeReleaseScaleCurve'): lambda: _axes(x=ease(1, 0, 1.0), y=ease(1, 0, 1.0)),
+}
+
+
 def hub_field(name, kind, group):
     if (group, name) in SHADOW_CURVES:
         return SHADOW_CURVES[(group, name)]()
@@ -686,6 +726,8 @@ def hub_field(name, kind, group):
         return GRAPHICS_LERP_CURVES[(group, name)]()
     if (group, name) in BOX_CURVES:
         return BOX_CURVES[(group, name)]()
+    if (group, name) in EXTRUDER_BODY_CURVES:
+        return EXTRUDER_BODY_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:
         return CONDIMENT_CURVES[(group, name)]()
     if group == 'fryingPan' and name in FRYING_PAN_CURVES:

@@ -231,9 +231,57 @@ void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
     tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), lever);
 }
 
+// The extruder's swaying body stands on the machine's foot under its box's middle and carries the
+// mouth, low on the body's side toward the foods' spawn, where pieces fly out (its forward points
+// that way: the nozzle turns about it and slides along it). The mouth's parts nest outside in: the
+// slide, the turn, the swell; the nozzle and its screw swell with it.
+constexpr Vector3 kExtruderBodyFootOnBox{0.0f, -1.16f, 0.0f};
+constexpr Vector3 kExtruderMouthOnBody{1.42f, 0.6f, 0.0f};
+constexpr Vector3 kExtruderNozzleSize{0.46f, 0.46f, 0.16f};
+constexpr Vector3 kExtruderScrewSize{0.3f, 0.3f, 0.12f};
+void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const AnimationCurveHub* curves) {
+    if (!extruder.shapeMachine) return;
+    auto foot =
+        GamesKit::SceneBuilding::Child(extruder.shapeMachine->gameObject(), "ExtruderBodyFoot", kExtruderBodyFootOnBox);
+    auto bodyGroup = GamesKit::SceneBuilding::Child(foot, "ExtruderBody");
+    auto mouthRoot = GamesKit::SceneBuilding::Child(bodyGroup, "ExtruderMouth", kExtruderMouthOnBody);
+    mouthRoot->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f));
+    auto slide = GamesKit::SceneBuilding::Child(mouthRoot, "ExtruderMouthSlide");
+    auto turn = GamesKit::SceneBuilding::Child(slide, "ExtruderMouthTurn");
+    auto swell = GamesKit::SceneBuilding::Child(turn, "ExtruderMouthSwell");
+    auto screw = GamesKit::SceneBuilding::Child(swell, "ExtruderScrew");
+    GamesKit::SceneBuilding::Box(screw, "ExtruderScrewLook", Vector3(0.0f), kExtruderScrewSize,
+                                 {0.62f, 0.64f, 0.7f, 1.0f});
+    auto nozzle = GamesKit::SceneBuilding::Child(swell, "ExtruderNozzle", {0.0f, 0.0f, 0.5f * kExtruderScrewSize.z});
+    GamesKit::SceneBuilding::Box(nozzle, "ExtruderNozzleLook", {0.0f, 0.0f, 0.5f * kExtruderNozzleSize.z},
+                                 kExtruderNozzleSize, {0.95f, 0.42f, 0.36f, 1.0f});
+    auto& mouth = extruder.mouth;
+    mouth.translationGroup = slide->transform();
+    mouth.rotationGroup = turn->transform();
+    mouth.scaleGroup = swell->transform();
+    mouth.screwTransform = screw->transform();
+    mouth.nozzleTransform = nozzle->transform();
+    auto& body = extruder.body;
+    body.bodyGroup = bodyGroup->transform();
+    if (curves) {
+        const auto& c = curves->shapeMachine;
+        body.scaleChangeTimeCurve = c.bodyDueToScaleChangeTimeCurve;
+        body.scaleChangeOffsetCurve = c.bodyOffsetDueToScaleChangeCurve;
+        body.scaleChangeRotationCurve = c.bodyRotationDueToScaleChangeCurve;
+        body.twistChangeTimeCurve = c.bodyDueToTwistChangeTimeCurve;
+        body.twistChangeOffsetCurve = c.bodyOffsetDueToTwistChangeCurve;
+        body.twistChangeRotationCurve = c.bodyRotationDueToTwistChangeCurve;
+        mouth.loadTimeCurve = c.nozzleReactToFullShapeLoadTimeCurve;
+        mouth.loadScaleCurve = c.nozzleReactToFullShapeLoadScaleCurve;
+        mouth.releaseTimeCurve = c.nozzleReactToFullShapeReleaseTimeCurve;
+        mouth.releaseScaleCurve = c.nozzleReactToFullShapeReleaseScaleCurve;
+    }
+}
+
 // The shape machine's extruder on the shaping counter, with its two buttons where the machine's
 // model has its pink knobs (on top, at its front corners), each a finger-sized touch box.
-ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperTool& tool) {
+ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperTool& tool,
+                                              const AnimationCurveHub* curves) {
     auto go = GameObject::Create("ShapeMachineExtruder");
     go->transform()->SetParent(station.transform(), false);
     auto extruder = go->AddComponent<ShapeMachineExtruder>();
@@ -248,6 +296,7 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperToo
     extruder->shapeMachine = tool.shapeMachine.get();
     extruder->shaperTool = &tool;
     extruder->noFoodIndication = AddShapeMachineFlag(*extruder, tool);
+    AddShapeMachineExtruderMotion(*extruder, curves);
     tool.shapeMachineExtruder = extruder;
     return extruder.get();
 }
@@ -470,7 +519,8 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
             AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
-            if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *tool))
+            if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(
+                    *shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {
                     return extruder->ButtonsIntersectsRay(ray);
                 };

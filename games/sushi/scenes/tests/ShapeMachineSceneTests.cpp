@@ -291,6 +291,113 @@ TEST_F(ShapeMachineSceneTest, ADragUpOnTheBodyThickensTheGirthUntilTheFingerLets
     EXPECT_FALSE(machine->touch);
 }
 
+// The turn of a local rotation about forward from `start`, in degrees (-180..180).
+float TurnAboutForward(const engine::Quaternion& start, const engine::Quaternion& now) {
+    engine::Quaternion q = glm::inverse(start) * now;
+    if (q.w < 0.0f) q = -q;
+    return glm::degrees(2.0f * std::atan2(q.z, q.w));
+}
+
+TEST_F(ShapeMachineSceneTest, TheMouthTurnsWithTheTwistSwellsWithTheGirthAndTheBodySwaysAsItChanges) {
+    ShapeMachineExtruder* face = tool->shapeMachineExtruder.get();
+    ASSERT_TRUE(face && face->atStation());
+    ShapeMachineExtruderMouth& mouth = face->mouth;
+    ASSERT_TRUE(mouth.rotationGroup && mouth.scaleGroup && mouth.screwTransform && mouth.nozzleTransform &&
+                mouth.translationGroup && face->body.bodyGroup);
+    EXPECT_LT(glm::distance(mouth.nozzleTransform->position(), machine->spawnFoodPivot->position()), 0.35f)
+        << "the mouth stands where the pieces fly out";
+    const Vector3 start = mouth.startScale();
+    const Vector3 screwRest = mouth.screwTransform->localScale();
+    tool->SetShapeProperty(ShapeProperty::Girth, 0.5f);
+    tool->SetShapeProperty(ShapeProperty::Twist, 0.5f);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return std::fabs(TurnAboutForward(mouth.startRotation(), mouth.rotationGroup->localRotation())) < 0.5f; },
+        2.0))
+        << "a middle twist leaves the nozzle as it was set up";
+
+    const float perDI = 1.0f / (STTouch::ComputeDIPos({1.0f, 0.0f, 0.0f}).x - STTouch::ComputeDIPos({}).x);
+    Vector2 finger = OnBody();
+    FingerDown(finger);
+    ASSERT_TRUE(FramesUntil([&] { return machine->touch != nullptr; }, 1.0));
+    struct Case {
+        const char* what;
+        Vector2 by; // density-independent units, in one frame
+        float girth, twist, turn, across;
+    };
+    const Case cases[] = {
+        {"down and to the left: no girth, no twist", {-60.0f, -60.0f}, 0.0f, 0.0f, -90.0f, 0.75f},
+        {"up and to the right: full girth and twist", {120.0f, 120.0f}, 1.0f, 1.0f, 90.0f, 1.3f},
+        {"back halfway", {-50.0f, -50.0f}, 0.5f, 0.5f, 0.0f, 1.025f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        finger += c.by * perDI;
+        const engine::Quaternion bodyBefore = face->body.bodyGroup->localRotation();
+        FingerMove(finger, 1);
+        ASSERT_NEAR(tool->GetGirthInfo()->value, c.girth, 0.01f);
+        ASSERT_NEAR(tool->GetTwistInfo()->value, c.twist, 0.01f);
+        float leastAcross = 10.0f;
+        bool bodySwayed = false;
+        const auto settled = [&] {
+            const Vector3 s = mouth.scaleGroup->localScale();
+            leastAcross = std::min({leastAcross, s.x, s.y});
+            const engine::Quaternion b = face->body.bodyGroup->localRotation();
+            bodySwayed = bodySwayed || std::fabs(glm::dot(b, bodyBefore)) < 1.0f - 1.0e-7f;
+            return std::fabs(TurnAboutForward(mouth.startRotation(), mouth.rotationGroup->localRotation()) - c.turn) <
+                       0.5f &&
+                   std::fabs(s.x - c.across * start.x) < 0.01f && std::fabs(s.y - c.across * start.y) < 0.01f;
+        };
+        EXPECT_TRUE(FramesUntil(settled, 3.0)) << "sprung to the controls' pose";
+        EXPECT_GE(leastAcross, ShapeMachineExtruderMouth::kLeastScale - 1.0e-4f) << "never narrower than its least";
+        EXPECT_TRUE(bodySwayed) << "the body answers the mouth's change";
+        const float screw = (0.9f + 0.15f * c.girth) * screwRest.x / (0.9f + 0.15f * 0.5f);
+        EXPECT_NEAR(mouth.screwTransform->localScale().x, screw, 1.0e-3f) << "the screw thickens with the girth";
+        const auto atRest = [&] {
+            const auto& b = *face->body.bodyGroup;
+            return glm::length(b.localPosition()) < 1.0e-3f &&
+                   std::fabs(glm::dot(b.localRotation(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f))) > 1.0f - 1.0e-6f;
+        };
+        EXPECT_TRUE(FramesUntil(atRest, 3.0)) << "and comes back to rest once the mouth stands still";
+    }
+    FingerUp(finger, 2);
+}
+
+TEST_F(ShapeMachineSceneTest, TheMouthSqueezesWhileTheMachineShapesAndLetsGoAsItStops) {
+    ShapeMachineExtruder* face = tool->shapeMachineExtruder.get();
+    ASSERT_TRUE(face && face->atStation() && face->mouth.scaleGroup);
+    ShapeMachineExtruderMouth& mouth = face->mouth;
+    const Vector3 start = mouth.startScale();
+    // The mouth's size the girth alone gives it.
+    const auto plain = [&] {
+        return Vector3(start.x * mouth.scaleValue(), start.y * mouth.scaleValue(), start.z * mouth.scaleYValue());
+    };
+    const auto squeeze = [&] { return mouth.scaleGroup->localScale() - plain(); };
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    Frames(5);
+    EXPECT_FALSE(mouth.loading());
+    EXPECT_LT(glm::length(squeeze()), 1.0e-4f) << "at rest the mouth is as the girth makes it";
+    FingerDown(OnBody());
+    ASSERT_TRUE(FramesUntil([&] { return tool->IsShaping(); }, 2.0));
+    float narrowest = 0.0f, longest = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            narrowest = std::min(narrowest, squeeze().x);
+            longest = std::max(longest, squeeze().z);
+            return narrowest < -0.04f && longest > 0.06f;
+        },
+        2.0))
+        << "narrower across and longer along as it pushes the log out";
+    EXPECT_TRUE(mouth.loading());
+    EXPECT_GE(std::min(mouth.scaleGroup->localScale().x, mouth.scaleGroup->localScale().y),
+              ShapeMachineExtruderMouth::kLeastScale - 1.0e-4f);
+    FingerUp(OnBody(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return !tool->IsShaping(); }, 1.0));
+    EXPECT_TRUE(FramesUntil([&] { return mouth.releasing(); }, 0.5)) << "the shaping's end lets the squeeze go";
+    EXPECT_TRUE(FramesUntil([&] { return !mouth.releasing() && glm::length(squeeze()) < 1.0e-4f; }, 1.0))
+        << "and the mouth is back to its girth's size";
+}
+
 TEST_F(ShapeMachineSceneTest, TheBoxTakesAFoodByTheMiddleOfItsOutline) {
     const engine::Bounds box = machine->suctionBounds();
     struct Case {

@@ -133,6 +133,12 @@ const char* ToString(ShapeMachineExtruder::ShapeMachineState state) {
     return "?";
 }
 
+void ShapeMachineExtruder::Setup() {
+    ShapeToolGUI::Setup();
+    mouth.Setup();
+    body.Setup();
+}
+
 void ShapeMachineExtruder::Tick() {
     ShapeToolGUI::Tick();
     if (_atStation) OnStationUpdate();
@@ -151,6 +157,8 @@ void ShapeMachineExtruder::SetState(ShapeMachineState state) {
 
 void ShapeMachineExtruder::OnStationUpdate() {
     if (!shapeMachine || !shaperTool) return;
+    mouth.OnStationUpdate(*shaperTool, &body);
+    body.OnStationUpdate();
     using S = ShapeMachineState;
     const float now = FrameTimes::Current().time;
     const bool hasFood = shapeMachine->HasFood();

@@ -15,6 +15,7 @@
 
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/tools/ShapeToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachineExtruderMotion.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -112,7 +113,7 @@ public:
 
     ShapeMachineExtruder() = default;
     ShapeMachineExtruder(const ShapeMachineExtruder& o)
-        : ShapeToolGUI(o), buttons(o.buttons), shapeMachine(o.shapeMachine) {}
+        : ShapeToolGUI(o), buttons(o.buttons), shapeMachine(o.shapeMachine), mouth(o.mouth), body(o.body) {}
     // The buttons' touch colliders.
     std::vector<engine::Ref<engine::Collider>> buttons;
     // The machine's body and tool, whose work the face shows.
@@ -122,10 +123,14 @@ public:
     // the machine wakes to food.
     ShapePanelFlagButton* noFoodIndication = nullptr;
     static constexpr float kFlagAfterWake = 0.1f;
+    // The mouth and the body, moved every frame at the station, the mouth first.
+    ShapeMachineExtruderMouth mouth;
+    ShapeMachineExtruderBody body;
     // Whether the ray meets the world box of one of the buttons' colliders (a button switched
     // off, or gone, is met by none).
     bool ButtonsIntersectsRay(const engine::Ray& ray) const;
 
+    void Setup() override;
     void Tick() override;
     void OnStationStart() override { _atStation = true; }
     void OnStationEnd() override { _atStation = false; }
