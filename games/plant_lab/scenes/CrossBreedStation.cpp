@@ -650,6 +650,10 @@ Ref<ChartPoseMeshHub> PlaceBagPoses(const Ref<GameObject>& station) {
     auto hub = hubObject->AddComponent<ChartPoseMeshHub>();
     hub->posesPrefabs = std::move(made);
     hubObject->SetActive(true);
+    // The ready poses wait, hidden, on the hub: they go with the station.
+    for (int v = 0; v < kPlantTypeIDCount; ++v)
+        if (auto pose = hub->GetPoseFromId(static_cast<PlantTypeID>(v)))
+            pose->transform()->SetParent(hubObject->transform(), false);
     return hub;
 }
 

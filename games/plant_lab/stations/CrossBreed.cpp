@@ -27,8 +27,6 @@
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 
-#include "framework/presentation/Navigation/SceneObjectUtil.h"
-
 #include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -1060,11 +1058,11 @@ void CrossBreedSelector::ShowPose(Bag& bag) {
         bag.poseHolder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
         if (bag.poseHolder) bag.localPivot = bag.poseHolder->localPosition();
     }
-    const auto root = VumoNavigation::SceneObjectUtil::RootTransform();
-    // The pose shown before goes back to the hub, hidden and at its own size.
+    // The pose shown before goes back to the hub, hidden and at its own size (with the hub it goes
+    // when the station closes).
     if (bag.pose) {
         bag.pose->SetActive(false);
-        bag.pose->transform()->SetParent(root, false);
+        bag.pose->transform()->SetParent(plantPoses ? plantPoses->transform() : nullptr, false);
         bag.pose->transform()->SetLocalScale(Vector3(1.0f));
     }
     bag.pose = nullptr;
@@ -1072,10 +1070,9 @@ void CrossBreedSelector::ShowPose(Bag& bag) {
     bag.poseHolder->SetLocalScale(Vector3(1.0f));
     auto pose = plantPoses->GetPoseFromId(bag.plantType);
     if (!pose) return;
-    // Measured standing at its pivot on its own, then fitted inside the label's border (never grown)
-    // with its foot a little under the holder's place and its middle across it; flattened onto
-    // the sack.
-    pose->transform()->SetParent(root, false);
+    // Measured standing at its pivot on its own at the world's origin, then fitted inside the label's border (never
+    // grown) with its foot a little under the holder's place and its middle across it; flattened onto the sack.
+    pose->transform()->SetParent(engine::Ref<engine::Transform>(), false);
     pose->transform()->SetLocalPositionAndRotation(Vector3(0.0f), engine::Quat::identity);
     pose->transform()->SetLocalScale(Vector3(1.0f));
     pose->SetActive(true);
@@ -1302,7 +1299,7 @@ void CrossBreedSelector::Destroy() {
     unlockedPlants = nullptr;
     chooseFirstPartner = nullptr;
     currentPlantType = nullptr;
-    pose = nullptr;
+    plantPoses = nullptr;
     hooks = {};
 }
 
