@@ -31,8 +31,8 @@
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/CharacterLeg.h"
-#include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
+#include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
@@ -546,6 +546,30 @@ TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPoseInItsColoursAndTheSackWo
         EXPECT_EQ(bag.borderColour, CrossBreedSelector::BorderColourOf(*set)) << kind;
         EXPECT_EQ(engine::Color32(line->startColor()), bag.borderColour) << kind;
         EXPECT_EQ(engine::Color32(line->sharedMaterial()->color()), bag.borderColour) << kind;
+        // Drawn: over the pose's place on the screen, a good part of the pixels change when it is
+        // put away.
+        const engine::Vector3 a = station->camera->WorldToScreenPoint(shown.min());
+        const engine::Vector3 z = station->camera->WorldToScreenPoint(shown.max());
+        const int x0 = static_cast<int>(std::min(a.x, z.x)), x1 = static_cast<int>(std::max(a.x, z.x));
+        const int y0 = static_cast<int>(std::min(a.y, z.y)), y1 = static_cast<int>(std::max(a.y, z.y));
+        ASSERT_GT(x1 - x0, 4) << kind << ": the pose is a few pixels across at least";
+        ASSERT_GT(y1 - y0, 4) << kind;
+        engine::Display::SetPartialRedraws(false);
+        Frames(2);
+        auto with = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        bag.pose->SetActive(false);
+        Frames(2);
+        auto without = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        bag.pose->SetActive(true);
+        engine::Display::SetPartialRedraws(true);
+        int changed = 0, all = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const engine::Color p = with->GetPixel(x, y), q = without->GetPixel(x, y);
+                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f ? 1 : 0;
+                ++all;
+            }
+        EXPECT_GT(changed, all / 5) << kind << ": the pose shows on the label (" << changed << " of " << all << ")";
         // The wobble: a spring bone between the rope's point and the sack.
         ASSERT_TRUE(bag.jiggleBone) << kind;
         EXPECT_EQ(bag.jiggleBone->transform()->parent(), bag.object->transform()) << kind;
