@@ -1059,8 +1059,8 @@ void CrossBreedSelector::ShowPose(Bag& bag) {
         if (bag.poseHolder) bag.localPivot = bag.poseHolder->localPosition();
     }
     // The pose shown before goes back to the hub, hidden and at its own size (with the hub it goes
-    // when the station closes).
-    if (bag.pose) {
+    // when the station closes), unless another bag has taken it meanwhile.
+    if (bag.pose && bag.pose->transform()->parent() == bag.poseHolder) {
         bag.pose->SetActive(false);
         bag.pose->transform()->SetParent(plantPoses ? plantPoses->transform() : nullptr, false);
         bag.pose->transform()->SetLocalScale(Vector3(1.0f));
