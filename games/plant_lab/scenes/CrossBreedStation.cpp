@@ -13,18 +13,20 @@
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
+#include "games/plant_lab/catalogue/ChartPoseHub.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterSceneController.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/character/CutSceneLocomotion.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/LocomotionIdle.h"
+#include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
-#include "games/plant_lab/kit/MaterialCache.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
@@ -41,6 +43,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SampleAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -57,8 +61,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -612,34 +614,47 @@ std::map<PlantTypeID, std::vector<BottleFixedTransform>> LoadBottleRules() {
 const Vector3 kLabelAt{0.0f, -0.9f, -0.77f};
 const Vector3 kLabelHalf{0.525f, 0.425f, 0.0f};
 
-// The plant's chart picture on a bag's label, as large as fits inside the label's frame (a tenth
-// in from its edge on each side, with a little room more), centred on it.
-Ref<GameObject> MakeBagLabel(PlantTypeID type, const Ref<engine::Transform>& holder, int layer) {
-    if (!holder) return nullptr;
-    const std::string name = std::string(ToString(type));
-    auto sprite = ScopedAssets::Load<engine::Sprite>("Chart/" + name + ".svg");
-    if (!sprite) {
-        engine::Debug::LogWarning("[CrossBreed] No picture Chart/" + name + ".svg for a seed bag's label");
-        return nullptr;
-    }
-    auto go = Child(holder->gameObject(), "Label_" + name);
-    auto renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    // In the plant's own colours, as the chart shows it.
+// The still poses the bags' labels show: for each plant on offer its model made once, stood in its
+// chart pose (the main pose's end) and copied as it stands into a template "<type>_pose"; the hub
+// made from them keeps one ready pose per type. The templates are kept, hidden, under the station.
+Ref<ChartPoseMeshHub> PlaceBagPoses(const Ref<GameObject>& station) {
     auto manager = GameManager::Instance();
-    auto blueprint =
-        manager && manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(type) : nullptr;
-    if (const ColorSet* set = blueprint ? PlantManager::ColorSetAt(blueprint->GetColorSetIndex()) : nullptr)
-        renderer->SetColor(
-            engine::Color::Lerp(MaterialCache::ToShaderColor((*set)[0]), engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.15f));
-    const engine::Bounds b = sprite->bounds();
-    const Vector3 room = (kLabelHalf - Vector3(0.1f, 0.1f, 0.0f)) * 0.9f;
-    float f = 1.0f;
-    if (b.extents.x > 0.0f && b.extents.y > 0.0f) f = std::min(room.x / b.extents.x, room.y / b.extents.y);
-    go->transform()->SetLocalScale({f, f, 1.0f});
-    go->transform()->SetLocalPosition({-b.center.x * f, -b.center.y * f, 0.0f});
-    GameObjectExtensions::SetLayerRecursively(go, layer);
-    return go;
+    auto* plants = manager ? manager->plantManager.get() : nullptr;
+    auto templates = Child(station, "BagPoseTemplates");
+    templates->SetActive(false);
+    auto clips = ScopedAssets::Load<ChartPoseHub>(std::string(ChartPoseHub::RESOURCE_PATH) + ".asset");
+    std::vector<Ref<GameObject>> made;
+    if (plants)
+        for (const auto& blueprint : plants->GetBlueprintsOfUnlockedPlants()) {
+            if (!blueprint) continue;
+            auto plant = plants->MakePlant(plants->GetPlantIdForType(blueprint->type));
+            if (!plant.root) continue;
+            if (auto pose = clips ? clips->GetPoseFromPlantType(blueprint->type) : nullptr)
+                if (pose->pose.mainPose) {
+                    auto animator = plant.root->GetComponentInChildren<engine::Animator>(true);
+                    if (animator) animator->SetEnabled(false);
+                    engine::SampleAnimation(pose->pose.mainPose, animator ? *animator->gameObject() : *plant.root,
+                                            pose->pose.mainPose->length());
+                }
+            plant.root->transform()->SetPositionAndRotation(Vector3(0.0f), engine::Quat::identity);
+            auto still = PoseManager::CreateSnapshot(plant.root);
+            plant.root->SetActive(false);
+            engine::Object::Destroy(plant.root);
+            if (!still) continue;
+            still->SetName(std::string(ToString(blueprint->type)) + "_pose");
+            still->transform()->SetParent(templates->transform(), false);
+            made.push_back(still);
+        }
+    auto hubObject = Child(station, "ChartPoseMeshHub");
+    hubObject->SetActive(false);
+    auto hub = hubObject->AddComponent<ChartPoseMeshHub>();
+    hub->posesPrefabs = std::move(made);
+    hubObject->SetActive(true);
+    // The ready poses wait, hidden, on the hub: they go with the station.
+    for (int v = 0; v < kPlantTypeIDCount; ++v)
+        if (auto pose = hub->GetPoseFromId(static_cast<PlantTypeID>(v)))
+            pose->transform()->SetParent(hubObject->transform(), false);
+    return hub;
 }
 
 // The bottle's glass as its model's ribs run: 1.08 across from its foot (0.3) up to 1.45, narrowing
@@ -1044,8 +1059,12 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     wobble->bMass = 0.9f;
     wobble->bDamping = 0.8f;
     wobble->clampAngle = 25.0f;
-    // The label at the bag's front: the plant's chart picture on it, framed in the plant's colour.
-    Child(body, "poseHolder", kLabelAt + Vector3(0.0f, 0.0f, -0.02f));
+    // The label at the bag's front: the plant's pose on it, framed in the plant's colour. A pose
+    // stands with its foot 0.2 under the holder and at most 0.9 of the border's half height above
+    // its middle, so the holder stands that far under the label's middle: the tallest pose fills
+    // the border's height evenly, a wide one sits on the same foot line.
+    const float poseFoot = (kLabelHalf.y - 0.1f) * 0.9f;
+    Child(body, "poseHolder", kLabelAt + Vector3(0.0f, 0.2f - poseFoot, -0.02f));
     auto border =
         AddColourLine(Child(body, "labelBorder"), engine::Color::white(), engine::Color::white(), 0.06f, 0.06f);
     border->SetUseWorldSpace(false);
@@ -1108,9 +1127,8 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->rope.verticalDragMoveDampenCurve = StationCurve({{-6.0f, -3.0f}, {0.0f, 0.0f}, {3.0f, 0.8f}});
     selector->rope.mesh.rootTrans = cord;
     selector->onTouchScaleCurve = StationCurve({{0.0f, 1.0f}, {0.08f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1.0f}});
-    selector->pose = [bagsLayer](PlantTypeID type, const Ref<engine::Transform>& holder) -> Ref<GameObject> {
-        return MakeBagLabel(type, holder, bagsLayer);
-    };
+    selector->plantPoses = PlaceBagPoses(station);
+    selector->stickerHalfSize = kLabelHalf;
     selector->unlockedPlants = [] {
         auto manager = GameManager::Instance();
         return manager && manager->plantManager ? manager->plantManager->GetBlueprintsOfUnlockedPlants()

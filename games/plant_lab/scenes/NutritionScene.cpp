@@ -24,6 +24,10 @@
 #include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
@@ -178,16 +182,63 @@ Ref<GameObject> BuildCrumbTemplate(const Ref<GameObject>& root, NutrientType typ
     return go;
 }
 
+// The shaker's animator: at rest its body stands still; held ("active") it breathes, a little
+// taller and narrower and back twice a second, eager to sprinkle; let go it settles in a tenth of
+// a second.
+void AddShakerAnimator(const Ref<GameObject>& shaker) {
+    const auto smooth = [](std::vector<engine::Keyframe> keys) {
+        return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
+    };
+    auto rest = engine::MakeRef<engine::AnimationClip>();
+    rest->SetName("ShakerRest");
+    for (const char* axis : {"localScale.x", "localScale.y", "localScale.z"})
+        rest->SetCurve("ShakerBody", axis, smooth({{0.0f, 1.0f}, {0.1f, 1.0f}}));
+    auto held = engine::MakeRef<engine::AnimationClip>();
+    held->SetName("ShakerActive");
+    held->SetWrapMode(engine::WrapMode::Loop);
+    for (const char* axis : {"localScale.x", "localScale.z"})
+        held->SetCurve("ShakerBody", axis, smooth({{0.0f, 1.0f}, {0.25f, 0.97f}, {0.5f, 1.0f}}));
+    held->SetCurve("ShakerBody", "localScale.y", smooth({{0.0f, 1.0f}, {0.25f, 1.05f}, {0.5f, 1.0f}}));
+    auto controller = engine::MakeRef<engine::AnimatorController>();
+    controller->SetName("ShakerAnimator");
+    controller->parameters().push_back(
+        {ShakeableContainer::kActiveParameter, engine::AnimatorControllerParameterType::Bool});
+    controller->AddClip(rest);
+    controller->AddClip(held);
+    engine::AnimatorLayerDefinition layer;
+    layer.name = "Base Layer";
+    const auto state = [](const char* name, const char* clip, const char* to, engine::AnimatorConditionMode mode) {
+        engine::AnimatorStateDefinition s;
+        s.name = name;
+        s.clip = clip;
+        engine::AnimatorTransition t;
+        t.to = to;
+        t.duration = 0.1f;
+        t.fixedDuration = true;
+        t.conditions.push_back({ShakeableContainer::kActiveParameter, mode, 0.0f});
+        s.transitions.push_back(t);
+        return s;
+    };
+    layer.states.push_back(state("Rest", "ShakerRest", "Active", engine::AnimatorConditionMode::If));
+    layer.states.push_back(state("Active", "ShakerActive", "Rest", engine::AnimatorConditionMode::IfNot));
+    layer.defaultState = "Rest";
+    controller->layers().push_back(layer);
+    shaker->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+}
+
 Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameObject>& shelf,
                                     const ContainerSetting& setting) {
     const NutrientType type = setting.nutrient;
     auto go = Child(shelf, ModelFor("Shaker", type),
                     {setting.shelfX, kShelfTop - shelf->transform()->localPosition().y, 0.0f});
     go->SetTag(ModelFor("Shaker", type));
-    auto mesh = PlaceLabProp(go, ModelFor("NutritionShaker", type), {0.0f, 0.0f, 0.0f});
+    // The jar stands on a body the shaker's animator breathes while it is held.
+    auto body = Child(go, "ShakerBody");
+    auto mesh = PlaceLabProp(body, ModelFor("NutritionShaker", type), {0.0f, 0.0f, 0.0f});
     auto box = go->AddComponent<engine::BoxCollider>();
     box->SetCenter({0.0f, kShakerHeight * 0.5f, 0.0f});
     box->SetSize({0.7f, kShakerHeight + 0.2f, 0.7f});
+    AddShakerAnimator(go);
     auto shaker = go->AddComponent<ShakeableContainer>();
     shaker->nutrientType = type;
     shaker->audioIndex = setting.audioIndex;

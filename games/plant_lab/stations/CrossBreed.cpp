@@ -17,6 +17,7 @@
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
@@ -1034,10 +1035,7 @@ void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint
     bag.seedType = blueprint->seedType;
     // Tagged for the scripted fingers of headless runs.
     bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
-    if (bag.pose) engine::Object::Destroy(bag.pose);
-    bag.pose = nullptr;
-    auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
-    if (pose && holder) bag.pose = pose(bag.plantType, holder);
+    ShowPose(bag);
     if (const ColorSet* set = PlantManager::ColorSetAt(blueprint->GetColorSetIndex())) {
         bag.borderColour = BorderColourOf(*set);
         auto border = TransformExtensions::FindRecursively(bag.object->transform(), "labelBorder", false);
@@ -1053,6 +1051,65 @@ void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint
         }
     }
     GameObjectExtensions::SetLayerRecursively(bag.object, seedLayer);
+}
+
+void CrossBreedSelector::ShowPose(Bag& bag) {
+    if (!bag.poseHolder) {
+        bag.poseHolder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
+        if (bag.poseHolder) bag.localPivot = bag.poseHolder->localPosition();
+    }
+    // The pose shown before goes back to the hub, hidden and at its own size (with the hub it goes
+    // when the station closes), unless another bag has taken it meanwhile.
+    if (bag.pose && bag.pose->transform()->parent() == bag.poseHolder) {
+        bag.pose->SetActive(false);
+        bag.pose->transform()->SetParent(plantPoses ? plantPoses->transform() : nullptr, false);
+        bag.pose->transform()->SetLocalScale(Vector3(1.0f));
+    }
+    bag.pose = nullptr;
+    if (!bag.poseHolder || !plantPoses) return;
+    bag.poseHolder->SetLocalScale(Vector3(1.0f));
+    auto pose = plantPoses->GetPoseFromId(bag.plantType);
+    if (!pose) return;
+    // Measured standing at its pivot on its own at the world's origin, then fitted inside the label's border (never
+    // grown) with its foot a little under the holder's place and its middle across it; flattened onto the sack.
+    pose->transform()->SetParent(engine::Ref<engine::Transform>(), false);
+    pose->transform()->SetLocalPositionAndRotation(Vector3(0.0f), engine::Quat::identity);
+    pose->transform()->SetLocalScale(Vector3(1.0f));
+    pose->SetActive(true);
+    bool any = false;
+    engine::Bounds b;
+    for (const auto& renderer : pose->GetComponentsInChildren<engine::Renderer>(false)) {
+        const engine::Bounds r = renderer->bounds();
+        if (!any) b = r;
+        else b.Encapsulate(r);
+        any = true;
+    }
+    pose->transform()->SetParent(bag.poseHolder, false);
+    pose->transform()->SetLocalPositionAndRotation(Vector3(0.0f), engine::Quat::identity);
+    const Vector3 border = glm::max(stickerHalfSize - Vector3(0.1f, 0.1f, 0.0f), Vector3(0.0f));
+    const Vector3 m = any ? b.center : Vector3(0.0f);
+    const Vector3 h = any ? b.extents : Vector3(0.0f);
+    float f = 1.0f;
+    if (h.x > 0.0f) f = std::min(f, border.x * 0.9f / h.x);
+    if (h.y > 0.0f) f = std::min(f, border.y * 0.9f / h.y);
+    bag.poseHolder->SetLocalScale({f, f, 0.1f});
+    bag.poseHolder->SetLocalPosition(
+        {bag.localPivot.x - m.x * f, bag.localPivot.y - ((m.y - h.y) * f + 0.2f), bag.localPivot.z});
+    // The game's bubble colour-swap looks lit by their own normals, marked for the sack's stencil
+    // and drawn after the sack.
+    engine::Ref<engine::Shader> bubble;
+    if (auto hub = MaterialHub::Instance())
+        if (hub->algaBubbleColorSwap) bubble = hub->algaBubbleColorSwap->shader();
+    if (bubble)
+        for (const auto& renderer : pose->GetComponentsInChildren<engine::Renderer>(true))
+            for (const auto& look : renderer->sharedMaterials())
+                if (look && look->shader() == bubble) {
+                    look->SetFloat("_UseLocalNormal", 1.0f);
+                    look->SetFloat("_StencilValue", 4.0f);
+                    look->SetRenderQueue(3000);
+                }
+    GameObjectExtensions::SetLayerRecursively(pose, seedLayer);
+    bag.pose = pose;
 }
 
 void CrossBreedSelector::Loop(Bag& bag) {
@@ -1242,7 +1299,7 @@ void CrossBreedSelector::Destroy() {
     unlockedPlants = nullptr;
     chooseFirstPartner = nullptr;
     currentPlantType = nullptr;
-    pose = nullptr;
+    plantPoses = nullptr;
     hooks = {};
 }
 

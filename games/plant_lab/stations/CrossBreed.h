@@ -59,6 +59,7 @@ class Transform;
 namespace Gruvio {
 
 class CharacterPlant;
+class ChartPoseMeshHub;
 class JiggleBone;
 class PlantBlueprint;
 
@@ -508,6 +509,9 @@ public:
         engine::Ref<engine::GameObject> object;
         engine::Ref<engine::Transform> seedSpawn;
         engine::Ref<engine::GameObject> pose;
+        // The pose holder's place in the bag at set-up (a pose is fitted round it).
+        engine::Ref<engine::Transform> poseHolder;
+        engine::Vector3 localPivot{0.0f};
         // The spring bone the sack wobbles on (none: the bag hangs stiff).
         engine::Ref<JiggleBone> jiggleBone;
         PlantTypeID plantType = PlantTypeID::None;
@@ -545,12 +549,14 @@ public:
     void PlayBottleTapAnimation();
     int bottleTaps() const { return _bottleTaps; }
     float railTopY = 0.0f;
-    // The plants on offer (the unlocked ones) and the current plant's kind; `pose` makes a bag's
-    // picture of a kind (none: a bare bag).
+    // The plants on offer (the unlocked ones) and the current plant's kind.
     std::function<std::vector<engine::Ref<PlantBlueprint>>()> unlockedPlants;
     std::function<PlantTypeID()> currentPlantType;
     std::function<void(PlantTypeID)> chooseFirstPartner;
-    std::function<engine::Ref<engine::GameObject>(PlantTypeID, const engine::Ref<engine::Transform>&)> pose;
+    // The still poses a bag's label shows (none: bare bags), and the label's half size in the
+    // bag's space: a pose is fitted inside it a tenth in from each edge.
+    engine::Ref<ChartPoseMeshHub> plantPoses;
+    engine::Vector3 stickerHalfSize{0.5f, 0.4f, 0.0f};
     int seedLayer = 0;
     // The rope the bags hang from (its springs, curves and drawn cord are set by the scene), and a
     // bag's squash when a finger takes it (scale over time).
@@ -590,6 +596,8 @@ private:
     void EndTouch();
     engine::Ref<CrossBreedSeed> MakeSeed();
     void SetPlant(Bag& bag, const engine::Ref<PlantBlueprint>& blueprint);
+    // Hangs the hub's pose of the bag's plant on its label (see plantPoses).
+    void ShowPose(Bag& bag);
     void BagTouchStart(Bag& bag);
     void BagTouchEnd(Bag& bag, const PanState* pan, bool pullDown);
     void SeedAppear(Bag& bag, float weight);

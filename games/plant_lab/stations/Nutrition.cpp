@@ -23,6 +23,7 @@
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -223,6 +224,7 @@ void ShakeableContainer::Setup() {
     _originalUp = transform()->up();
     _introAnimTimer = introWobbleTime > 0.0f ? -introWobbleDelay / introWobbleTime : 1.1f;
     if (!poolParent) poolParent = transform()->parent();
+    _animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
     for (int i = 0; i < kPoolStart && nutrientTemplate; ++i) {
         auto piece = TakePiece();
         if (piece) piece->gameObject()->SetActive(false);
@@ -252,6 +254,7 @@ void ShakeableContainer::ReceiveTouch(const STTouchRef& touch) {
     if (!touches || !touch) return;
     if (panState) panState->Unretain();
     _shakeCooldown = 0.25f;
+    if (_animator) _animator->SetBool(kActiveParameter, true);
     panState = touches->AcquireRetainedTouchState<PanState>();
     engine::WeakRef<ShakeableContainer> self(SelfRef<engine::Component>().As<ShakeableContainer>());
     panState->Setup(touch, [self](const STTouch& t) {
@@ -277,6 +280,7 @@ void ShakeableContainer::Release() {
     const Vector3 d = _originalPosition - _releasePosition;
     _returnTime = std::clamp(std::hypot(d.x, d.y) / std::max(returnSpeed, 1e-3f), 0.3f, 0.5f);
     if (liquid) liquid->SetHeld(false);
+    if (_animator) _animator->SetBool(kActiveParameter, false);
 }
 
 void ShakeableContainer::Tick() { Step(engine::Time::deltaTime()); }

@@ -36,6 +36,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class BoxCollider;
 class Collider;
 class GameObject;
@@ -196,6 +197,10 @@ public:
     float shakeValue() const { return _shakeValue; }
     const engine::Vector3& home() const { return _originalPosition; }
     float zPush() const { return _curZPush; }
+    // The first animator on the shaker or below it (found at set-up): its bool "active" is on
+    // while a finger holds the shaker.
+    static constexpr const char* kActiveParameter = "active";
+    const engine::Ref<engine::Animator>& animator() const { return _animator; }
     // Sprinkles one crumb now (the shake's spawn).
     engine::Ref<NutrientPiece> SpawnPiece();
     const std::vector<engine::Ref<NutrientPiece>>& pool() const { return _pool; }
@@ -218,6 +223,7 @@ private:
     float _shakeValue = 0.0f, _returnTimer = 1.1f, _shakeCooldown = 0.0f, _returnTime = 0.3f;
     float _introAnimTimer = 1.1f, _lastShakeAudioTime = -1.0f, _curZPush = 0.0f;
     std::vector<engine::Ref<NutrientPiece>> _pool;
+    engine::Ref<engine::Animator> _animator;
 };
 
 // [SECTION] The plant's mouth ------------------------------------------------------------------------

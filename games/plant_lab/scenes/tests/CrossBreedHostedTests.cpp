@@ -12,7 +12,7 @@
 // picture (the lily and the alga show the cross-breed care icon); already had, it fades back into
 // the station, where its music follows 5 s after the hand-over.
 // The partner bottle carries the seeds' catch, which takes each seed once; a seed after the pull
-// still hops in but changes no partner. Each bag's label shows its plant's chart picture in the
+// still hops in but changes no partner. Each bag's label shows its plant's still pose in the
 // plant's colours, framed in its colour set's colour, and the sacks wobble on their hooks when the
 // rope moves and settle straight. The change button steps only through the unlocked kinds.
 // Breeding the plant with its own attributes saves it as a cross-breed and makes it anew.
@@ -32,6 +32,7 @@
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
+#include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
@@ -491,21 +492,35 @@ TEST_F(CrossBreedHosted, TheCatchOnThePartnerBottleTakesEachSeedOnceAndASeedAfte
     EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
 }
 
-TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSackWobblesOnItsHook) {
+TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPoseInItsColoursAndTheSackWobblesOnItsHook) {
     ASSERT_NO_FATAL_FAILURE(EnterWithTheCarouselIn());
     auto station = CrossBreedController::Current();
     auto selector = station->crossBreedSelector;
     auto manager = GameManager::Instance();
     ASSERT_EQ(selector->bags().size(), 2u);
+    auto poses = selector->plantPoses;
+    ASSERT_TRUE(poses) << "the station places the pose hub";
+    EXPECT_NE(selector->bags()[0].pose, selector->bags()[1].pose) << "each bag its own plant's pose";
     for (const auto& bag : selector->bags()) {
         const std::string kind(ToString(bag.plantType));
-        ASSERT_TRUE(bag.pose) << kind << ": a picture on the label";
-        auto picture = bag.pose->GetComponent<engine::SpriteRenderer>();
-        ASSERT_TRUE(picture && picture->sprite()) << kind;
-        EXPECT_EQ(picture->sprite(), ScopedAssets::Load<engine::Sprite>("Chart/" + kind + ".svg"))
-            << kind << ": the chart's picture of its plant";
+        ASSERT_TRUE(bag.pose) << kind << ": a pose on the label";
+        EXPECT_EQ(bag.pose, poses->GetPoseFromId(bag.plantType)) << kind << ": the hub's pose of its plant";
+        ASSERT_TRUE(poses->GetPosePrefab(bag.plantType)) << kind;
+        EXPECT_NE(bag.pose, poses->GetPosePrefab(bag.plantType)) << kind << ": made from its template";
+        EXPECT_TRUE(poses->CacheOf(bag.plantType)) << kind << ": drawn in its plant's colours";
         EXPECT_TRUE(bag.pose->activeInHierarchy()) << kind;
-        EXPECT_EQ(bag.pose->layer(), bag.object->layer()) << kind << ": drawn with the bags";
+        auto holder = bag.object->transform()->Find("BagBody/poseHolder");
+        ASSERT_TRUE(holder) << kind;
+        EXPECT_EQ(bag.pose->transform()->parent(), holder) << kind;
+        EXPECT_NEAR(holder->localScale().z, 0.1f, 1e-5f) << kind << ": flattened onto the sack";
+        const auto renderers = bag.pose->GetComponentsInChildren<engine::Renderer>(false);
+        ASSERT_FALSE(renderers.empty()) << kind << ": the pose draws";
+        engine::Bounds shown = renderers.front()->bounds();
+        for (const auto& renderer : renderers) {
+            shown.Encapsulate(renderer->bounds());
+            EXPECT_EQ(renderer->gameObject()->layer(), bag.object->layer()) << kind << ": drawn with the bags";
+            for (const auto& look : renderer->sharedMaterials()) EXPECT_TRUE(look) << kind;
+        }
         // Inside the label's frame, and as large as the frame allows on one side.
         auto border = bag.object->transform()->Find("BagBody/labelBorder");
         ASSERT_TRUE(border) << kind;
@@ -517,14 +532,13 @@ TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSac
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-        const engine::Bounds shown = picture->bounds();
         EXPECT_GT(shown.min().x, lo.x) << kind;
         EXPECT_LT(shown.max().x, hi.x) << kind;
         EXPECT_GT(shown.min().y, lo.y) << kind;
         EXPECT_LT(shown.max().y, hi.y) << kind;
         EXPECT_GT(std::max(shown.size().x / (hi.x - lo.x), shown.size().y / (hi.y - lo.y)), 0.6f)
             << kind << ": not a speck on the label";
-        // The frame and the picture in the plant's own colours.
+        // The frame in the plant's own colours.
         auto blueprint = manager->plantManager->GetBlueprintFromPlantType(bag.plantType);
         ASSERT_TRUE(blueprint);
         const ColorSet* set = PlantManager::ColorSetAt(blueprint->GetColorSetIndex());
@@ -532,9 +546,30 @@ TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSac
         EXPECT_EQ(bag.borderColour, CrossBreedSelector::BorderColourOf(*set)) << kind;
         EXPECT_EQ(engine::Color32(line->startColor()), bag.borderColour) << kind;
         EXPECT_EQ(engine::Color32(line->sharedMaterial()->color()), bag.borderColour) << kind;
-        EXPECT_GT(std::abs(picture->color().r - picture->color().g) + std::abs(picture->color().g - picture->color().b),
-                  0.05f)
-            << kind << ": tinted, not left white";
+        // Drawn: over the pose's place on the screen, a good part of the pixels change when it is
+        // put away.
+        const engine::Vector3 a = station->camera->WorldToScreenPoint(shown.min());
+        const engine::Vector3 z = station->camera->WorldToScreenPoint(shown.max());
+        const int x0 = static_cast<int>(std::min(a.x, z.x)), x1 = static_cast<int>(std::max(a.x, z.x));
+        const int y0 = static_cast<int>(std::min(a.y, z.y)), y1 = static_cast<int>(std::max(a.y, z.y));
+        ASSERT_GT(x1 - x0, 4) << kind << ": the pose is a few pixels across at least";
+        ASSERT_GT(y1 - y0, 4) << kind;
+        engine::Display::SetPartialRedraws(false);
+        Frames(2);
+        auto with = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        bag.pose->SetActive(false);
+        Frames(2);
+        auto without = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        bag.pose->SetActive(true);
+        engine::Display::SetPartialRedraws(true);
+        int changed = 0, all = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const engine::Color p = with->GetPixel(x, y), q = without->GetPixel(x, y);
+                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f ? 1 : 0;
+                ++all;
+            }
+        EXPECT_GT(changed, all / 5) << kind << ": the pose shows on the label (" << changed << " of " << all << ")";
         // The wobble: a spring bone between the rope's point and the sack.
         ASSERT_TRUE(bag.jiggleBone) << kind;
         EXPECT_EQ(bag.jiggleBone->transform()->parent(), bag.object->transform()) << kind;

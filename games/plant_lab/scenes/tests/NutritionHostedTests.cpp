@@ -14,6 +14,7 @@
 #include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -191,6 +192,43 @@ TEST_F(NutritionHosted, AShakerGrabbedFlipsSprinklesWhenShakenAndFliesHomeToWobb
     EXPECT_NE(ShakerOf(NutrientType::Chemical)->pool()[0]->particleColors[0].b,
               ShakerOf(NutrientType::Manure)->pool()[0]->particleColors[0].b)
         << "each food its own colour";
+}
+
+TEST_F(NutritionHosted, EachShakersAnimatorIsActiveWhileItIsHeldAndItsBodyBreathesOnlyThen) {
+    EnterStation();
+    const auto shakers = NutritionController::Current()->containers;
+    ASSERT_EQ(shakers.size(), 3u);
+    for (const auto& shaker : shakers) {
+        ASSERT_TRUE(shaker);
+        SCOPED_TRACE(static_cast<int>(shaker->nutrientType));
+        auto animator = shaker->animator();
+        ASSERT_TRUE(animator) << "the shaker carries its animator";
+        auto body = shaker->transform()->Find("ShakerBody");
+        ASSERT_TRUE(body);
+        ASSERT_TRUE(shaker->meshTransform && shaker->meshTransform->IsChildOf(body.get()));
+        EXPECT_FALSE(animator->GetBool(ShakeableContainer::kActiveParameter)) << "resting";
+        Frames(10);
+        EXPECT_NEAR(body->localScale().y, 1.0f, 1e-3f) << "at rest it stands still";
+        const engine::Vector2 at = ShakerOnScreen(shaker);
+        Press(at, 1);
+        ASSERT_TRUE(shaker->IsHeld());
+        EXPECT_TRUE(animator->GetBool(ShakeableContainer::kActiveParameter)) << "on the grab";
+        float tallest = 1.0f, narrowest = 1.0f;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            tallest = std::max(tallest, body->localScale().y);
+            narrowest = std::min(narrowest, body->localScale().x);
+        }
+        EXPECT_TRUE(animator->GetBool(ShakeableContainer::kActiveParameter)) << "while held";
+        EXPECT_GT(tallest, 1.03f) << "held, its body breathes taller";
+        EXPECT_LT(narrowest, 0.985f) << "and narrower";
+        Release(at, 1);
+        EXPECT_FALSE(animator->GetBool(ShakeableContainer::kActiveParameter)) << "off on the release";
+        ASSERT_TRUE(FramesUntil([&] { return !shaker->returning(); }, 2.0));
+        Frames(20);
+        EXPECT_NEAR(body->localScale().y, 1.0f, 1e-3f) << "let go, it settles";
+        EXPECT_NEAR(body->localScale().x, 1.0f, 1e-3f);
+    }
 }
 
 TEST_F(NutritionHosted, EightLikedCrumbsMakeThePlantFastAndItRunsBetweenTheSidesThenKeepsItInTheLab) {
