@@ -43,8 +43,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace Maroki {
 namespace {
 
@@ -384,14 +382,13 @@ TEST_F(RestaurantKitchenTest, TheDoorsTutorialShowsHomeAfterTenSecondsOpensTheTr
 // have no vegan look and keep theirs.
 TEST_F(RestaurantKitchenTest, InVeganModeTheFoodPreparationCounterShowsItsVeganModel) {
     const std::string key = "maroki_" + Game::VEGAN_MODE_SETTING;
-    // Vertices of the mesh in the given colour (the models carry their colours as they are written).
-    const auto countOf = [](const engine::Mesh& mesh, engine::Color32 c) {
+    // Vertices of the mesh in the round's colour, whatever the light baked into the model: the
+    // salmon a strong orange-red (the wooden counter is far less red), the cucumber a green.
+    const auto countOf = [](const engine::Mesh& mesh, bool green) {
         int n = 0;
-        for (const auto& v : mesh.colors32())
-            n += std::abs(v.r - c.r) <= 3 && std::abs(v.g - c.g) <= 3 && std::abs(v.b - c.b) <= 3;
+        for (const auto& v : mesh.colors32()) n += green ? v.g > v.r + 40 && v.g > v.b : v.r > 150 && v.g * 2 < v.r;
         return n;
     };
-    const engine::Color32 salmon{0xF6, 0x8E, 0x6B, 255}, green{0x7D, 0xC6, 0x5A, 255};
     struct Case {
         bool vegan;
         bool storeIt;
@@ -409,14 +406,15 @@ TEST_F(RestaurantKitchenTest, InVeganModeTheFoodPreparationCounterShowsItsVeganM
         ASSERT_TRUE(filter && shown && shown->sharedMesh() && filter->veganMesh);
         EXPECT_FALSE(filter->enabled()) << "it chose on its first frame";
         EXPECT_EQ(filter->targetMeshFilter, shown);
-        const auto& mesh = *shown->sharedMesh();
         EXPECT_EQ(shown->sharedMesh() == filter->veganMesh, c.vegan);
         EXPECT_EQ(filter->selectedMesh(), shown->sharedMesh());
-        EXPECT_EQ(countOf(mesh, salmon) > 0, !c.vegan) << "the salmon round shows only in the usual kitchen";
-        EXPECT_EQ(countOf(mesh, green) > 0, c.vegan);
-        for (auto& s : engine::Object::FindObjectsOfType<Station>(true))
-            if (s->type != StationType::FoodPreparation)
-                EXPECT_FALSE(s->GetComponentInChildren<VeganModeMeshFilter>(true)) << ToString(s->type);
+        const auto& mesh = *shown->sharedMesh();
+        EXPECT_EQ(countOf(mesh, false) > 0, !c.vegan) << "the salmon round shows only in the usual kitchen";
+        EXPECT_EQ(countOf(mesh, true) > 0, c.vegan) << "the cucumber round only in the vegan one";
+        for (auto& s : engine::Object::FindObjectsOfType<Station>(true)) {
+            if (s->type == StationType::FoodPreparation) continue;
+            EXPECT_FALSE(s->GetComponentInChildren<VeganModeMeshFilter>(true)) << ToString(s->type);
+        }
     }
     engine::PlayerPrefs::DeleteKey(key);
 }
