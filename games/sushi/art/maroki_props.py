@@ -53,7 +53,10 @@ PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLe
                "TrashCanBin", "TrashCanLid", "TrashCanFaceSleeping", "TrashCanFaceHappy", "TrashCanBit", "TrashCanBackground", "TrashCanTrashModeBackground"]
 # The kitchen's foods (maroki_foods.py).
 FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
-ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS + maroki_shapes.SHAPE_MODELS
+# The stations' looks for the vegan kitchen (no fish on their furniture), named after the station's own.
+VEGAN_STATION_MODELS = ["StationFoodPreparationVegan"]
+ALL_MODELS = (STATION_MODELS + VEGAN_STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
+              + maroki_shapes.SHAPE_MODELS)
 
 
 def build(name, out_path):
