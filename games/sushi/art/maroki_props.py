@@ -53,7 +53,10 @@ PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLe
                "TrashCanBin", "TrashCanLid", "TrashCanFaceSleeping", "TrashCanFaceHappy", "TrashCanBit", "TrashCanBackground", "TrashCanTrashModeBackground"]
 # The kitchen's foods (maroki_foods.py).
 FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
-ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS + maroki_shapes.SHAPE_MODELS
+# The stations' looks for the vegan kitchen (no fish on their furniture), named after the station's own.
+VEGAN_STATION_MODELS = ["StationFoodPreparationVegan"]
+ALL_MODELS = (STATION_MODELS + VEGAN_STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
+              + maroki_shapes.SHAPE_MODELS)
 
 
 def build(name, out_path):
@@ -189,6 +192,14 @@ def station_food_preparation(p):
     for s in (-1, 1):
         p.box((0.5, 0.34, 0.06), (s * 0.65, 0, h + 0.03), "cream", bevel=0.03)
     p.ball((0, 0.05, h + 0.08), (0.1, 0.1, 0.08), "salmon")
+
+
+def station_food_preparation_vegan(p):
+    # The same counter for the vegan kitchen: a green cucumber round where the salmon lies.
+    h = counter(p, 2.2)
+    for s in (-1, 1):
+        p.box((0.5, 0.34, 0.06), (s * 0.65, 0, h + 0.03), "cream", bevel=0.03)
+    p.ball((0, 0.05, h + 0.08), (0.1, 0.1, 0.08), "green")
 
 
 def station_plate_presentation(p):
@@ -517,6 +528,7 @@ BUILDERS = {
     "CornerGraphicArrow": corner_graphic_arrow, "CornerGraphicArrowUp": corner_graphic_arrow_up,
     "CornerGraphicFridge": corner_graphic_fridge,
     "StationDoor": station_door, "StationFridge": station_fridge, "StationFoodPreparation": station_food_preparation,
+    "StationFoodPreparationVegan": station_food_preparation_vegan,
     "StationPlatePresentation": station_plate_presentation, "StationServing": station_serving,
     "StationCutting": station_cutting, "StationHotPlate": station_hot_plate, "StationRollMat": station_roll_mat,
     "StationRiceShaping": station_rice_shaping, "StationFoodShaping": station_food_shaping,

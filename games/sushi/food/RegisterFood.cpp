@@ -28,6 +28,7 @@ void RegisterFood() {
     engine::TypeRegistry::Register<FoodBox>();
     engine::TypeRegistry::Register<FoodLoader>();
     engine::TypeRegistry::Register<FoodBoxManager>();
+    engine::TypeRegistry::Register<VeganModeMeshFilter>();
     engine::TypeRegistry::Register<VeganModeTransformFilter>();
     engine::TypeRegistry::Register<ShadowManager>();
     engine::TypeRegistry::Register<FoodAudioController>();

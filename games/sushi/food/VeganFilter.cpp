@@ -1,11 +1,37 @@
-// The vegan-mode filter (see the header).
+// The vegan-mode filters (see the header).
 #include "games/sushi/food/VeganFilter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 namespace Maroki {
+
+engine::Ref<engine::Mesh> VeganModeMeshFilter::selectedMesh() {
+    if (_chosen) return _selectedMesh;
+    _chosen = true;
+    if (veganMesh && targetMeshFilter && isVeganModeEnabled && isVeganModeEnabled())
+        targetMeshFilter->SetSharedMesh(veganMesh);
+    // The mesh shown from now on: the vegan one when it was given, else the target's own.
+    _selectedMesh = targetMeshFilter ? targetMeshFilter->sharedMesh() : nullptr;
+    SetEnabled(false);
+    return _selectedMesh;
+}
+
+void VeganModeMeshFilter::SetSelectedMesh(engine::Ref<engine::Mesh> mesh) {
+    _selectedMesh = std::move(mesh);
+    _chosen = true;
+}
+
+void VeganModeMeshFilter::Start() { selectedMesh(); }
+
+void VeganModeMeshFilter::OnDestroy() {
+    isVeganModeEnabled = nullptr;
+    _selectedMesh = veganMesh = nullptr;
+    targetMeshFilter = nullptr;
+}
 
 engine::Ref<engine::Transform> VeganModeTransformFilter::selectedTransform() {
     if (_selected) return _selected;

@@ -11,6 +11,7 @@
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/VeganFilter.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
@@ -369,9 +370,18 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     // view looks along -z at them).
     AddBoard(go, "Back", {0.0f, 0.6f, -3.0f}, 7.0f, 4.6f, place.color);
     const bool sub = setup == StationSetupType::SubStation;
-    AddModel(go, std::string("Station") + ToString(place.type), {0.0f, kFloor, sub ? 0.6f : -0.4f},
-             sub ? kArtScale * 1.7f : kArtScale, art)
-        ->SetName("Model");
+    auto model = AddModel(go, std::string("Station") + ToString(place.type), {0.0f, kFloor, sub ? 0.6f : -0.4f},
+                          sub ? kArtScale * 1.7f : kArtScale, art);
+    model->SetName("Model");
+    // A station with a vegan look of its own (no fish on its furniture) shows it in vegan mode.
+    if (auto meshFilter = model->GetComponent<engine::MeshFilter>()) {
+        if (auto vegan = GameArt<engine::Mesh>(std::string("Models/Station") + ToString(place.type) + "Vegan.mesh")) {
+            auto filter = model->AddComponent<VeganModeMeshFilter>();
+            filter->veganMesh = vegan;
+            filter->targetMeshFilter = meshFilter;
+            filter->isVeganModeEnabled = [] { return Game::IsVeganModeEnabled(); };
+        }
+    }
     if (sub) {
         // A sub-station is seen from above its counter: its camera pose turns the view down.
         auto view = Child(go, "CameraSetup");

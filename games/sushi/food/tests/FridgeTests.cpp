@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,44 @@ TEST(VeganFilter, BothVariantsKeepTheChosenOneAndLoseTheOtherOneVariantStaysWhat
     EXPECT_EQ(filter->selectedTransform(), only->transform()) << "the one variant, vegan or not";
     EXPECT_TRUE(only->activeSelf());
     engine::Object::DestroyImmediate(root);
+}
+
+// The mesh filter swaps only with both parts given and the setting on; its choice is always the
+// mesh the target shows (none without a target), and it reads the setting once.
+TEST(VeganFilter, TheMeshFilterSwapsOnlyWithBothPartsAndTheSettingOn) {
+    struct Case {
+        const char* what;
+        bool veganMesh, target, vegan, swapped;
+    };
+    const Case cases[] = {
+        {"both parts, vegan on", true, true, true, true},
+        {"both parts, vegan off", true, true, false, false},
+        {"no vegan mesh", false, true, true, false},
+        {"no target", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto go = GameObject::Create("Counter");
+        auto usualMesh = engine::MakeRef<engine::Mesh>();
+        auto veganMesh = engine::MakeRef<engine::Mesh>();
+        auto target = go->AddComponent<engine::MeshFilter>();
+        target->SetSharedMesh(usualMesh);
+        auto filter = go->AddComponent<VeganModeMeshFilter>();
+        if (c.veganMesh) filter->veganMesh = veganMesh;
+        if (c.target) filter->targetMeshFilter = target;
+        int reads = 0;
+        filter->isVeganModeEnabled = [&] {
+            ++reads;
+            return c.vegan;
+        };
+        const auto expected = !c.target ? nullptr : c.swapped ? veganMesh : usualMesh;
+        EXPECT_EQ(filter->selectedMesh(), expected);
+        EXPECT_EQ(filter->selectedMesh(), expected);
+        EXPECT_EQ(target->sharedMesh(), c.swapped ? veganMesh : usualMesh);
+        EXPECT_LE(reads, 1) << "chosen once";
+        EXPECT_FALSE(filter->enabled());
+        engine::Object::DestroyImmediate(go);
+    }
 }
 
 // Seven rows of one box each, each box one model of its food; row 5 alone holds squid.

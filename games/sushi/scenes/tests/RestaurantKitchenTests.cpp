@@ -4,7 +4,8 @@
 // fade, and the back key zooms out again to the bench; the wall widens at the bench only; an
 // unloaded restaurant leaves none of its stations behind; the door's tutorial of the first visits
 // and its reminders of the later ones; the door's wind, the fan's ribbons and the clouds' picture
-// after the device's chip and memory.
+// after the device's chip and memory; the food-preparation counter's vegan look in vegan mode.
+#include "games/sushi/food/VeganFilter.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -32,6 +33,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -372,6 +375,48 @@ TEST_F(RestaurantKitchenTest, TheDoorsTutorialShowsHomeAfterTenSecondsOpensTheTr
         engine::SceneManager::LoadScene(ScenePath(Scenes::kLoader));
         Frames(3);
     }
+}
+
+// The food-preparation counter carries a salmon round; in vegan mode (the parents' stored setting,
+// read as the kitchen loads) its vegan model shows a cucumber round in its place. The other stations
+// have no vegan look and keep theirs.
+TEST_F(RestaurantKitchenTest, InVeganModeTheFoodPreparationCounterShowsItsVeganModel) {
+    const std::string key = "maroki_" + Game::VEGAN_MODE_SETTING;
+    // Vertices of the mesh in the round's colour, whatever the light baked into the model: the
+    // salmon a strong orange-red (the wooden counter is far less red), the cucumber a green.
+    const auto countOf = [](const engine::Mesh& mesh, bool green) {
+        int n = 0;
+        for (const auto& v : mesh.colors32()) n += green ? v.g > v.r + 40 && v.g > v.b : v.r > 150 && v.g * 2 < v.r;
+        return n;
+    };
+    struct Case {
+        bool vegan;
+        bool storeIt;
+    };
+    // Unset, then on, then off again: each load reads the setting anew.
+    for (const Case c : {Case{false, false}, Case{true, true}, Case{false, true}}) {
+        SCOPED_TRACE(std::string(c.vegan ? "vegan" : "usual") + (c.storeIt ? ", stored" : ", not stored"));
+        if (c.storeIt) engine::PlayerPrefs::SetInt(key, c.vegan ? 1 : 0);
+        else engine::PlayerPrefs::DeleteKey(key);
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurant());
+        auto model = Named("StationFoodPreparation")->transform()->Find("Model");
+        ASSERT_TRUE(model);
+        auto filter = model->gameObject()->GetComponent<VeganModeMeshFilter>();
+        auto shown = model->gameObject()->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(filter && shown && shown->sharedMesh() && filter->veganMesh);
+        EXPECT_FALSE(filter->enabled()) << "it chose on its first frame";
+        EXPECT_EQ(filter->targetMeshFilter, shown);
+        EXPECT_EQ(shown->sharedMesh() == filter->veganMesh, c.vegan);
+        EXPECT_EQ(filter->selectedMesh(), shown->sharedMesh());
+        const auto& mesh = *shown->sharedMesh();
+        EXPECT_EQ(countOf(mesh, false) > 0, !c.vegan) << "the salmon round shows only in the usual kitchen";
+        EXPECT_EQ(countOf(mesh, true) > 0, c.vegan) << "the cucumber round only in the vegan one";
+        for (auto& s : engine::Object::FindObjectsOfType<Station>(true)) {
+            if (s->type == StationType::FoodPreparation) continue;
+            EXPECT_FALSE(s->GetComponentInChildren<VeganModeMeshFilter>(true)) << ToString(s->type);
+        }
+    }
+    engine::PlayerPrefs::DeleteKey(key);
 }
 
 } // namespace
