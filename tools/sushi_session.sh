@@ -127,7 +127,9 @@ echo "sushi_session: the knife's pictures and log in $out/knife"
 # the roll mat's button (a food let go over the buttons while the tray covers them goes back to the
 # tray). At the mat a tap on the dispenser's top sheet switches its stack to the leaf, which is
 # pulled onto the mat; the rice button is held, and a drag across the mat rolls the leaf, the rice
-# and the food. Its pictures, log and audio trace are in OUT_DIR/leaf.
+# and the food. Back at the bench the finished roll goes the same way (the table, then the button)
+# onto the cutting board, where a quick swipe cuts it and a stroke to the bottom knocks on the
+# board. Its pictures, log and audio trace are in OUT_DIR/leaf.
 mkdir -p "$out/leaf"
 rm -rf "$home" && mkdir -p "$home"
 leaf="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
@@ -142,8 +144,14 @@ leaf="$leaf;2480:340,330"                 # a tap on the dispenser's top sheet: 
 leaf="$leaf;2600:340,330>640,360/20"      # the leaf pulled out of the dispenser onto the mat
 leaf="$leaf;2650:870,320>870,322/60"      # the rice button held: rice drops with a splash
 leaf="$leaf;2800:530,384>530,290/30"      # a drag across the mat: the leaf, rice and food roll up
+leaf="$leaf;2950:84,636"                  # the back button: out to the bench, the roll on the tray
+leaf="$leaf;3150:500,627>640,300/20"      # the roll thrown off the tray onto the table, by the radio
+leaf="$leaf;3320:1160,640"                # the tray's button: the tray steps aside again
+leaf="$leaf;3400:905,420>320,620/20"      # the roll off the table onto the cutting board's button
+leaf="$leaf;3700:636,285>652,440/6"       # a quick swipe down from the roll: it is cut
+leaf="$leaf;3780:900,300>900,650/5"       # a quick stroke down to the bottom: the blade knocks on the board
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 3000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 3900 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/leaf" --audio-trace "$out/leaf/audio.txt" --taps "$leaf" > "$out/leaf/log.txt" 2>&1
 echo "sushi_session: the leaf visit's pictures and log in $out/leaf"
 # A third visit from a fresh data folder with the vegan food switched on (as the grown-ups' setting
@@ -223,8 +231,8 @@ check_sounds "$out/audio.txt" SwitchBetweenFoodCondiments_effect
 check_sounds "$out/knife/audio.txt" 'cut(Squishy|Dry|Layered)' knifeSwoosh cuttingBoardHit
 # The leaf visit: the food carried from the table into the mat (the station button's hover and the
 # zoom), the dispenser's switch to the leaf, the leaf pulled out and landing, the rice, the roll
-# started, let go and finished.
-check_sounds "$out/leaf/audio.txt" buttonSelectStationHover cameraTransitionIn buttonToolSelect SwitchSheet_effect \
+# started, the finger lifted and the roll finished; the roll cut on the board and the blade's knock.
+check_sounds "$out/leaf/audio.txt" 'cut(Squishy|Dry|Layered)' cuttingBoardHit buttonSelectStationHover cameraTransitionIn buttonToolSelect SwitchSheet_effect \
   PutSheetGrab_effect PutSheetEnd_effect PutRicePress_effect PutRiceSplash_effect StartRollingTouch_effect \
   RollingLoop_loop EndRollingTouch_effect EndRollingFinished_effect
 # The vegan visit: the fridge's door as the view comes, and the food taken onto the tray.
