@@ -102,8 +102,9 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 9160 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
-# A second visit from a fresh data folder, to the cutting board: one food from the fridge, from the
-# bench's tray onto the board's button (the first of the bench's buttons), which zooms in with it;
+# A second visit from a fresh data folder, to the cutting board: one food from the fridge, off the
+# bench's tray onto the table and, the tray stepped aside, onto the board's button (the first of the
+# bench's buttons; the tray covers them while it is up), which zooms in with it;
 # a quick swipe down that starts on the food cuts it in two (the food's cut sound), a quick sweep
 # across the board swooshes, and a quick stroke down to the bottom of the view cuts a piece again,
 # the blade knocking on the board. Its pictures, log and audio trace are in OUT_DIR/knife.
@@ -113,12 +114,14 @@ knife="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
 knife="$knife;1300:900,400>380,400/12"      # slide on from the door: the fridge
 knife="$knife;1500:640,262"                 # a food from the fridge onto the tray
 knife="$knife;1700:1196,384;1850:1160,640"  # the right corner arrow: the bench; the tray comes back
-knife="$knife;1950:500,627>320,610/20"      # the food off the tray onto the cutting board's button
-knife="$knife;2300:636,285>652,440/6"       # a quick swipe down from the food: two pieces
-knife="$knife;2450:420,240>860,330/5"       # a quick sweep across the board: the swoosh
-knife="$knife;2550:900,300>900,650/5"       # a quick stroke down to the bottom: a cut and the knock
+knife="$knife;1950:500,627>640,300/20"      # the food thrown off the tray onto the table: it rests by the radio
+knife="$knife;2120:1160,640"                # the tray's button: the tray steps aside from the bench's buttons
+knife="$knife;2150:875,455>320,620/20"      # the food off the table onto the cutting board's button
+knife="$knife;2450:636,285>652,440/6"       # a quick swipe down from the food: two pieces
+knife="$knife;2600:420,240>860,330/5"       # a quick sweep across the board: the swoosh
+knife="$knife;2700:900,300>900,650/5"       # a quick stroke down to the bottom: a cut and the knock
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 2700 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 2850 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/knife" --audio-trace "$out/knife/audio.txt" --taps "$knife" > "$out/knife/log.txt" 2>&1
 echo "sushi_session: the knife's pictures and log in $out/knife"
 # A fourth visit from a fresh data folder, to the roll mat with the leaf: a food from the fridge
