@@ -33,8 +33,8 @@
 # waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
 # end fill the plates, the last on its like.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), OUT_DIR/knife the same of a
-# second, short visit to the cutting board and OUT_DIR/vegan of a third with the vegan food on
-# (below); the script ends by checking
+# second, short visit to the cutting board, OUT_DIR/leaf of a visit to the roll mat with the leaf
+# and OUT_DIR/vegan of one with the vegan food on (below); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -102,8 +102,9 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 9160 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
-# A second visit from a fresh data folder, to the cutting board: one food from the fridge, from the
-# bench's tray onto the board's button (the first of the bench's buttons), which zooms in with it;
+# A second visit from a fresh data folder, to the cutting board: one food from the fridge, off the
+# bench's tray onto the table and, the tray stepped aside, onto the board's button (the first of the
+# bench's buttons; the tray covers them while it is up), which zooms in with it;
 # a quick swipe down that starts on the food cuts it in two (the food's cut sound), a quick sweep
 # across the board swooshes, and a quick stroke down to the bottom of the view cuts a piece again,
 # the blade knocking on the board. Its pictures, log and audio trace are in OUT_DIR/knife.
@@ -113,14 +114,49 @@ knife="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
 knife="$knife;1300:900,400>380,400/12"      # slide on from the door: the fridge
 knife="$knife;1500:640,262"                 # a food from the fridge onto the tray
 knife="$knife;1700:1196,384;1850:1160,640"  # the right corner arrow: the bench; the tray comes back
-knife="$knife;1950:500,627>320,610/20"      # the food off the tray onto the cutting board's button
-knife="$knife;2300:636,285>652,440/6"       # a quick swipe down from the food: two pieces
-knife="$knife;2450:420,240>860,330/5"       # a quick sweep across the board: the swoosh
-knife="$knife;2550:900,300>900,650/5"       # a quick stroke down to the bottom: a cut and the knock
+knife="$knife;1950:500,627>640,300/20"      # the food thrown off the tray onto the table: it rests by the radio
+knife="$knife;2120:1160,640"                # the tray's button: the tray steps aside from the bench's buttons
+knife="$knife;2150:875,455>320,620/20"      # the food off the table onto the cutting board's button
+knife="$knife;2450:636,285>652,440/6"       # a quick swipe down from the food: two pieces
+knife="$knife;2600:420,240>860,330/5"       # a quick sweep across the board: the swoosh
+knife="$knife;2700:900,300>900,650/5"       # a quick stroke down to the bottom: a cut and the knock
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 2700 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 2850 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/knife" --audio-trace "$out/knife/audio.txt" --taps "$knife" > "$out/knife/log.txt" 2>&1
 echo "sushi_session: the knife's pictures and log in $out/knife"
+# A fourth visit from a fresh data folder, to the roll mat with the leaf: a food from the fridge
+# thrown off the tray onto the bench's table, where it comes to rest against the radio; the tray's
+# button sends the tray aside from the bench's buttons and the food is dragged from the table onto
+# the roll mat's button (a food let go over the buttons while the tray covers them goes back to the
+# tray). At the mat a tap on the dispenser's top sheet switches its stack to the leaf, which is
+# pulled onto the mat; the rice button is held, and a drag across the mat rolls the leaf, the rice
+# and the food. Back at the bench the finished roll goes the same way (the table, then the button)
+# onto the cutting board, where a quick swipe cuts it and a stroke to the bottom knocks on the
+# board. Its pictures, log and audio trace are in OUT_DIR/leaf.
+mkdir -p "$out/leaf"
+rm -rf "$home" && mkdir -p "$home"
+leaf="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
+leaf="$leaf;1300:900,400>380,400/12"      # slide on from the door: the fridge
+leaf="$leaf;1500:640,262"                 # a food from the fridge onto the tray
+leaf="$leaf;1700:1196,384;1850:1160,640"  # the right corner arrow: the bench; the tray comes back
+leaf="$leaf;1950:500,627>640,300/20"      # the food thrown off the tray onto the table: it rests by the radio
+leaf="$leaf;2120:1160,640"                # the tray's button: the tray steps aside from the bench's buttons
+leaf="$leaf;2150:875,455>640,620/20"      # the food off the table onto the roll mat's button: into the mat
+leaf="$leaf;2450:1000,330"                # the roll mat's tool button
+leaf="$leaf;2480:340,330"                 # a tap on the dispenser's top sheet: the stack switches to the leaf
+leaf="$leaf;2600:340,330>640,360/20"      # the leaf pulled out of the dispenser onto the mat
+leaf="$leaf;2650:870,320>870,322/60"      # the rice button held: rice drops with a splash
+leaf="$leaf;2800:530,384>530,290/30"      # a drag across the mat: the leaf, rice and food roll up
+leaf="$leaf;2950:84,636"                  # the back button: out to the bench, the roll on the tray
+leaf="$leaf;3150:500,627>640,300/20"      # the roll thrown off the tray onto the table, by the radio
+leaf="$leaf;3320:1160,640"                # the tray's button: the tray steps aside again
+leaf="$leaf;3400:905,420>320,620/20"      # the roll off the table onto the cutting board's button
+leaf="$leaf;3700:636,285>652,440/6"       # a quick swipe down from the roll: it is cut
+leaf="$leaf;3780:900,300>900,650/5"       # a quick stroke down to the bottom: the blade knocks on the board
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --headless --frames 3900 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  --screenshot-every "$every" "$out/leaf" --audio-trace "$out/leaf/audio.txt" --taps "$leaf" > "$out/leaf/log.txt" 2>&1
+echo "sushi_session: the leaf visit's pictures and log in $out/leaf"
 # A third visit from a fresh data folder with the vegan food switched on (as the grown-ups' setting
 # stores it): the fridge shows its vegan rows, with no fish; a food is taken onto the tray. Its
 # pictures and log are in OUT_DIR/vegan.
@@ -196,5 +232,11 @@ check_sounds "$out/audio.txt" SwitchBetweenFoodCondiments_effect
 # The knife on the cutting board: the food's cut, the swoosh of a sweep and the blade's knock on the
 # board.
 check_sounds "$out/knife/audio.txt" 'cut(Squishy|Dry|Layered)' knifeSwoosh cuttingBoardHit
+# The leaf visit: the food carried from the table into the mat (the station button's hover and the
+# zoom), the dispenser's switch to the leaf, the leaf pulled out and landing, the rice, the roll
+# started, the finger lifted and the roll finished; the roll cut on the board and the blade's knock.
+check_sounds "$out/leaf/audio.txt" 'cut(Squishy|Dry|Layered)' cuttingBoardHit buttonSelectStationHover cameraTransitionIn buttonToolSelect SwitchSheet_effect \
+  PutSheetGrab_effect PutSheetEnd_effect PutRicePress_effect PutRiceSplash_effect StartRollingTouch_effect \
+  RollingLoop_loop EndRollingTouch_effect EndRollingFinished_effect
 # The vegan visit: the fridge's door as the view comes, and the food taken onto the tray.
 check_sounds "$out/vegan/audio.txt" fridgeOpen fridgeTumblerLoop FoodOnTraySpot_effect
