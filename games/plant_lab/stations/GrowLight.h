@@ -13,6 +13,9 @@
 //                       seconds give it the warm nurture it takes back to the lab; a plant that
 //                       evolves from warmth evolves at 4.5 s instead), speaks, and walks into the
 //                       ray (a light-loving plant) or out of it
+//   ReadGrowLightSettings
+//                       the lever's levels and the cable's links as the game's content gives them,
+//                       the built-in ones standing in for a part that is missing or damaged
 // What they ask of the station's scene goes through IGrowLightStation (the scene's controller).
 #pragma once
 
