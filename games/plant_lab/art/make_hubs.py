@@ -8,9 +8,9 @@ goes with which voice clip) and the plants' templates Plants/<plant>_prefab.pref
 model Models/<plant>.mesh and its scale), named after the blueprints as the plant manager derives
 them, and the grow-light station's settings Data/GrowLightSettings.json (the lever's levels: the
 ray's colour, wiggle speed, strength and frequency at each; the side cable's links: how fast each
-follows the one above). The special plant wears the lily's model and voice in a colour set, face and accessories
-of its own (its cross-breed record), and its template is the lily's. The accessories' hub and
-templates are make_looks.py's.
+follows the one above). The special plant wears the lily's model and voice in a colour set, face
+and accessories of its own (its cross-breed record), and its template is the lily's. The
+accessories' hub and templates are make_looks.py's.
 make_hubs.py <generated content folder>"""
 import sys
 
