@@ -6,9 +6,11 @@ turns lily), and of the special plant their crossing makes),
 VoiceToMouthAnimations.asset (which mouth animation
 goes with which voice clip) and the plants' templates Plants/<plant>_prefab.prefab (the plant's
 model Models/<plant>.mesh and its scale), named after the blueprints as the plant manager derives
-them. The special plant wears the lily's model and voice in a colour set, face and accessories
-of its own (its cross-breed record), and its template is the lily's. The accessories' hub and
-templates are make_looks.py's.
+them, and the grow-light station's settings Data/GrowLightSettings.json (the lever's levels: the
+ray's colour, wiggle speed, strength and frequency at each; the side cable's links: how fast each
+follows the one above). The special plant wears the lily's model and voice in a colour set, face
+and accessories of its own (its cross-breed record), and its template is the lily's. The
+accessories' hub and templates are make_looks.py's.
 make_hubs.py <generated content folder>"""
 import sys
 
@@ -101,6 +103,18 @@ VOICE_TO_MOUTH = [
     ('tickledLaugh', 'MouthReactLaughter'), ('yummy', 'MouthReactTasty'))]
 
 
+# The grow light's lever levels: a soft yellow, a warm orange and a hot coral ray, wiggling faster and
+# wider each level; its side cable: three links, each following the one above a little slower.
+GROW_LIGHT_SETTINGS = {
+    'levels': [
+        {'color': [255, 236, 150, 255], 'speed': 1.0, 'strength': 0.03, 'frequence': 1.0},
+        {'color': [255, 190, 110, 255], 'speed': 2.0, 'strength': 0.06, 'frequence': 1.5},
+        {'color': [255, 140, 110, 255], 'speed': 3.5, 'strength': 0.1, 'frequence': 2.0},
+    ],
+    'cable': [{'speed': 5.0}, {'speed': 4.0}, {'speed': 3.0}],
+}
+
+
 def template_name(blueprint):
     """The plant manager's rule: the blueprint's name without "_blueprint"."""
     return blueprint['name'].replace('_blueprint', '')
@@ -115,6 +129,7 @@ def main(out):
     write_json(resource(out, 'VoiceToMouthAnimations.asset.json'),
                {'$type': 'Gruvio.VoiceToMouthAnimationBlueprint',
                 'mapping': [{'voiceClipName': v, 'mouthAnimation': m} for v, m in VOICE_TO_MOUTH]})
+    write_json(resource(out, 'Data', 'GrowLightSettings.json'), GROW_LIGHT_SETTINGS)
     for plant in PLANTS:
         name = template_name(plant)
         write_json(resource(out, 'Plants', name + '_prefab.prefab.json'),

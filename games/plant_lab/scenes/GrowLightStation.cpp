@@ -13,8 +13,13 @@
 
 #include "games/kit/scene/SceneBuilding.h"
 
+#include "framework/core/Resources/AssetLinkLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Debug.h"
+#include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
@@ -26,6 +31,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Gruvio {
 
@@ -35,6 +42,8 @@ using engine::Vector3;
 using GamesKit::SceneBuilding::Child;
 
 // [SECTION] The controller ---------------------------------------------------------------------------
+
+std::string GrowLightController::settingsPath = GrowLightController::kSettingsPath;
 
 Ref<GrowLightController> GrowLightController::Current() { return SceneController::Current().As<GrowLightController>(); }
 
@@ -81,11 +90,24 @@ constexpr int kChainLinks = 3;
 constexpr float kLinkLength = 0.6f;
 constexpr Vector3 kLeverAt{2.3f, 0.0f, 0.8f};
 
-// The ray's colour, pace and wiggle at each level: a soft yellow, a warm orange, a hot coral.
-LampPowerLever::LevelSettings Level(engine::Color32 colour, float speed, float strength, float frequence) {
-    LampPowerLever::LevelSettings level;
-    level.lightWiggleSettings = {colour, speed, strength, frequence};
-    return level;
+// The lever's levels and the cable's links from the game's content, or the built-in ones.
+GrowLightSettings LoadGrowLightSettings() {
+    const std::string& path = GrowLightController::settingsPath;
+    std::string text, error;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path))
+        if (auto asset =
+                VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
+                    .As<engine::TextAsset>())
+            text = asset->bytesString();
+    if (text.empty()) {
+        engine::Debug::LogWarning("[GrowLight] No " + path.substr(0, 80) +
+                                  " in the game's content; the built-in lever levels and cable are used");
+        return DefaultGrowLightSettings();
+    }
+    std::vector<std::string> problems;
+    auto settings = ReadGrowLightSettings(text, &problems);
+    for (const auto& problem : problems) engine::Debug::LogWarning("[GrowLight] " + problem);
+    return settings;
 }
 
 Ref<engine::Rigidbody> HangingBody(const Ref<GameObject>& go, float mass) {
@@ -176,16 +198,17 @@ Ref<GrowLightLamp> BuildLamp(const Ref<GameObject>& root, const Ref<GrowLightAud
     return lamp;
 }
 
-// The cable: three links of the chain's gold hanging beside the lamp, following each other.
-Ref<LampCable> BuildCable(const Ref<GameObject>& root) {
+// The cable: links of the chain's gold hanging beside the lamp, each following the one above at its
+// speed.
+Ref<LampCable> BuildCable(const Ref<GameObject>& root, const std::vector<float>& speeds) {
     auto cableObject = Child(root, "LampCable", kHangerAt + Vector3(0.35f, 0.0f, 0.05f));
     auto cable = cableObject->AddComponent<LampCable>();
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < speeds.size(); ++i) {
         auto link = PlaceLabProp(cableObject, "GrowLightChainLink", {0.0f, -0.55f * static_cast<float>(i), 0.0f});
         link->SetName("CableLink" + std::to_string(i));
         LampCable::CableData data;
         data.transform = link->transform();
-        data.speed = 5.0f - static_cast<float>(i);
+        data.speed = speeds[i];
         cable->cableDataCollection.push_back(data);
     }
     return cable;
@@ -213,7 +236,7 @@ Ref<engine::AnimationClip> LeverBobClip(const LeverBob& bob) {
 }
 
 Ref<LampPowerLever> BuildLever(const Ref<GameObject>& root, const Ref<GrowLightLamp>& lamp,
-                               const Ref<GrowLightAudioHub>& hub) {
+                               const Ref<GrowLightAudioHub>& hub, std::vector<LampPowerLever::LevelSettings> levels) {
     auto box = PlaceLabProp(root, "GrowLightLeverBase", kLeverAt, 0);
     box->SetName("PowerLever");
     auto leverRoot = Child(box, "LeverRoot", {0.0f, 0.95f, 0.0f});
@@ -233,9 +256,7 @@ Ref<LampPowerLever> BuildLever(const Ref<GameObject>& root, const Ref<GrowLightL
     lever->levelReach = 0.78f;
     lever->lamp = lamp;
     lever->levelChangeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    lever->levelSettings = {Level({255, 236, 150, 255}, 1.0f, 0.03f, 1.0f),
-                            Level({255, 190, 110, 255}, 2.0f, 0.06f, 1.5f),
-                            Level({255, 140, 110, 255}, 3.5f, 0.1f, 2.0f)};
+    lever->levelSettings = std::move(levels);
     if (hub) lever->lightLeverGrab = hub->lightLeverGrab;
     // The machine hums along with the lit lamp: its box bobs on its own clips at the level's pace,
     // and rests when idle.
@@ -261,8 +282,9 @@ void AssembleGrowLightStation(const Ref<GameObject>& root) {
     auto hub = scene.hub.As<GrowLightAudioHub>();
     auto room = PlaceLabProp(root, "LabRoom", Vector3(0.0f), SceneLayer("Floor", 0));
     controller->lamp = BuildLamp(root, hub);
-    controller->lamp->sideCable = BuildCable(root);
-    controller->lever = BuildLever(root, controller->lamp, hub);
+    auto settings = LoadGrowLightSettings();
+    controller->lamp->sideCable = BuildCable(root, settings.cableSpeeds);
+    controller->lever = BuildLever(root, controller->lamp, hub, std::move(settings.levels));
     // The room's floor shows the lamp's light spot.
     controller->spotLitMaterial = ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat");
     if (auto renderer = room->GetComponent<engine::MeshRenderer>()) controller->spotLitRenderers = {renderer};

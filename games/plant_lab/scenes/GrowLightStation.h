@@ -18,6 +18,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,11 @@ namespace Gruvio {
 class GAMES_PLANT_LAB_API GrowLightController : public WorkStationController, public IGrowLightStation {
 public:
     static constexpr const char* kSceneName = "GrowLightStation";
+    // The content resource the lever's levels and the cable's links are read from as the scene is
+    // built (ReadGrowLightSettings); without it, or where it is unusable, the built-in ones are used.
+    static constexpr const char* kSettingsPath = "Data/GrowLightSettings.json";
+    // The resource the next scenes read (kSettingsPath; the tests point it at others).
+    static std::string settingsPath;
 
     engine::Ref<GrowLightLamp> lamp;
     engine::Ref<LampPowerLever> lever;

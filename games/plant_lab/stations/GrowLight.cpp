@@ -6,6 +6,7 @@
 // [SECTION] The lamp
 // [SECTION] The power lever
 // [SECTION] The plant under the lamp
+// [SECTION] The station's settings
 #include "games/plant_lab/stations/GrowLight.h"
 #include "games/plant_lab/stations/StationMath.h"
 
@@ -36,8 +37,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace Gruvio {
 
@@ -707,6 +713,99 @@ void CharacterGrowLightController::Animate() {
     if (!shone || ShouldMove()) return;
     const bool likes = _character->blueprint && _character->blueprint->likesLight;
     reactor->React(likes ? ReactionEnum::StationLike : ReactionEnum::StationDislike, 0.5f, 1.0f, false);
+}
+
+// [SECTION] The station's settings --------------------------------------------------------------------
+
+namespace {
+
+LampPowerLever::LevelSettings MakeLevel(engine::Color32 colour, float speed, float strength, float frequence) {
+    LampPowerLever::LevelSettings level;
+    level.lightWiggleSettings = {colour, speed, strength, frequence};
+    return level;
+}
+
+// A number at `key` within [low, high] (a NaN is out of every range).
+bool ReadSetting(const nlohmann::json& item, const char* key, double low, double high, float& out) {
+    if (!item.is_object() || !item.contains(key) || !item[key].is_number()) return false;
+    const double d = item[key].get<double>();
+    if (!(d >= low && d <= high)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool ReadColour(const nlohmann::json& item, engine::Color32& out) {
+    if (!item.contains("color") || !item["color"].is_array() || item["color"].size() != 4) return false;
+    std::uint8_t bytes[4] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& v = item["color"][i];
+        if (!v.is_number_integer()) return false;
+        const auto b = v.get<std::int64_t>();
+        if (b < 0 || b > 255) return false;
+        bytes[i] = static_cast<std::uint8_t>(b);
+    }
+    out = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    return true;
+}
+
+std::optional<std::vector<LampPowerLever::LevelSettings>> ReadLevels(const nlohmann::json& levels) {
+    using L = GrowLightSettingsLimits;
+    if (!levels.is_array() || levels.empty() || levels.size() > static_cast<std::size_t>(L::kMaxLevels))
+        return std::nullopt;
+    std::vector<LampPowerLever::LevelSettings> out;
+    for (const auto& item : levels) {
+        LampPowerLever::LevelSettings level;
+        auto& w = level.lightWiggleSettings;
+        if (!item.is_object() || !ReadColour(item, w.color) ||
+            !ReadSetting(item, "speed", 0.0, L::kMaxLevelSpeed, w.speed) ||
+            !ReadSetting(item, "strength", 0.0, L::kMaxStrength, w.strength) ||
+            !ReadSetting(item, "frequence", 0.0, L::kMaxFrequence, w.frequence))
+            return std::nullopt;
+        out.push_back(level);
+    }
+    return out;
+}
+
+std::optional<std::vector<float>> ReadCable(const nlohmann::json& cable) {
+    using L = GrowLightSettingsLimits;
+    if (!cable.is_array() || cable.size() > static_cast<std::size_t>(L::kMaxCableLinks)) return std::nullopt;
+    std::vector<float> out;
+    for (const auto& item : cable) {
+        float speed = 0.0f;
+        if (!ReadSetting(item, "speed", 0.0, L::kMaxCableSpeed, speed) || !(speed > 0.0f)) return std::nullopt;
+        out.push_back(speed);
+    }
+    return out;
+}
+
+} // namespace
+
+GrowLightSettings DefaultGrowLightSettings() {
+    GrowLightSettings settings;
+    settings.levels = {MakeLevel({255, 236, 150, 255}, 1.0f, 0.03f, 1.0f),
+                       MakeLevel({255, 190, 110, 255}, 2.0f, 0.06f, 1.5f),
+                       MakeLevel({255, 140, 110, 255}, 3.5f, 0.1f, 2.0f)};
+    settings.cableSpeeds = {5.0f, 4.0f, 3.0f};
+    return settings;
+}
+
+GrowLightSettings ReadGrowLightSettings(std::string_view text, std::vector<std::string>* problems) {
+    const auto say = [&](const char* line) {
+        if (problems) problems->emplace_back(line);
+    };
+    GrowLightSettings settings = DefaultGrowLightSettings();
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        say("the grow light's settings are not a table; the built-in levels and cable are used");
+        return settings;
+    }
+    if (auto levels = json.contains("levels") ? ReadLevels(json["levels"]) : std::nullopt)
+        settings.levels = std::move(*levels);
+    else say("the grow light's lever levels are missing or out of range; the built-in levels are used");
+    if (auto cable = json.contains("cable") ? ReadCable(json["cable"]) : std::nullopt)
+        settings.cableSpeeds = std::move(*cable);
+    else say("the grow light's cable links are missing or out of range; the built-in cable is used");
+    return settings;
 }
 
 void RegisterGrowLightParts() {

@@ -13,6 +13,9 @@
 //                       seconds give it the warm nurture it takes back to the lab; a plant that
 //                       evolves from warmth evolves at 4.5 s instead), speaks, and walks into the
 //                       ray (a light-loving plant) or out of it
+//   ReadGrowLightSettings
+//                       the lever's levels and the cable's links as the game's content gives them,
+//                       the built-in ones standing in for a part that is missing or damaged
 // What they ask of the station's scene goes through IGrowLightStation (the scene's controller).
 #pragma once
 
@@ -33,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -337,6 +341,32 @@ private:
     bool _hasTarget = false;
     engine::Vector3 _target{0.0f};
 };
+
+// [SECTION] The station's settings --------------------------------------------------------------------
+
+// The lever's levels and the cable's links as the game's content gives them:
+// {"levels": [{"color": [r, g, b, a], "speed": s, "strength": w, "frequence": f}, ...],
+//  "cable": [{"speed": s}, ...]}. One to three levels (colour bytes 0-255, speed and frequency within
+// 0-20, strength within 0-1); up to eight cable links, each following the one before at a speed in
+// (0, 50]. A part that is missing or has anything out of range is replaced as a whole by the built-in
+// one, with a line in `problems`; an empty cable list is kept (a cable without links).
+struct GrowLightSettingsLimits {
+    static constexpr int kMaxLevels = 3;
+    static constexpr int kMaxCableLinks = 8;
+    static constexpr float kMaxLevelSpeed = 20.0f;
+    static constexpr float kMaxStrength = 1.0f;
+    static constexpr float kMaxFrequence = 20.0f;
+    static constexpr float kMaxCableSpeed = 50.0f;
+};
+struct GAMES_PLANT_LAB_API GrowLightSettings {
+    std::vector<LampPowerLever::LevelSettings> levels;
+    std::vector<float> cableSpeeds;
+};
+// The built-in settings: a soft yellow, a warm orange and a hot coral ray, and three cable links
+// following at 5, 4 and 3.
+GAMES_PLANT_LAB_API GrowLightSettings DefaultGrowLightSettings();
+GAMES_PLANT_LAB_API GrowLightSettings ReadGrowLightSettings(std::string_view text,
+                                                            std::vector<std::string>* problems = nullptr);
 
 // Registers the station mechanics' types.
 GAMES_PLANT_LAB_API void RegisterGrowLightParts();

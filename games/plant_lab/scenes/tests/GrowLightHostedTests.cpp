@@ -1,7 +1,9 @@
 // The grow-light station as the app opens it from the lab's place: a finger on the lamp switches
 // it on (the see-through ray shows, it hums) and pulls it, letting go puts it out; taps on the
 // lever cycle its levels 0, 1, 2, 0 and the ray's look with them; the plant warms by the light (warm
-// at 5.5 s of full light, an evolving plant at 4.5 s instead) and comes back to the lab warm.
+// at 5.5 s of full light, an evolving plant at 4.5 s instead) and comes back to the lab warm. The
+// lever's levels and the cable's links are the content's settings, or the built-in ones where those
+// are missing or damaged.
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterLookAt.h"
@@ -15,8 +17,10 @@
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextAsset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -29,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -37,6 +42,7 @@ class GrowLightHosted : public PlantHostedFixture {
 protected:
     void TearDown() override {
         NurtureEffects::Reset();
+        GrowLightController::settingsPath = GrowLightController::kSettingsPath;
         PlantHostedFixture::TearDown();
     }
     static bool InStation() {
@@ -114,6 +120,85 @@ TEST_F(GrowLightHosted, HoldingTheLampLightsAndPullsItAndTheLeverTapsCycleItsLev
     Drag(OnStationScreen(lever->levelPositions()[0]), OnStationScreen(lever->levelPositions()[2]), 10);
     Frames(30);
     EXPECT_EQ(lever->currentLevel(), 2);
+}
+
+// The station's lever levels and cable links are the built content's settings, read whole; where
+// the settings resource is missing or is not such settings, the station says so in a line and uses
+// the built-in ones. Either way the lever steps through its levels and the cable's links follow.
+TEST_F(GrowLightHosted, TheLeverLevelsAndCableLinksAreTheContentsSettingsOrElseTheBuiltInOnes) {
+    Enter();
+    auto asset = ScopedAssets::Load<engine::TextAsset>(GrowLightController::kSettingsPath);
+    ASSERT_TRUE(asset) << "the settings are in the built content";
+    std::vector<std::string> problems;
+    const GrowLightSettings built = ReadGrowLightSettings(asset->bytesString(), &problems);
+    EXPECT_TRUE(problems.empty()) << "the built settings are read whole";
+    struct Case {
+        std::string path;
+        const char* line; // what the station says (nothing for the built settings)
+        GrowLightSettings want;
+    };
+    const Case cases[] = {
+        {GrowLightController::kSettingsPath, nullptr, built},
+        {"Data/NoGrowLightSettings.json", "No Data/NoGrowLightSettings.json in the game's content",
+         DefaultGrowLightSettings()},
+        // Another resource of the game: text, but not the station's settings.
+        {"Data/BottleRules.json", "lever levels are missing or out of range", DefaultGrowLightSettings()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        GrowLightController::settingsPath = c.path;
+        std::vector<std::string> lines;
+        const int hook = engine::Debug::AddHook([&](engine::LogType, const std::string& line, const std::string&) {
+            if (line.rfind("[GrowLight]", 0) == 0) lines.push_back(line);
+        });
+        ASSERT_TRUE(LabController::Current()->workStations[2]->LoadScene());
+        const bool entered = FramesUntil(&InStation, 20.0);
+        engine::Debug::RemoveHook(hook);
+        ASSERT_TRUE(entered) << "the grow light's scene is up";
+        if (c.line) {
+            ASSERT_EQ(lines.size(), c.path == "Data/BottleRules.json" ? 2u : 1u) << "levels and cable, or the file";
+            EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        } else {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        }
+        auto station = GrowLightController::Current();
+        auto lever = station->lever;
+        ASSERT_EQ(lever->levelSettings.size(), c.want.levels.size());
+        for (std::size_t i = 0; i < c.want.levels.size(); ++i) {
+            const auto& got = lever->levelSettings[i].lightWiggleSettings;
+            const auto& want = c.want.levels[i].lightWiggleSettings;
+            EXPECT_EQ(got.color.r, want.color.r);
+            EXPECT_EQ(got.color.g, want.color.g);
+            EXPECT_EQ(got.color.b, want.color.b);
+            EXPECT_EQ(got.color.a, want.color.a);
+            EXPECT_FLOAT_EQ(got.speed, want.speed);
+            EXPECT_FLOAT_EQ(got.strength, want.strength);
+            EXPECT_FLOAT_EQ(got.frequence, want.frequence);
+        }
+        auto cable = station->lamp->sideCable;
+        ASSERT_TRUE(cable);
+        ASSERT_EQ(cable->cableDataCollection.size(), c.want.cableSpeeds.size());
+        for (std::size_t i = 0; i < c.want.cableSpeeds.size(); ++i) {
+            EXPECT_FLOAT_EQ(cable->cableDataCollection[i].speed, c.want.cableSpeeds[i]);
+            ASSERT_TRUE(cable->cableDataCollection[i].transform);
+            EXPECT_EQ(cable->cableDataCollection[i].transform->gameObject()->name(), "CableLink" + std::to_string(i));
+        }
+        // The lever's first tap lights the next level's look; the cable's last link, pushed aside, comes
+        // back under the one above.
+        Tap(OnStationScreen(lever->levelPositions()[0]));
+        EXPECT_TRUE(FramesUntil(
+            [&] { return lever->currentLevel() == 1 && lever->state() == LampPowerLever::State::Idle; }, 2.0));
+        EXPECT_EQ(station->lamp->currentLightWiggleSettings().color.g, c.want.levels[1].lightWiggleSettings.color.g);
+        auto last = cable->cableDataCollection.back().transform;
+        auto above = cable->cableDataCollection[cable->cableDataCollection.size() - 2].transform;
+        const float hangs = last->localPosition().x - above->localPosition().x;
+        last->SetLocalPosition(last->localPosition() + engine::Vector3(1.0f, 0.0f, 0.0f));
+        EXPECT_TRUE(FramesUntil(
+            [&] { return std::abs(last->localPosition().x - above->localPosition().x - hangs) < 0.05f; }, 5.0))
+            << "the links follow";
+        ASSERT_TRUE(station->TransitionBack());
+        ASSERT_TRUE(FramesUntil(&InLab, 20.0));
+    }
 }
 
 // While the lamp is lit the lever's machine bobs on its level's clip (the higher the level, the

@@ -1,5 +1,6 @@
 // The grow light's rules that need no scene: the lamp's pull target, a disliking plant's escape, the
-// lever's angle folding, the ray's look between two levels, and a cable without links.
+// lever's angle folding, the ray's look between two levels, a cable without links, and the reading of
+// the station's lever levels and cable links.
 #include "games/plant_lab/stations/GrowLight.h"
 
 #include "engine/core/Debug.h"
@@ -89,6 +90,83 @@ TEST(LampCable, ACableWithoutLinksSaysSoAndDoesNothing) {
         said += line.find("Cable data collection is empty, that won't work") != std::string::npos;
     EXPECT_EQ(said, 1);
     engine::Object::DestroyImmediate(go);
+}
+
+// A part of the settings that is missing or has anything wrong is the built-in part as a whole, with
+// one line saying which; the other part is still read. An empty cable is a cable without links.
+TEST(GrowLightSettings, ABadPartIsTheBuiltInOneWithALineAndTheOtherPartIsStillRead) {
+    const std::string goodLevels =
+        R"("levels": [{"color": [1, 2, 3, 4], "speed": 2.5, "strength": 0.5, "frequence": 3}])";
+    const std::string goodCable = R"("cable": [{"speed": 7}, {"speed": 0.5}])";
+    struct Case {
+        std::string text;
+        bool levelsRead, cableRead;
+        int lines;
+    };
+    const Case cases[] = {
+        {"{" + goodLevels + "," + goodCable + "}", true, true, 0},
+        {"not json", false, false, 1},
+        {"[1, 2]", false, false, 1},
+        {"{" + goodCable + "}", false, true, 1},
+        {"{" + goodLevels + "}", true, false, 1},
+        {"{" + goodLevels + R"(, "cable": [{"speed": 0}]})", true, false, 1},
+        {"{" + goodLevels + R"(, "cable": [{"speed": 51}]})", true, false, 1},
+        {"{" + goodLevels + R"(, "cable": [{"speed": "fast"}]})", true, false, 1},
+        {"{" + goodLevels + R"(, "cable": [{}, {}, {}, {}, {}, {}, {}, {}, {}]})", true, false, 1},
+        {"{" + goodLevels + R"(, "cable": {"speed": 3}})", true, false, 1},
+        {R"({"levels": [], )" + goodCable + "}", false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 3, 4], "speed": 1, "strength": 0, "frequence": 1},
+                        {"color": [1, 2, 3, 4], "speed": 1, "strength": 0, "frequence": 1},
+                        {"color": [1, 2, 3, 4], "speed": 1, "strength": 0, "frequence": 1},
+                        {"color": [1, 2, 3, 4], "speed": 1, "strength": 0, "frequence": 1}], )" +
+             goodCable + "}",
+         false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 300, 4], "speed": 1, "strength": 0, "frequence": 1}], )" + goodCable + "}",
+         false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 3], "speed": 1, "strength": 0, "frequence": 1}], )" + goodCable + "}", false,
+         true, 1},
+        {R"({"levels": [{"color": [1, 2, 3, 4.5], "speed": 1, "strength": 0, "frequence": 1}], )" + goodCable + "}",
+         false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 3, 4], "speed": -1, "strength": 0, "frequence": 1}], )" + goodCable + "}",
+         false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 3, 4], "speed": 1, "strength": 1.5, "frequence": 1}], )" + goodCable + "}",
+         false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 3, 4], "speed": 1, "strength": 0, "frequence": 1e39}], )" + goodCable + "}",
+         false, true, 1},
+        {R"({"levels": [{"color": [1, 2, 3, 4], "speed": 1, "strength": 0}], )" + goodCable + "}", false, true, 1},
+    };
+    const auto builtIn = DefaultGrowLightSettings();
+    for (const auto& c : cases) {
+        std::vector<std::string> problems;
+        const auto settings = ReadGrowLightSettings(c.text, &problems);
+        EXPECT_EQ(static_cast<int>(problems.size()), c.lines) << c.text;
+        if (c.levelsRead) {
+            ASSERT_EQ(settings.levels.size(), 1u) << c.text;
+            const auto& w = settings.levels[0].lightWiggleSettings;
+            EXPECT_EQ(w.color.r, 1);
+            EXPECT_EQ(w.color.a, 4);
+            EXPECT_FLOAT_EQ(w.speed, 2.5f);
+            EXPECT_FLOAT_EQ(w.strength, 0.5f);
+            EXPECT_FLOAT_EQ(w.frequence, 3.0f);
+        } else {
+            ASSERT_EQ(settings.levels.size(), builtIn.levels.size()) << c.text;
+            for (std::size_t i = 0; i < builtIn.levels.size(); ++i) {
+                EXPECT_EQ(settings.levels[i].lightWiggleSettings.color.g,
+                          builtIn.levels[i].lightWiggleSettings.color.g);
+                EXPECT_FLOAT_EQ(settings.levels[i].lightWiggleSettings.speed,
+                                builtIn.levels[i].lightWiggleSettings.speed);
+            }
+        }
+        const std::vector<float> cable = c.cableRead ? std::vector<float>{7.0f, 0.5f} : builtIn.cableSpeeds;
+        EXPECT_EQ(settings.cableSpeeds, cable) << c.text;
+    }
+    ASSERT_EQ(builtIn.levels.size(), 3u);
+    EXPECT_EQ(builtIn.cableSpeeds, (std::vector<float>{5.0f, 4.0f, 3.0f}));
+
+    std::vector<std::string> problems;
+    const auto noLinks = ReadGrowLightSettings("{" + goodLevels + R"(, "cable": []})", &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(noLinks.cableSpeeds.empty()) << "an empty cable is kept as it is";
 }
 
 } // namespace
