@@ -1622,10 +1622,9 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime += dt;
         if (d.overTrayTime > kTrayHoverTime || trayOpen) {
             tray->Open(true, false);
-            // Where the open tray takes the finger itself, the drag goes on in the tray: the same
-            // finger holds the food as a tray food, with no new pick-up, until it is let go over a
-            // plate. Elsewhere (nearer the view's bottom, or the tray still coming up) it lands on a
-            // plate at once.
+            // Over the open tray the drag goes on in the tray: the same finger holds the food as a
+            // tray food, with no new pick-up, until it is let go over a plate. Onto a tray only now
+            // coming up (not yet under the finger) it lands on a plate at once.
             const STTouchRef finger = d.touch;
             const auto instance = food.foodInstance;
             const bool held =
