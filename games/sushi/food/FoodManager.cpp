@@ -515,7 +515,7 @@ void FoodManager::Forget(const Food* food) {
         food->foodInstance->sceneFood = {};
 }
 
-bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType plate, bool byPlayer) {
+bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType plate, bool byPlayer, bool held) {
     auto instance = food.foodInstance;
     if (!instance || !tray || !tray->TakesFood()) return false;
     if (draggers) draggers->ReleaseFood(food);
@@ -529,7 +529,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType p
     food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, plate, true, ownPlate, byPlayer);
+    tray->AddFood(instance, plate, true, ownPlate, byPlayer, held);
     if (leaving && shadows && shadows->IsActive(leaving)) AnimateShadowToTray(*leaving, *instance);
     return true;
 }
@@ -1607,10 +1607,12 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime = 0.0f;
         return false;
     }
-    // The open tray is in front of everything; the closed one gives way to a place above it that
-    // takes foods.
-    const bool overTray =
-        IsScreenPositionOverTray(touch.Position) && (trayOpen || !(overFoodTarget && overFoodTarget(touch)));
+    // The open tray is in front of everything, where it takes fingers itself (so a food it takes
+    // stays in the finger there); the closed one, mostly below the view, is found a little above
+    // it, and gives way to a place there that takes foods.
+    const bool overTray = trayOpen
+                              ? tray->IsScreenPositionOverTray(touch.Position)
+                              : IsScreenPositionOverTray(touch.Position) && !(overFoodTarget && overFoodTarget(touch));
     if (!overTray) d.leftTray = true;
     // Down the view, or slowly, over the tray: the food goes onto it, with the finger.
     const Vector2 step =
@@ -1620,7 +1622,20 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime += dt;
         if (d.overTrayTime > kTrayHoverTime || trayOpen) {
             tray->Open(true, false);
-            if (manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal, true)) return true;
+            // Over the open tray the drag goes on in the tray: the same finger holds the food as a
+            // tray food, with no new pick-up, until it is let go over a plate. Onto a tray only now
+            // coming up (not yet under the finger) it lands on a plate at once.
+            const STTouchRef finger = d.touch;
+            const auto instance = food.foodInstance;
+            const bool held =
+                trayOpen && finger && !finger->Ended() && tray->IsScreenPositionOverTray(finger->Position);
+            if (!manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal, true, held)) return false;
+            auto onTray = instance ? instance->trayFood.Lock() : nullptr;
+            if (held && onTray && !onTray->trayPlate) {
+                if (TrayFoodDragger* holding = GrabTrayFood(*onTray, finger, true)) holding->broughtDown = true;
+                else tray->DropFoodOnNearestPlate(*onTray, *finger, true, true, TrayPlateMask(TrayPlateType::Normal));
+            }
+            return true;
         }
         return false;
     }
@@ -1709,6 +1724,7 @@ TrayFoodDragger* FoodDraggerController::GrabTrayFood(TrayFood& trayFood, const S
     dragger->touch = touch;
     dragger->isAvailable = false;
     dragger->isPassedTouched = passed;
+    dragger->broughtDown = false;
     dragger->grabFoodAnimationTime = 0.0f;
     dragger->velocity = Vector3(0.0f);
     // Lifted off its plate (which remembers it as its last), where it shows now.
@@ -1908,10 +1924,11 @@ void FoodDraggerController::Tick() {
         }
         if (!d->touch || d->touch->Ended()) continue;
         auto* manager = FoodManager::Instance();
-        // Over a place that takes foods (a bench button) it comes out as well, to be let go there.
+        // Over a place that takes foods (a bench button) it comes out as well, to be let go there;
+        // not a food brought down from the table onto the open tray, which lies in front of it.
         const bool out = manager && manager->tray &&
                          (!manager->tray->IsScreenPositionOverTray(d->touch->Position) ||
-                          (overFoodTarget && overFoodTarget(*d->touch)));
+                          (!d->broughtDown && overFoodTarget && overFoodTarget(*d->touch)));
         if (out && PassTrayDragToScene(d)) continue;
         TickTrayDrag(*d, FrameTimes::Current().deltaTime);
     }

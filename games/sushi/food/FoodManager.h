@@ -206,9 +206,10 @@ public:
     // `ownPlate` false: onto a temporary plate even when it left another plate not long ago.
     // `plate`: the kind of plate it goes onto (a food a finger puts there, a normal one).
     // `byPlayer`: the player put it in (let go over the tray, tapped, swept), so it is a drop (in
-    // trash mode it goes into the can); else the game puts it aside.
+    // trash mode it goes into the can); else the game puts it aside. `held`: the finger goes on
+    // holding it on the tray (no plate yet; see TrayManager::AddFood).
     bool MoveSceneFoodToTray(Food& food, bool ownPlate = true, TrayPlateType plate = TrayPlateType::Temporal,
-                             bool byPlayer = false);
+                             bool byPlayer = false, bool held = false);
     void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
     Food* GetLastInteractedFood() const;
     // The table food left alone the longest: the smallest of the later of its last touch and its
@@ -460,6 +461,9 @@ public:
     GamesKit::Zuduze::STTouchRef touch;
     // The drag came from another dragger (not a press of its own).
     bool isPassedTouched = false;
+    // A table food brought down onto the open tray in this drag: the tray lies in front of the
+    // bench's buttons for the rest of it, so none takes the food out again.
+    bool broughtDown = false;
     float grabFoodAnimationTime = 0.0f;
     // In the plates' space: the food's speed, where it heads, where it is and its turn.
     engine::Vector3 velocity{0.0f}, target{0.0f}, position{0.0f};

@@ -357,7 +357,7 @@ Vector3 TrayManager::SpotWorldPosition(int spot) const {
 }
 
 bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate,
-                          bool ownPlate, bool byPlayer) {
+                          bool ownPlate, bool byPlayer, bool held) {
     if (!instance || !instance->blueprint || !trayPlatesGroup) return false;
     // With the food manager the tray takes every food and the manager shrinks one away when it
     // holds too many; alone it takes no more than it holds.
@@ -408,10 +408,11 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     }
     // Every food given a place in the tray counts as a use of its kind.
     if (foodManager && foodManager->onFoodTypeUsed) foodManager->onFoodTypeUsed(instance->type());
-    DropFoodOnTrayPlate(*trayFood, plate, animate, byPlayer);
-    if (!animate) plate->UpdateTrayPlate(0.0f);
+    // Held, it waits in the finger for the plate it is let go over.
+    if (!held) DropFoodOnTrayPlate(*trayFood, plate, animate, byPlayer);
+    if (!held && !animate) plate->UpdateTrayPlate(0.0f);
     // A food put on a plate out of view scrolls the row to bring it in (not under a finger).
-    if (!_draggingTouch && plate->plateType != TrayPlateType::TrashCan) {
+    if (!held && !_draggingTouch && plate->plateType != TrayPlateType::TrashCan) {
         const float x = plate->GetTargetPosition().x;
         const float reach = 0.5f * viewWidth - kPlateRadius - 0.05f;
         if (x > _scrollTarget + reach) _scrollTarget = x - reach;
@@ -422,7 +423,7 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
         foodManager->trayFoods.push_back(instance);
     if (foodManager && static_cast<int>(foodManager->trayFoods.size()) > MaxFoods())
         foodManager->DestroyLatestTrayFood(instance.get());
-    if (animate && onFoodOnSpotSound) onFoodOnSpotSound();
+    if (animate && !held && onFoodOnSpotSound) onFoodOnSpotSound();
     return true;
 }
 
@@ -769,9 +770,10 @@ void TrayManager::Tick() {
             if (!touch || touch->Ended() || !IsScreenPositionOverTray(touch->Position) ||
                 !ScreenToPlatesPoint(touch->Position, p))
                 continue;
+            // Over the open tray the finger goes on holding it as a tray food: the plate it would land
+            // on from there.
             const auto& instance = dragger->draggedFoodInstance;
-            hoverPlate = GetClosestPlate(p, kPileReach * kPileReach, instance ? instance->blueprint.get() : nullptr,
-                                         true, TrayPlateMask(TrayPlateType::Normal));
+            hoverPlate = GetClosestPlate(p, std::numeric_limits<float>::max(), nullptr, false, kAnyTrayPlate);
             hoverFood = instance ? instance->trayFood.Lock().get() : nullptr;
             hoverTouch = touch;
             break;

@@ -138,9 +138,10 @@ public:
     // (unless `ownPlate` is false: a food parked for a while takes a temporary plate).
     // A food the player puts in (`byPlayer`: let go over the tray, tapped in, swept in) is dropped:
     // in trash mode it goes into the can instead; a drop opens a shut tray and brings the plates'
-    // row back.
+    // row back. `held`: a finger goes on holding it on the tray, so it lands on no plate yet (in
+    // trash mode it still goes into the can).
     bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate, bool ownPlate = true,
-                 bool byPlayer = false);
+                 bool byPlayer = false, bool held = false);
     // Takes the food off its plate (its picture goes).
     void RemoveFood(const FoodInstance& instance);
     int FreeSpots() const;

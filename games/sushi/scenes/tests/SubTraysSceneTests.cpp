@@ -212,20 +212,30 @@ TEST_F(SubTraysTest, ATableFoodHeldOverTheOpenTrayLightsOnePlatesRing) {
         for (TrayPlate* p : tray->plates()) n += p->HasHoveringFood() || p->RingShown() ? 1 : 0;
         return n;
     };
+    // The plates the held food hovers over now (a ring left behind fades out as the next lights).
+    auto hovered = [&] {
+        int n = 0;
+        for (TrayPlate* p : tray->plates()) n += p->HasHoveringFood() ? 1 : 0;
+        return n;
+    };
     FingerDown(from);
     ASSERT_TRUE(foods->draggers->IsDragging()) << "the finger holds the tuna";
     EXPECT_EQ(lit(), 0) << "over the bench no plate is lit";
     // Brought down over the tray, one plate lights, and the food goes onto the tray under the finger.
-    int most = 0;
+    int most = 0, rings = 0;
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
         const float k = static_cast<float>(i) / static_cast<float>(steps);
         FingerMove(from + (over - from) * k, 2);
-        most = std::max(most, lit());
+        most = std::max(most, hovered());
+        rings = std::max(rings, lit());
     }
     Frames(10);
-    most = std::max(most, lit());
-    EXPECT_EQ(most, 1) << "over the tray one plate is lit";
+    most = std::max(most, hovered());
+    EXPECT_EQ(most, 1) << "over the tray one plate is lit at a time";
+    EXPECT_EQ(hovered(), 1) << "the plate under the held food";
+    EXPECT_TRUE(target->HasHoveringFood()) << "the plate under the finger";
+    EXPECT_GE(rings, 1);
     EXPECT_TRUE(instance->trayFood.Lock()) << "held over the open tray, it became a tray food";
     FingerUp(over, 5);
     EXPECT_TRUE(FramesUntil([&] { return lit() == 0; }, 2.0)) << "let go, the ring goes";

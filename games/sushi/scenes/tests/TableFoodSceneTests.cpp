@@ -2,13 +2,15 @@
 // bench collides by its own outline with a mass of its area, and landing it squashes and knocks;
 // two fingers hold two foods at once; a food held at the screen's border carries the view on to
 // the station beside; brought down over the tray it goes onto it while the finger is still down,
-// and onto a bench button with the tray closed it goes in with the view; a double tap opens the
-// tray and a tap then throws the food onto it. The physics face finds the food under a finger's
-// ray, and the food's own cast reaches as far as it is asked to.
+// the finger holding it on the tray until it is let go over a plate, and onto a bench button with
+// the tray closed it goes in with the view; a double tap opens the tray and a tap then throws the
+// food onto it. The physics face finds the food under a finger's ray, and the food's own cast
+// reaches as far as it is asked to.
 #include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Maroki {
 namespace {
@@ -215,9 +218,31 @@ TEST_F(TableFoodSceneTest, AFoodBroughtDownOverTheTrayGoesOntoItWhileTheFingerIs
     EXPECT_EQ(foods->trayFoods[0], instance);
     EXPECT_TRUE(tray->isOpen);
     EXPECT_TRUE(foods->draggers->draggers().empty());
-    FingerUp(down, 4);
+    // The drag goes on in the tray: the same finger holds the tray food and carries it along.
+    ASSERT_EQ(foods->draggers->trayDraggers().size(), 1u) << "the finger holds it on the tray";
+    auto onTray = instance->trayFood.Lock();
+    ASSERT_TRUE(onTray);
+    EXPECT_EQ(foods->draggers->trayDraggers()[0]->trayFood.Lock(), onTray);
+    EXPECT_TRUE(foods->draggers->trayDraggers()[0]->isPassedTouched) << "handed over, not picked up again";
+    EXPECT_TRUE(onTray->dragged);
+    EXPECT_EQ(onTray->trayPlate, nullptr) << "in the finger, not on a plate";
+    const Vector3 row1 = tray->trayCamera->WorldToScreenPoint(tray->SpotWorldPosition(1));
+    const Vector2 along{row1.x, std::max(row1.y, 4.0f)};
+    ASSERT_TRUE(tray->IsScreenPositionOverTray(along));
+    FingerSlide(down, along, 6, 2);
+    Frames(40);
+    Vector3 finger;
+    ASSERT_TRUE(tray->ScreenToPlatesPoint(along, finger));
+    EXPECT_NEAR(onTray->transform()->localPosition().x, finger.x, 0.05f) << "it follows the finger along the tray";
+    EXPECT_EQ(onTray->trayPlate, nullptr) << "still in the finger";
+    FingerUp(along, 4);
     EXPECT_EQ(foods->trayFoods.size(), 1u) << "the lift takes nothing back";
     EXPECT_TRUE(foods->sceneFoods.empty());
+    EXPECT_TRUE(foods->draggers->trayDraggers().empty());
+    ASSERT_TRUE(onTray->trayPlate) << "let go, it lands on a plate";
+    EXPECT_EQ(onTray->trayPlate,
+              tray->GetClosestPlate(finger, std::numeric_limits<float>::max(), nullptr, false, kAnyTrayPlate))
+        << "the plate under the finger";
 }
 
 class TableFoodOnAWideScreenTest : public TableFoodSceneTest {
@@ -260,11 +285,46 @@ TEST_F(TableFoodOnAWideScreenTest, AFoodBroughtDownOntoABenchButtonGoesInWithThe
     tray->Open(false, false);
     ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
     FingerSlide(ScreenOfFood(*second), button, 20, 1);
+    Frames(4);
+    EXPECT_FALSE(instance->sceneFood.Lock()) << "the tray took it on the way down";
+    ASSERT_EQ(foods->draggers->trayDraggers().size(), 1u) << "held over the button, still on the tray";
+    EXPECT_EQ(foods->draggers->trayDraggers()[0]->draggedFoodInstance, instance);
     FingerUp(button, 4);
     EXPECT_FALSE(manager->IsTransitioning()) << "the open tray takes it, not the button behind it";
     EXPECT_EQ(manager->type(), StationType::FoodPreparation);
     EXPECT_TRUE(std::find(foods->trayFoods.begin(), foods->trayFoods.end(), instance) != foods->trayFoods.end())
         << "on the tray";
+}
+
+// Picked up off the open tray and carried onto a bench button, a food comes out there and goes in
+// with the view; the tray lies in front of the buttons only for a food brought down from the table.
+TEST_F(TableFoodOnAWideScreenTest, ATrayFoodCarriedOntoABenchButtonGoesInWithTheView) {
+    ToolGUISelectStation* rollMat = nullptr;
+    for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
+        if (b->station == StationType::FoodPreparation && b->stationType == StationType::RollMat) rollMat = b.get();
+    ASSERT_TRUE(rollMat);
+    auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));
+    ASSERT_TRUE(tray->AddFood(instance, TrayPlateType::Normal, false));
+    tray->Open(false, false);
+    ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+    Frames(20);
+    auto onTray = instance->trayFood.Lock();
+    ASSERT_TRUE(onTray && onTray->trayPlate);
+    const Vector2 from = ScreenOf(*camera, onTray->transform()->position());
+    const Vector2 button = ScreenOf(*camera, rollMat->transform()->position());
+    ASSERT_TRUE(tray->IsScreenPositionOverTray(button)) << "the open tray lies over the button";
+    FingerDown(from);
+    ASSERT_TRUE(foods->draggers->IsDragging() || !foods->draggers->trayDraggers().empty()) << "the finger holds it";
+    FingerSlide(from, button, 20, 1);
+    Frames(4);
+    EXPECT_TRUE(foods->draggers->trayDraggers().empty()) << "over the button it comes out of the tray";
+    EXPECT_TRUE(instance->sceneFood.Lock()) << "as a table food in the finger";
+    FingerUp(button, 2);
+    ASSERT_TRUE(manager->IsTransitioning()) << "the button zooms in";
+    EXPECT_EQ(manager->transitionStation(), StationType::RollMat);
+    EXPECT_TRUE(foods->trayFoods.empty());
+    ASSERT_EQ(foods->sceneFoods.size(), 1u) << "carried in with the view";
+    EXPECT_EQ(foods->sceneFoods[0]->foodInstance, instance);
 }
 
 TEST_F(TableFoodSceneTest, ADoubleTapOpensTheTrayAndATapThenThrowsTheFoodOntoIt) {

@@ -2,8 +2,9 @@
 // follows the finger there, lifted above it and tipping as it moves, and lands on the plate nearest
 // the finger; a tap sends it out onto the table; slid up off the tray it comes out as a table food
 // in the same finger; a cancelled drag puts it back on its plate; held off the tray where the
-// station takes no food it shrinks and grows back over the tray. A table food held over the tray goes onto a normal
-// plate, and a pressed food that may not be dragged lets the station hand out another one to drag.
+// station takes no food it shrinks and grows back over the tray. A table food held over the tray stays in the finger
+// there and goes onto a normal plate, and a pressed food that may not be dragged lets the station hand out another one
+// to drag.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayPlates.h"
@@ -223,10 +224,11 @@ TEST_F(TrayFoodDraggerTest, ATableFoodHeldOverTheTrayGoesOntoANormalPlate) {
     FingerSlide(up, at, 10, 2);
     ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(cucumber->trayFood.Lock()); }, 2.0))
         << "held down over the tray it went onto it";
-    TrayPlate* plate = PlateOf(cucumber);
-    ASSERT_TRUE(plate);
-    EXPECT_EQ(plate->plateType, TrayPlateType::Normal);
+    EXPECT_EQ(PlateOf(cucumber), nullptr) << "still in the finger, on the tray";
     FingerUp(at, 5);
+    TrayPlate* plate = PlateOf(cucumber);
+    ASSERT_TRUE(plate) << "let go, onto a plate";
+    EXPECT_EQ(plate->plateType, TrayPlateType::Normal);
 }
 
 // On the shaping table a pressed food that may not be dragged asks the station, which may hand
