@@ -6,6 +6,7 @@
 
 #include "BenchFigures.h"
 
+#include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
@@ -43,6 +44,23 @@ inline Maroki::StationManager* Manager() {
 inline bool Resting() {
     auto* m = Manager();
     return m && m->station() && m->station()->stationStarted() && !m->IsTransitioning();
+}
+
+// The first master behaviour of type T in the running scenes; none when there is none.
+template <class T>
+T* FindMaster() {
+    for (const auto& m : Maroki::Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+// Steps `timer`'s frames until `done` holds, at most `most` frames; whether it held.
+inline bool FramesUntil(FrameTimer& timer, const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most; ++i) {
+        if (done()) return true;
+        timer.Step();
+    }
+    return done();
 }
 
 } // namespace bench::sushi

@@ -106,20 +106,9 @@ int Fail(const char* what) {
     return 1;
 }
 
-template <class T>
-T* FindMaster() {
-    for (const auto& m : Maroki::Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
+using bench::sushi::FindMaster;
 
-bool FramesUntil(const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most; ++i) {
-        if (done()) return true;
-        g_timer.Step();
-    }
-    return done();
-}
+bool FramesUntil(const std::function<bool()>& done, int most) { return bench::sushi::FramesUntil(g_timer, done, most); }
 
 // Taps on the fridge's middle box (see the header): the processor time of each frame that put a
 // piece on the tray; between taps (untimed) the piece goes and the box refills. None when a tap

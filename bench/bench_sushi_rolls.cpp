@@ -47,20 +47,9 @@ int Fail(const char* what) {
     return 1;
 }
 
-template <class T>
-T* FindMaster() {
-    for (const auto& m : Maroki::Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
+using bench::sushi::FindMaster;
 
-bool FramesUntil(const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most; ++i) {
-        if (done()) return true;
-        g_timer.Step();
-    }
-    return done();
-}
+bool FramesUntil(const std::function<bool()>& done, int most) { return bench::sushi::FramesUntil(g_timer, done, most); }
 
 struct Rolls {
     std::vector<double> bakes, rolling;

@@ -51,12 +51,7 @@ int Fail(const char* what) {
     return 1;
 }
 
-template <class T>
-T* FindMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
+using bench::sushi::FindMaster;
 
 using bench::sushi::Manager;
 using bench::sushi::Resting;
