@@ -48,6 +48,20 @@ def hex_colour(h):
     return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
 
 
+# The stations' shared palette; a model imports the colours it uses.
+CREAM = hex_colour("#fff1d6")
+CORAL = hex_colour("#ef7a62")
+MINT = hex_colour("#7fcfb4")
+MINT_SHADE = hex_colour("#5aa98f")
+HONEY = hex_colour("#f4c061")
+SKY = hex_colour("#bfe6f2")
+SKY_SHADE = hex_colour("#8cc7db")
+SACK = hex_colour("#d9b284")
+SACK_SHADE = hex_colour("#b88d5e")
+ROPE = hex_colour("#a8764a")
+PLUM = hex_colour("#7a4a6b")
+
+
 def plant_attr(region, lighten=0.0, darken=0.0, weights=None):
     return {"col": REGION[region], "uv": (lighten, darken), "w": weights or {}}
 

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 
 def E(x, y, z):
@@ -20,7 +21,6 @@ def colour(c):
 
 
 YELLOW = lb.hex_colour("#fdd55a")
-CREAM = lb.hex_colour("#fff1d6")
 
 
 def build(out_path):

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM, MINT  # noqa: E402
 
 
 def E(x, y, z):
@@ -17,10 +18,6 @@ def E(x, y, z):
 
 def colour(c):
     return lambda co: lb.prop_attr(c)
-
-
-CREAM = lb.hex_colour("#fff1d6")
-MINT = lb.hex_colour("#7fcfb4")
 
 
 def build(out_path):

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 
 def E(x, y, z):
@@ -21,7 +22,6 @@ def colour(c):
 
 WOOD = lb.hex_colour("#d89a5b")
 WOOD_DARK = lb.hex_colour("#a86d3c")
-CREAM = lb.hex_colour("#fff1d6")
 
 
 def build(out_path):

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CORAL, CREAM, MINT, MINT_SHADE  # noqa: E402
 
 
 def E(x, y, z):
@@ -17,12 +18,6 @@ def E(x, y, z):
 
 def colour(c):
     return lambda co: lb.prop_attr(c)
-
-
-MINT = lb.hex_colour("#7fcfb4")
-MINT_SHADE = lb.hex_colour("#5aa98f")
-CREAM = lb.hex_colour("#fff1d6")
-CORAL = lb.hex_colour("#ef7a62")
 
 
 def build(out_path):

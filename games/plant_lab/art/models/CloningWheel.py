@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CORAL, CREAM, MINT  # noqa: E402
 
 
 def E(x, y, z):
@@ -19,10 +20,7 @@ def colour(c):
     return lambda co: lb.prop_attr(c)
 
 
-CORAL = lb.hex_colour("#ef7a62")
-CREAM = lb.hex_colour("#fff1d6")
 YELLOW = lb.hex_colour("#fdd55a")
-MINT = lb.hex_colour("#7fcfb4")
 
 
 def build(out_path):

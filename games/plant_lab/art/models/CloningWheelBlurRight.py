@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CORAL  # noqa: E402
 
 
 def E(x, y, z):
@@ -17,9 +18,6 @@ def E(x, y, z):
 
 def colour(c):
     return lambda co: lb.prop_attr(c)
-
-
-CORAL = lb.hex_colour("#ef7a62")
 
 
 def build(out_path):

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM, HONEY  # noqa: E402
 
 
 def E(x, y, z):
@@ -22,8 +23,6 @@ def colour(c):
     return lambda co: lb.prop_attr(c)
 
 
-CREAM = lb.hex_colour("#fff1d6")
-HONEY = lb.hex_colour("#f4c061")
 HONEY_SHADE = lb.hex_colour("#d99a3a")
 HONEY_LIGHT = lb.hex_colour("#fbdc98")
 

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CORAL, CREAM  # noqa: E402
 
 
 def E(x, y, z):
@@ -21,8 +22,6 @@ def colour(c):
     return lambda co: lb.prop_attr(c)
 
 
-CREAM = lb.hex_colour("#fff1d6")
-CORAL = lb.hex_colour("#ef7a62")
 CORAL_SHADE = lb.hex_colour("#c95843")
 CORAL_LIGHT = lb.hex_colour("#f7a794")
 

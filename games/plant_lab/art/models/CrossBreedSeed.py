@@ -9,6 +9,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import (  # noqa: E402
+    CORAL, CREAM, HONEY, MINT, MINT_SHADE, PLUM, ROPE, SACK, SACK_SHADE, SKY, SKY_SHADE,
+)
 
 
 def E(x, y, z):
@@ -17,19 +20,6 @@ def E(x, y, z):
 
 def colour(c):
     return lambda co: lb.prop_attr(c)
-
-
-MINT = lb.hex_colour("#7fcfb4")
-MINT_SHADE = lb.hex_colour("#5aa98f")
-CREAM = lb.hex_colour("#fff1d6")
-CORAL = lb.hex_colour("#ef7a62")
-SKY = lb.hex_colour("#bfe6f2")
-SKY_SHADE = lb.hex_colour("#8cc7db")
-HONEY = lb.hex_colour("#f4c061")
-PLUM = lb.hex_colour("#7a4a6b")
-SACK = lb.hex_colour("#d9b284")
-SACK_SHADE = lb.hex_colour("#b88d5e")
-ROPE = lb.hex_colour("#a8764a")
 
 
 def build(out_path):

@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 CORAL = lb.hex_colour("#f28b6b")
 CORAL_SHADE = lb.hex_colour("#cf6650")
-CREAM = lb.hex_colour("#fff1d6")
 BULB = lb.hex_colour("#ffe27a")
 GOLD = lb.hex_colour("#f4c15a")
 

@@ -7,10 +7,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 MINT = lb.hex_colour("#8fd6b4")
 MINT_SHADE = lb.hex_colour("#5fae8c")
-CREAM = lb.hex_colour("#fff1d6")
 DOTS = [lb.hex_colour("#ffe27a"), lb.hex_colour("#f7a64a"), lb.hex_colour("#e8644a")]
 
 

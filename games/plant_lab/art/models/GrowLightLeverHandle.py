@@ -7,8 +7,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
-CREAM = lb.hex_colour("#fff1d6")
 RED = lb.hex_colour("#e8644a")
 RED_LIGHT = lb.hex_colour("#f58f6e")
 

@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 BLUE = lb.hex_colour("#8fcbe9")
 BLUE_SHADE = lb.hex_colour("#5f9fc7")
-CREAM = lb.hex_colour("#fff1d6")
 GOLD = lb.hex_colour("#f4c15a")
 
 TANK = [(0.0, 0.12), (0.2, 0.12), (0.3, 0.18), (0.34, 0.34), (0.3, 0.52), (0.2, 0.58), (0.0, 0.6)]

@@ -9,8 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
-CREAM = lb.hex_colour("#fff1d6")
 CREAM_SHADE = lb.hex_colour("#e9cfa6")
 RED = lb.hex_colour("#e9584a")
 RED_SHADE = lb.hex_colour("#b93d36")

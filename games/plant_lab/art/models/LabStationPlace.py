@@ -9,11 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CORAL, CREAM, MINT, MINT_SHADE  # noqa: E402
 
-MINT = lb.hex_colour("#7fcfb4")
-MINT_SHADE = lb.hex_colour("#5aa98f")
-CREAM = lb.hex_colour("#fff1d6")
-CORAL = lb.hex_colour("#ef7a62")
 DOOR = lb.hex_colour("#b9e7d7")
 LAMP = lb.hex_colour("#fdd55a")
 LAMP_LIGHT = lb.hex_colour("#fff0a8")

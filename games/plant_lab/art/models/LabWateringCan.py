@@ -10,10 +10,10 @@ from mathutils import Vector
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 BLUE = lb.hex_colour("#6fb7e6")
 BLUE_SHADE = lb.hex_colour("#4d8fc0")
-CREAM = lb.hex_colour("#fff1d6")
 ROSE = lb.hex_colour("#f4c15a")
 
 # (open at the top: a rolled lip round the opening, where the water shows)

@@ -11,6 +11,7 @@ from mathutils import Vector
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
+from lab_blender import CREAM  # noqa: E402
 
 
 def gradient(low, high, z0, z1):
@@ -18,7 +19,6 @@ def gradient(low, high, z0, z1):
 
 GREEN = lb.hex_colour("#5db35a")
 GREEN_LIGHT = lb.hex_colour("#8fd46f")
-CREAM = lb.hex_colour("#fff1d6")
 
 
 def build(out_path):
