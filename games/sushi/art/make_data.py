@@ -558,6 +558,15 @@ GRAPHICS_LERP_CURVES = {
 
 
 
+# The tray's foods, authored: a food entering the tray is shrunk by one over this of its size (its
+# larger side): a whole food (0.6 to 0.75 across) by 0.8, a small piece less (so it still reads), a
+# long roll more (so it fits on its plate).
+TRAY_CURVES = {
+    ('tray', 'foodScaleRemappingCurve'): lambda: curve(
+        [(0, 0.6), (0.3, 0.85), (0.6, 1.25), (0.75, 1.25), (1.5, 2.0), (3, 3.5), (6, 6.5)], 'linear'),
+}
+
+
 # The fridge boxes' models, authored: put back, a model flies home in 0.35 s, easing into its
 # place, turn and size while it hops 0.25 over the middle of its way; when the box is full the last
 # model goes in 0.25 s, moving 0.2 back (and half that up), tipping back 20 degrees and shrinking to
@@ -748,6 +757,8 @@ def hub_field(name, kind, group):
         return GRAPHICS_LERP_CURVES[(group, name)]()
     if (group, name) in BOX_CURVES:
         return BOX_CURVES[(group, name)]()
+    if (group, name) in TRAY_CURVES:
+        return TRAY_CURVES[(group, name)]()
     if (group, name) in EXTRUDER_BODY_CURVES:
         return EXTRUDER_BODY_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:
