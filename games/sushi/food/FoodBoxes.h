@@ -50,7 +50,7 @@ public:
     bool disableOnTransitionEnd = false;
     FoodLoader* resetOnTransitionEnd = nullptr;
 
-    // Seconds of the motions.
+    // Seconds of the motions where the game gives no curves of them.
     static constexpr float kFlightDuration = 0.35f;
     static constexpr float kDisappearDuration = 0.25f;
     static constexpr float kGrabWobbleDuration = 0.4f;
