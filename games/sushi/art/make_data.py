@@ -558,11 +558,42 @@ GRAPHICS_LERP_CURVES = {
 
 
 
+# The tray's foods, authored: a food entering the tray is shrunk by one over this of its size (its
+# larger side): a whole food (0.6 to 0.75 across) by 0.8, a small piece less (so it still reads), a
+# long roll more (so it fits on its plate).
+TRAY_CURVES = {
+    ('tray', 'foodScaleRemappingCurve'): lambda: curve(
+        [(0, 0.6), (0.3, 0.85), (0.6, 1.25), (0.75, 1.25), (1.5, 2.0), (3, 3.5), (6, 6.5)], 'linear'),
+}
+
+
 # The fridge boxes' models, authored: put back, a model flies home in 0.35 s, easing into its
 # place, turn and size while it hops 0.25 over the middle of its way; when the box is full the last
 # model goes in 0.25 s, moving 0.2 back (and half that up), tipping back 20 degrees and shrinking to
-# nothing.
+# nothing. A neighbour taken or dropped pushes a model away from it and back in 0.4 s with a swing
+# and a swell that die down (full strength next to it, a fifth at 0.4 apart, none past 0.6); a row
+# turning rocks its models about x, and a little about z, for 0.45 s (degrees).
 BOX_CURVES = {
+    ('fridgeStation', 'foodReactToGrabFoodOnBoxOffsetCurve'): lambda: {
+        'timeCurve': curve([(0, 0), (0.4, 1)], 'linear'),
+        'x': curve([(0, 0), (0.2, 1.0), (0.5, -0.35), (0.75, 0.12), (1, 0)]),
+        'y': curve([(0, 0), (0.2, 0.6), (0.5, -0.2), (1, 0)]),
+        'z': curve([(0, 0), (1, 0)])},
+    ('fridgeStation', 'foodReactToGrabFoodOnBoxRotationCurve'): lambda: {
+        'x': curve([(0, 0), (0.2, 4), (0.5, -2), (1, 0)]), 'alternateSignX': False,
+        'y': curve([(0, 0), (1, 0)]), 'alternateSignY': False,
+        'z': curve([(0, 0), (0.2, 14), (0.5, -6), (0.75, 2), (1, 0)]), 'alternateSignZ': False},
+    ('fridgeStation', 'foodReactToGrabFoodOnBoxScaleCurve'): lambda: {
+        'x': curve([(0, 0), (0.2, 0.06), (0.5, -0.02), (1, 0)]), 'alternateSignX': False,
+        'y': curve([(0, 0), (0.2, 0.08), (0.5, -0.03), (1, 0)]), 'alternateSignY': False,
+        'z': curve([(0, 0), (0.2, 0.06), (0.5, -0.02), (1, 0)]), 'alternateSignZ': False},
+    ('fridgeStation', 'foodReactionsDistanceToStrengthCurve'): lambda: curve(
+        [(0, 1), (0.15, 0.8), (0.4, 0.2), (0.6, 0)], 'linear'),
+    ('fridgeStation', 'foodReactToRowMovementRotationCurve'): lambda: {
+        'timeCurve': curve([(0, 0), (0.45, 1)], 'linear'),
+        'x': curve([(0, 0), (0.25, 14), (0.55, -6), (0.8, 2), (1, 0)]),
+        'y': curve([(0, 0), (1, 0)]),
+        'z': curve([(0, 0), (0.25, 4), (0.55, -2), (1, 0)])},
     ('food', 'lerpToBoxFromTrayTRSCurve'): lambda: {
         'timeCurve': curve([(0, 0), (0.35, 1)], 'linear'), 'x': ease(0, 1, 1.0), 'y': ease(0, 1, 1.0),
         'z': ease(0, 1, 1.0)},
@@ -726,6 +757,8 @@ def hub_field(name, kind, group):
         return GRAPHICS_LERP_CURVES[(group, name)]()
     if (group, name) in BOX_CURVES:
         return BOX_CURVES[(group, name)]()
+    if (group, name) in TRAY_CURVES:
+        return TRAY_CURVES[(group, name)]()
     if (group, name) in EXTRUDER_BODY_CURVES:
         return EXTRUDER_BODY_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:

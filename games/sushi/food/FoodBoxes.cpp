@@ -5,12 +5,15 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/Utils.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,25 @@ void FoodLoader::FetchStartConfiguration() {
     _restScale = t->localScale();
 }
 
+void FoodLoader::FindOverrideMesh() {
+    auto filter = gameObject()->GetComponent<engine::MeshFilter>();
+    const engine::Ref<engine::Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
+    overrideMesh = mesh && foodBlueprint && mesh != foodBlueprint->DisplayMesh ? mesh : nullptr;
+}
+
+engine::Bounds FoodLoader::GetBounds() const {
+    auto filter = gameObject()->GetComponent<engine::MeshFilter>();
+    engine::Ref<engine::Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
+    if (!mesh && foodBlueprint) mesh = foodBlueprint->DisplayMesh;
+    if (!mesh) return engine::Bounds();
+    auto t = transform();
+    auto parent = t->parent();
+    const Vector3 at = parent ? parent->TransformPoint(_restPos) : _restPos;
+    const Vector3 scale = (parent ? parent->lossyScale() : Vector3(1.0f)) * _restScale;
+    const engine::Bounds local = mesh->bounds();
+    return engine::Bounds(at + local.center * scale, glm::abs(local.size() * scale));
+}
+
 bool FoodLoader::IsShown() const { return gameObject()->activeSelf(); }
 
 void FoodLoader::SetShown(bool shown) { gameObject()->SetActive(shown); }
@@ -59,34 +81,6 @@ void FoodLoader::AnimateDisappear() {
     _disappearTime = 0.0f;
 }
 
-void FoodLoader::ReactToFoodGrab(const FoodLoader& neighbour, float strength, float delay) {
-    const Vector3 d = _restPos - neighbour._restPos;
-    const float distance = glm::length(d);
-    // Near neighbours feel it most; past half a unit hardly at all.
-    const float a = std::clamp(1.0f - distance * 1.5f, 0.1f, 1.0f) * strength;
-    _grabStrength = a;
-    _grabOffset = (distance > 1e-5f ? d / distance : Vector3(0.0f)) * 0.06f * a * _random;
-    _grabSign = _grabOffset.x <= 0.0f ? 1.0f : -1.0f;
-    _grabDelay = delay;
-    _grabTime = delay < 0.0f ? 0.0f : -1.0f;
-}
-
-void FoodLoader::ReactToRowMovement(float direction) {
-    if (_rowTime >= 0.0f) return;
-    _rowTime = 0.0f;
-    _rowSign = _random * (direction < 0.0f ? -1.0f : 1.0f);
-}
-
-void FoodLoader::Reset() {
-    SetShown(true);
-    auto t = transform();
-    t->SetLocalPosition(_restPos);
-    t->SetLocalRotation(_restRot);
-    t->SetLocalScale(_restScale);
-    _disappearTime = -1.0f;
-    _grabTime = _grabDelay = -1.0f;
-}
-
 namespace {
 
 // The game's curves of the box models' motions, where they are authored (none without a game).
@@ -100,7 +94,65 @@ float LengthOr(float seconds, float otherwise) {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : otherwise;
 }
 
+bool HasKeys(const NormalizedVector3AnimationCurve& c) {
+    return !c.timeCurve.keys().empty() && (!c.x.keys().empty() || !c.y.keys().empty() || !c.z.keys().empty());
+}
+
+bool HasKeys(const Vector3AnimationCurve& c) {
+    return !c.x.keys().empty() || !c.y.keys().empty() || !c.z.keys().empty();
+}
+
 } // namespace
+
+void FoodLoader::ReactToFoodGrab(const FoodLoader& neighbour, float strength, float delay) {
+    // Measured between rest places in the box's space, so a wobble under way does not change it.
+    const Vector3 d = _restPos - neighbour._restPos;
+    const float distance = glm::length(d);
+    const AnimationCurveHub* hub = BoxCurves();
+    if (hub && !hub->fridgeStation.foodReactionsDistanceToStrengthCurve.keys().empty() &&
+        HasKeys(hub->fridgeStation.foodReactToGrabFoodOnBoxOffsetCurve)) {
+        // Along the game's curves: the strength by the distance, the push along the way between.
+        NormalizedVector3AnimationCurve offset = hub->fridgeStation.foodReactToGrabFoodOnBoxOffsetCurve;
+        _grabDuration = LengthOr(offset.Duration(), kGrabWobbleDuration);
+        float a = hub->fridgeStation.foodReactionsDistanceToStrengthCurve.Evaluate(distance) * strength;
+        if (!std::isfinite(a)) a = 0.0f;
+        _grabStrength = a;
+        _grabOffset = d * a * _random;
+    } else {
+        // Near neighbours feel it most; past half a unit hardly at all.
+        _grabDuration = kGrabWobbleDuration;
+        const float a = std::clamp(1.0f - distance * 1.5f, 0.1f, 1.0f) * strength;
+        _grabStrength = a;
+        _grabOffset = (distance > 1e-5f ? d / distance : Vector3(0.0f)) * 0.06f * a * _random;
+    }
+    _grabSign = _grabOffset.x <= 0.0f ? 1.0f : -1.0f;
+    _grabDelay = delay;
+    _grabTime = delay < 0.0f ? 0.0f : -1.0f;
+}
+
+void FoodLoader::ReactToRowMovement(float direction) {
+    if (_rowTime >= 0.0f) return;
+    if (!std::isfinite(direction)) direction = 0.0f;
+    const AnimationCurveHub* hub = BoxCurves();
+    if (hub && HasKeys(hub->fridgeStation.foodReactToRowMovementRotationCurve)) {
+        NormalizedVector3AnimationCurve row = hub->fridgeStation.foodReactToRowMovementRotationCurve;
+        _rowDuration = LengthOr(row.Duration(), kRowWobbleDuration);
+    } else {
+        _rowDuration = kRowWobbleDuration;
+    }
+    _rowTime = 0.0f;
+    _rowSign = _random * direction * Utils::RandomSign();
+}
+
+void FoodLoader::Reset() {
+    SetShown(true);
+    auto t = transform();
+    t->SetLocalPosition(_restPos);
+    t->SetLocalRotation(_restRot);
+    t->SetLocalScale(_restScale);
+    _disappearTime = -1.0f;
+    _grabTime = _grabDelay = -1.0f;
+}
 
 void FoodLoader::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
@@ -186,19 +238,43 @@ void FoodLoader::Step(float dt) {
     Vector3 scale = _restScale;
     if (_grabTime >= 0.0f) {
         _grabTime += dt * _random;
-        const float u = std::clamp(_grabTime / kGrabWobbleDuration, 0.0f, 1.0f);
-        const float wave = std::sin(u * kPi * 3.0f) * (1.0f - u);
-        position += _grabOffset * wave;
-        rotation = rotation * engine::Quat::Euler(0.0f, 0.0f, 12.0f * wave * _grabSign * _grabStrength);
-        scale += _restScale * (0.08f * wave * _grabStrength);
-        if (_grabTime >= kGrabWobbleDuration) _grabTime = -1.0f;
+        const float u = std::clamp(_grabTime / _grabDuration, 0.0f, 1.0f);
+        const bool authored = hub && HasKeys(hub->fridgeStation.foodReactToGrabFoodOnBoxOffsetCurve) &&
+                              HasKeys(hub->fridgeStation.foodReactToGrabFoodOnBoxRotationCurve);
+        if (authored) {
+            // Pushed along the game's offset curve, turned and swollen along its curves of the
+            // wobble's share of its time (degrees; z turns away from the neighbour).
+            const auto& box = hub->fridgeStation;
+            const Vector3 push = box.foodReactToGrabFoodOnBoxOffsetCurve.Evaluate(std::min(_grabTime, _grabDuration));
+            const Vector3 r = box.foodReactToGrabFoodOnBoxRotationCurve.Evaluate(u);
+            const Vector3 grow = HasKeys(box.foodReactToGrabFoodOnBoxScaleCurve)
+                                     ? box.foodReactToGrabFoodOnBoxScaleCurve.Evaluate(u)
+                                     : Vector3(0.0f);
+            const float s = _grabStrength;
+            position += push * _grabOffset;
+            rotation = rotation * engine::Quat::Euler(r.x * s, r.y * s, r.z * _grabSign * s);
+            scale += grow * s;
+        } else {
+            const float wave = std::sin(u * kPi * 3.0f) * (1.0f - u);
+            position += _grabOffset * wave;
+            rotation = rotation * engine::Quat::Euler(0.0f, 0.0f, 12.0f * wave * _grabSign * _grabStrength);
+            scale += _restScale * (0.08f * wave * _grabStrength);
+        }
+        if (_grabTime >= _grabDuration) _grabTime = -1.0f;
     }
     if (_rowTime >= 0.0f) {
         _rowTime += dt * _random;
-        const float u = std::clamp(_rowTime / kRowWobbleDuration, 0.0f, 1.0f);
-        const float wave = std::sin(u * kPi * 2.0f) * (1.0f - u);
-        rotation = rotation * engine::Quat::Euler(15.0f * wave * _rowSign, 0.0f, 0.0f);
-        if (_rowTime >= kRowWobbleDuration) _rowTime = -1.0f;
+        if (hub && HasKeys(hub->fridgeStation.foodReactToRowMovementRotationCurve)) {
+            // Turned along the game's curve, degrees per axis, the way and strength of the turn.
+            const Vector3 r =
+                hub->fridgeStation.foodReactToRowMovementRotationCurve.Evaluate(std::min(_rowTime, _rowDuration));
+            rotation = rotation * engine::Quat::Euler(r.x * _rowSign, r.y * _rowSign, r.z * _rowSign);
+        } else {
+            const float u = std::clamp(_rowTime / _rowDuration, 0.0f, 1.0f);
+            const float wave = std::sin(u * kPi * 2.0f) * (1.0f - u);
+            rotation = rotation * engine::Quat::Euler(15.0f * wave * _rowSign, 0.0f, 0.0f);
+        }
+        if (_rowTime >= _rowDuration) _rowTime = -1.0f;
     }
     t->SetLocalPosition(position);
     t->SetLocalRotation(rotation);
@@ -224,6 +300,7 @@ void FoodBox::SetupBox() {
         if (auto loader = t->GetChild(i)->gameObject()->GetComponent<FoodLoader>()) {
             loader->SetRandom(0.9f + 0.2f * static_cast<float>((i * 7) % 11) / 10.0f);
             loader->FetchStartConfiguration();
+            loader->FindOverrideMesh();
             _foods.push_back(loader.get());
         }
     if (!foodBlueprint && !_foods.empty()) foodBlueprint = _foods.front()->foodBlueprint;
@@ -282,6 +359,12 @@ std::shared_ptr<FoodInstance> FoodBox::TakeOut(const engine::Ray& ray) {
     // A food out of the fridge comes with its trash pieces (a stem, a stone) for the knife.
     auto instance = foodManager->CreateFoodInstance(blueprint, true);
     if (!instance) return nullptr;
+    // A model of its own mesh makes a piece of that mesh, with its look's outline where it has one.
+    if (best->overrideMesh) {
+        instance->displayMesh = engine::MakeRef<engine::Mesh>(*best->overrideMesh);
+        if (best->foodVariation && best->foodVariation->HullData && !best->foodVariation->HullData->paths.empty())
+            instance->ConstructPathsFromHullData(*best->foodVariation->HullData);
+    }
     instance->scaleFactor = best->startingScaleFactor;
     instance->isFreshFromBox = true;
     if (tray) tray->Open(true, false);
@@ -313,7 +396,15 @@ bool FoodBox::FlyOntoTable(FoodLoader& model, const std::shared_ptr<FoodInstance
     return true;
 }
 
-void FoodBox::DropFood(const std::shared_ptr<FoodInstance>& instance, Vector3 worldPosition, Quaternion worldRotation) {
+float PieceToModelScale(const engine::Bounds& pieceBounds, const engine::Bounds& modelBounds) {
+    const Vector3 piece = pieceBounds.size(), model = modelBounds.size();
+    const float across = std::hypot(piece.x, piece.y), own = std::hypot(model.x, model.y);
+    const float ratio = across / own;
+    return std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f;
+}
+
+void FoodBox::DropFood(const std::shared_ptr<FoodInstance>& instance, Vector3 worldPosition, Quaternion worldRotation,
+                       const engine::Bounds& worldBounds) {
     if (!instance) return;
     const int n = static_cast<int>(_foods.size());
     FoodLoader* shown = nullptr;
@@ -357,7 +448,8 @@ void FoodBox::DropFood(const std::shared_ptr<FoodInstance>& instance, Vector3 wo
         t->SetPosition(worldPosition);
         t->SetRotation(worldRotation);
         if (audio) audio->PlayFoodPutBackInFridge(instance.get(), worldPosition);
-        t->SetLocalScale(shown->GetOriginalScale() * shown->pickUpScaleFactor);
+        // It starts at the piece's size and grows or shrinks to its own on the way home.
+        t->SetLocalScale(shown->GetOriginalScale() * PieceToModelScale(worldBounds, shown->GetBounds()));
         shown->LerpToOriginalConfiguration();
     }
     if (_ingredientCount < n) ++_ingredientCount;
@@ -391,6 +483,42 @@ void FoodBox::Step(float dt) {
     if (_lerpingFood && _lerpingFood->IsMoving()) _lerpingFood->Step(dt);
 }
 
+namespace {
+
+// The outline's extent across and up (zero without points).
+engine::Vector2 OutlineSize(const HullData* hull) {
+    if (!hull) return engine::Vector2(0.0f);
+    bool any = false;
+    engine::Vector2 lo(0.0f), hi(0.0f);
+    for (const auto& path : hull->paths)
+        for (const auto& p : path.path) {
+            lo = any ? glm::min(lo, p) : p;
+            hi = any ? glm::max(hi, p) : p;
+            any = true;
+        }
+    return hi - lo;
+}
+
+// What a model of another look of the food shows: the look's own mesh; where it has none of its
+// own, the food's mesh fitted to the look's outline (across and up, as the outline is to the food's).
+engine::Ref<engine::Mesh> VariationLook(const FoodBlueprint& blueprint, const FoodVariationBlueprint& variation) {
+    const engine::Ref<engine::Mesh> usual = FoodLookMesh(blueprint);
+    if (variation.DisplayMesh && variation.DisplayMesh != usual) return variation.DisplayMesh;
+    if (!usual) return nullptr;
+    const engine::Vector2 own = OutlineSize(blueprint.HullData.get());
+    const engine::Vector2 other = OutlineSize(variation.HullData.get());
+    const engine::Vector2 fit = other / own;
+    if (!std::isfinite(fit.x) || !std::isfinite(fit.y) || fit.x <= 0.0f || fit.y <= 0.0f) return usual;
+    auto mesh = engine::MakeRef<engine::Mesh>(*usual);
+    std::vector<Vector3> vertices = mesh->vertices();
+    for (Vector3& v : vertices) v = {v.x * fit.x, v.y * fit.y, v.z};
+    mesh->SetVertices(std::move(vertices));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+} // namespace
+
 void AddFoodBoxModels(const engine::Ref<engine::GameObject>& box, const std::shared_ptr<const FoodBlueprint>& blueprint,
                       int count, float width, float scale) {
     if (!blueprint) return;
@@ -410,6 +538,13 @@ void AddFoodBoxModels(const engine::Ref<engine::GameObject>& box, const std::sha
         auto loader = go->AddComponent<FoodLoader>();
         loader->foodBlueprint = blueprint;
         loader->look = std::make_shared<FoodInstance>(blueprint, false);
+        if (i % 2 == 1 && !blueprint->variations.empty()) {
+            const auto& variation = blueprint->variations[static_cast<size_t>(i / 2) % blueprint->variations.size()];
+            if (variation) {
+                loader->foodVariation = variation;
+                loader->look->displayMesh = VariationLook(*blueprint, *variation);
+            }
+        }
         AddFoodRenderer(go, *loader->look);
     }
 }

@@ -33,10 +33,15 @@ class GAMES_SUSHI_API FoodLoader : public engine::Component {
 public:
     FoodLoader() = default;
     FoodLoader(const FoodLoader& o)
-        : engine::Component(o), foodBlueprint(o.foodBlueprint), startingScaleFactor(o.startingScaleFactor),
+        : engine::Component(o), foodBlueprint(o.foodBlueprint), foodVariation(o.foodVariation),
+          overrideMesh(o.overrideMesh), startingScaleFactor(o.startingScaleFactor),
           pickUpScaleFactor(o.pickUpScaleFactor) {}
 
     std::shared_ptr<const FoodBlueprint> foodBlueprint;
+    // Another look of the food this model shows; its outline goes with a piece taken of it.
+    std::shared_ptr<const FoodVariationBlueprint> foodVariation;
+    // The model's own mesh where it is not the food's usual one (found by FindOverrideMesh).
+    engine::Ref<engine::Mesh> overrideMesh;
     // The piece drawn as the model (never registered with the food manager).
     std::shared_ptr<FoodInstance> look;
     float startingScaleFactor = 1.0f;
@@ -45,13 +50,17 @@ public:
     bool disableOnTransitionEnd = false;
     FoodLoader* resetOnTransitionEnd = nullptr;
 
-    // Seconds of the motions.
+    // Seconds of the motions where the game gives no curves of them.
     static constexpr float kFlightDuration = 0.35f;
     static constexpr float kDisappearDuration = 0.25f;
     static constexpr float kGrabWobbleDuration = 0.4f;
     static constexpr float kRowWobbleDuration = 0.35f;
 
     void FetchStartConfiguration();
+    // Takes the model's drawn mesh as its override when it differs from its food's usual mesh.
+    void FindOverrideMesh();
+    // World bounds of its look at its rest place and size, turned to the world's axes.
+    engine::Bounds GetBounds() const;
     // Flies from where it is now to its rest pose.
     void LerpToOriginalConfiguration();
     void AnimateDisappear();
@@ -69,6 +78,8 @@ public:
     engine::Vector3 GetOriginalScale() const { return _restScale; }
     engine::Vector3 restPosition() const { return _restPos; }
     void SetRandom(float r) { _random = r; }
+    // Its wobbles' own speed (around 1), so models side by side do not move as one.
+    float animationRandom() const { return _random; }
 
     // One frame of its motions (dt in seconds; a non-finite or negative step is none).
     void Step(float dt);
@@ -84,6 +95,9 @@ private:
     engine::Vector3 _grabOffset{0.0f};
     float _rowTime = -1.0f, _rowSign = 1.0f;
     float _random = 1.0f;
+    // The seconds of the wobbles (the game's curves' lengths once read).
+    float _grabDuration = kGrabWobbleDuration;
+    float _rowDuration = kRowWobbleDuration;
 };
 
 class GAMES_SUSHI_API FoodBox : public engine::Component {
@@ -126,9 +140,11 @@ public:
     // The taken piece as a table food at the model, flying to its place on the station's table
     // (the tray stays shut or takes nothing); false when no table food could be made.
     bool FlyOntoTable(FoodLoader& model, const std::shared_ptr<FoodInstance>& instance);
-    // Puts the fresh piece back: a model flies home from the piece's world place; the piece goes.
+    // Puts the fresh piece back: a model flies home from the piece's world place and size (its
+    // world bounds, turned to the world's axes; empty bounds keep the model's own size); the piece
+    // goes.
     void DropFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 worldPosition,
-                  engine::Quaternion worldRotation);
+                  engine::Quaternion worldRotation, const engine::Bounds& worldBounds = engine::Bounds());
     void Refill();
     void ReactTo(const FoodLoader& model, Reaction reaction);
     void ReactToRotation(float direction);
@@ -149,8 +165,13 @@ private:
     engine::Bounds _worldBounds;
 };
 
+// The size of a piece seen at `pieceBounds` over a model at `modelBounds` (both world bounds on the
+// world's axes): the ratio of their diagonals across the view, depth not counted; 1 where either
+// has no size.
+GAMES_SUSHI_API float PieceToModelScale(const engine::Bounds& pieceBounds, const engine::Bounds& modelBounds);
+
 // The models of a box of the food, `count` of them side by side across `width`, drawn with the
-// food's own look, under `box`.
+// food's own look, under `box`; with other looks of the food, every second model shows the next.
 GAMES_SUSHI_API void AddFoodBoxModels(const engine::Ref<engine::GameObject>& box,
                                       const std::shared_ptr<const FoodBlueprint>& blueprint, int count, float width,
                                       float scale);

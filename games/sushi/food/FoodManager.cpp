@@ -518,6 +518,11 @@ void FoodManager::Forget(const Food* food) {
 bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType plate, bool byPlayer, bool held) {
     auto instance = food.foodInstance;
     if (!instance || !tray || !tray->TakesFood()) return false;
+    // Where the food was seen, for the tray food to come in from there as it looked.
+    TrayManager::SeenInScene seen;
+    seen.position = food.transform()->position();
+    seen.rotation = food.transform()->rotation();
+    seen.bounds = instance->GetCombinedBounds(true);
     if (draggers) draggers->ReleaseFood(food);
     if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
     // Its shadow leaves with it, once the tray food it flies toward is there; the food is heard
@@ -529,7 +534,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType p
     food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, plate, true, ownPlate, byPlayer, held);
+    tray->AddFood(instance, plate, true, ownPlate, byPlayer, held, &seen);
     if (leaving && shadows && shadows->IsActive(leaving)) AnimateShadowToTray(*leaving, *instance);
     return true;
 }

@@ -708,7 +708,7 @@ bool Fridge::WantsToReceiveReleasedFood(const std::shared_ptr<FoodInstance>& ins
     FridgeRow* row = _rows[static_cast<size_t>(_selectedRow)];
     for (auto* c : row->compartments())
         if (c->foodBox && c->foodBox->IsInterestedInFood(*instance)) {
-            c->foodBox->DropFood(instance, worldPosition, worldRotation);
+            c->foodBox->DropFood(instance, worldPosition, worldRotation, instance->GetCombinedBounds(true));
             return true;
         }
     (void)ray;

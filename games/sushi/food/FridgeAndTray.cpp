@@ -5,6 +5,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/food/TrayTrashCan.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/kit/Utils.h"
@@ -356,8 +357,40 @@ Vector3 TrayManager::SpotWorldPosition(int spot) const {
     return trans()->TransformPoint({0.0f, 0.12f, -0.1f});
 }
 
+namespace {
+
+// The x extent of a mesh's bounds turned and scaled by `rotation` and `scale`.
+float TurnedWidth(const engine::Bounds& b, engine::Quaternion rotation, Vector3 scale) {
+    float lo = 0.0f, hi = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner =
+            b.center + b.extents * Vector3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+        const float x = (rotation * (corner * scale)).x;
+        lo = i ? std::min(lo, x) : x;
+        hi = i ? std::max(hi, x) : x;
+    }
+    return hi - lo;
+}
+
+} // namespace
+
+Vector3 TrayManager::TrayRestScale(const FoodInstance& instance) const {
+    const Vector3 plain(foodScale);
+    const AnimationCurveHub* hub = foodManager && foodManager->curves ? foodManager->curves.get() : nullptr;
+    if (!hub || hub->tray.foodScaleRemappingCurve.keys().empty()) return plain;
+    const engine::Bounds local = instance.GetCombinedLocalBounds();
+    const float size = std::max(local.size().x, local.size().y);
+    if (!std::isfinite(size) || size <= 0.0f) return plain;
+    const float remap = hub->tray.foodScaleRemappingCurve.Evaluate(size);
+    // A remap of nothing (or less) would blow the food up without end.
+    if (!std::isfinite(remap) || remap <= 1e-3f) return plain;
+    Vector3 scale(1.0f / remap);
+    if (glm::length(scale) > 5.0f) scale = glm::normalize(scale) * 5.0f;
+    return scale;
+}
+
 bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate,
-                          bool ownPlate, bool byPlayer, bool held) {
+                          bool ownPlate, bool byPlayer, bool held, const SeenInScene* seen) {
     if (!instance || !instance->blueprint || !trayPlatesGroup) return false;
     // With the food manager the tray takes every food and the manager shrinks one away when it
     // holds too many; alone it takes no more than it holds.
@@ -365,7 +398,8 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     // Where it comes from: its table food's place as the tray sees it, else below the view's middle.
     // Where it comes from: its table food's place as the tray sees it, else below the row's start.
     Vector3 from{_plates.front()->GetTargetPosition().x, -0.7f, -0.1f};
-    if (auto scene = instance->sceneFood.Lock(); scene && mainCamera)
+    if (seen && mainCamera) from = ScenePosToTrayPos(seen->position);
+    else if (auto scene = instance->sceneFood.Lock(); scene && mainCamera)
         from = ScenePosToTrayPos(scene->transform()->position());
     TrayPlate* plate = nullptr;
     _leftPlates.erase(
@@ -391,12 +425,27 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     // The tray hangs under the camera, which looks along its +z: turned about, the food faces it.
     const engine::Quaternion facing = engine::Quat::Euler(0.0f, 180.0f, 0.0f);
     go->transform()->SetLocalRotation(facing);
-    go->transform()->SetLocalScale(Vector3(animate ? foodScale * 0.6f : foodScale));
+    const Vector3 restScale = TrayRestScale(*instance);
+    go->transform()->SetLocalScale(animate ? restScale * 0.6f : restScale);
+    if (seen && mainCamera && trayCamera) {
+        // Turned to the tray's view as the food was to the main view.
+        go->transform()->SetRotation(trayCamera->transform()->rotation() *
+                                     glm::inverse(mainCamera->transform()->rotation()) * seen->rotation);
+        // As wide on the tray as it looked: its bounds' left and right ends seen from the tray.
+        const Vector3 c = seen->bounds.center, e = seen->bounds.extents;
+        const float across = std::abs(ScenePosToTrayPos({c.x + e.x, c.y + e.y, c.z}).x -
+                                      ScenePosToTrayPos({c.x - e.x, c.y - e.y, c.z}).x);
+        const engine::Bounds mesh = instance->GetCombinedLocalBounds();
+        const float width = TurnedWidth(mesh, go->transform()->localRotation(), go->transform()->localScale());
+        const float rescale = across / width;
+        if (std::isfinite(rescale) && rescale > 1e-4f)
+            go->transform()->SetLocalScale(go->transform()->localScale() * rescale);
+    }
     auto renderer = AddFoodRenderer(go, *instance);
     auto trayFood = go->AddComponent<TrayFood>();
     trayFood->foodInstance = instance;
     trayFood->renderer = renderer;
-    trayFood->originalScale = Vector3(foodScale);
+    trayFood->originalScale = restScale;
     trayFood->baseRotation = facing;
     trayFood->spot = plate->plateIndex;
     instance->transform = go->transform();

@@ -140,8 +140,19 @@ public:
     // in trash mode it goes into the can instead; a drop opens a shut tray and brings the plates'
     // row back. `held`: a finger goes on holding it on the tray, so it lands on no plate yet (in
     // trash mode it still goes into the can).
+    // `seen`: where the food was seen in the scene as it came in; it comes in from there, turned as
+    // the view saw it and as big as it looked, and jumps on to its plate's pose and size.
+    struct SeenInScene {
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        engine::Bounds bounds; // world bounds on the world's axes
+    };
     bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate, bool ownPlate = true,
-                 bool byPlayer = false, bool held = false);
+                 bool byPlayer = false, bool held = false, const SeenInScene* seen = nullptr);
+    // A food's rest size on the tray: the game's remapping of its size (the larger of its width and
+    // height) to how much it is shrunk, so large foods fit and small ones still read; no longer
+    // than 5; the tray's plain size where the remap gives nothing usable.
+    engine::Vector3 TrayRestScale(const FoodInstance& instance) const;
     // Takes the food off its plate (its picture goes).
     void RemoveFood(const FoodInstance& instance);
     int FreeSpots() const;

@@ -266,7 +266,9 @@ TEST_F(FoodShadowsTest, AShadowLeavingForTheTrayFliesToWhereItsPlateShowsAndTheT
     const float dt = FrameTimes::Current().deltaTime;
     const engine::Vector3 moved = shadow->transform->position() - from;
     const float share = std::clamp(dt * 3.5f, 0.0f, 1.0f);
-    EXPECT_NEAR(moved.x, (shadow->GetDestroyTarget().x - from.x) * share, 0.02f) << "at 3.5 a second";
+    // Toward the aim it had as the frame began (the tray food comes in from where the food lay and
+    // sets off for its plate only then).
+    EXPECT_NEAR(moved.x, (target.x - from.x) * share, 0.02f) << "at 3.5 a second";
     EXPECT_LT(std::abs(moved.x), std::abs(target.x - from.x) * 0.5f) << "far from there at once";
 
     // Steered after the tray food across; its height and depth stay.

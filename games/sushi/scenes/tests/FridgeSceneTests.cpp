@@ -20,6 +20,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,178 @@ TEST_F(FridgeSceneTest, PutBackModelsFlyHomeAndGoAlongTheGamesBoxCurves) {
     EXPECT_FALSE(last->IsMoving());
     EXPECT_EQ(last->transform()->localPosition(), lastFrom) << "the last model is back at rest";
     EXPECT_EQ(last->transform()->localScale(), last->GetOriginalScale());
+}
+
+// A piece taken pushes its neighbours away and back along the game's wobble curves: the push is
+// the offset curve times the way between their rest places, as strong as the distance curve says;
+// the swing about z follows the rotation curve over the wobble's share of its time. A row turning
+// rocks every model along the row curve.
+TEST_F(FridgeSceneTest, BoxModelsWobbleAlongTheGamesCurvesWhenANeighbourIsTakenAndWhenTheRowTurns) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(foods->curves);
+    const auto& c = foods->curves->fridgeStation;
+    NormalizedVector3AnimationCurve push = c.foodReactToGrabFoodOnBoxOffsetCurve;
+    NormalizedVector3AnimationCurve rock = c.foodReactToRowMovementRotationCurve;
+    const float pushTime = push.Duration(), rockTime = rock.Duration();
+    ASSERT_GT(pushTime, 0.1f) << "the game's neighbour wobble";
+    ASSERT_GT(rockTime, 0.1f) << "the game's row wobble";
+    ASSERT_GT(c.foodReactionsDistanceToStrengthCurve.Evaluate(0.1f), 0.0f);
+
+    FoodBox* box = MiddleBox();
+    ASSERT_TRUE(box && box->foods().size() >= 3u);
+    const std::vector<FoodLoader*> before(box->foods().begin(), box->foods().end());
+    ASSERT_TRUE(FramesUntil(
+        [&] { return std::none_of(before.begin(), before.end(), [](FoodLoader* f) { return f->IsMoving(); }); }, 2.0))
+        << "the models at rest";
+    std::vector<engine::Quaternion> restTurns;
+    for (FoodLoader* f : before) restTurns.push_back(f->transform()->localRotation());
+    ASSERT_TRUE(fridge->TakeOutNext());
+    FoodLoader* taken = nullptr;
+    for (FoodLoader* f : before)
+        if (!f->IsShown()) taken = f;
+    ASSERT_TRUE(taken);
+    FoodLoader* next = nullptr;
+    for (FoodLoader* f : before)
+        if (f != taken && (!next || glm::length(f->restPosition() - taken->restPosition()) <
+                                        glm::length(next->restPosition() - taken->restPosition())))
+            next = f;
+    ASSERT_TRUE(next && next->IsMoving()) << "the nearest neighbour wobbles";
+    const Vector3 d = next->restPosition() - taken->restPosition();
+    const float r = next->animationRandom();
+    const float a = c.foodReactionsDistanceToStrengthCurve.Evaluate(glm::length(d)) * 0.25f;
+    ASSERT_GT(a, 0.0f);
+    const Vector3 offset = d * a * r;
+    const engine::Quaternion restTurn =
+        restTurns[static_cast<std::size_t>(std::find(before.begin(), before.end(), next) - before.begin())];
+    float maxSwing = 0.0f;
+
+    float elapsed = 0.0f;
+    int checked = 0;
+    while (next->IsMoving() && elapsed < 2.0f) {
+        Frames(1);
+        elapsed += FrameTimes::Current().clampedDeltaTime;
+        const float t = elapsed * r;
+        if (!next->IsMoving() || t < 0.1f * pushTime || t > 0.8f * pushTime) continue;
+        const Vector3 want = next->restPosition() + push.Evaluate(t) * offset;
+        const Vector3 got = next->transform()->localPosition();
+        EXPECT_NEAR(got.x, want.x, 1e-3f) << "at " << t << " s";
+        EXPECT_NEAR(got.y, want.y, 1e-3f) << "at " << t << " s";
+        // Swung on its rest turn by the rotation curve (degrees), about z away from the neighbour.
+        const Vector3 turn = c.foodReactToGrabFoodOnBoxRotationCurve.Evaluate(t / pushTime) * a;
+        const float away = offset.x <= 0.0f ? 1.0f : -1.0f;
+        const engine::Quaternion wantTurn = restTurn * engine::Quat::Euler(turn.x, turn.y, turn.z * away);
+        EXPECT_GT(std::abs(glm::dot(wantTurn, next->transform()->localRotation())), 1.0f - 1e-5f) << "at " << t;
+        maxSwing = std::max(maxSwing, std::abs(turn.z));
+        ++checked;
+    }
+    EXPECT_GT(maxSwing, 0.5f) << "a visible swing";
+    EXPECT_GT(checked, 3) << "the push was sampled along its way";
+    EXPECT_FALSE(next->IsMoving()) << "the wobble ends";
+    EXPECT_EQ(next->transform()->localPosition(), next->restPosition()) << "back at rest";
+    EXPECT_EQ(next->transform()->localRotation(), restTurn);
+
+    // A row turning rocks the models by the row curve, degrees, at their own speed.
+    Frames(2);
+    box->ReactToRotation(1.0f);
+    FoodLoader* rocking = nullptr;
+    for (FoodLoader* f : box->foods())
+        if (f->IsShown() && f->IsMoving()) rocking = f;
+    ASSERT_TRUE(rocking) << "the shown models rock";
+    const engine::Quaternion rowRest = rocking->transform()->localRotation();
+    const float speed = rocking->animationRandom();
+    elapsed = 0.0f;
+    checked = 0;
+    while (rocking->IsMoving() && elapsed < 2.0f) {
+        Frames(1);
+        elapsed += FrameTimes::Current().clampedDeltaTime;
+        const float t = elapsed * speed;
+        if (!rocking->IsMoving() || t < 0.1f * rockTime || t > 0.8f * rockTime) continue;
+        const Vector3 v = rock.Evaluate(t) * speed;
+        const float want = glm::degrees(glm::angle(engine::Quat::Euler(v.x, v.y, v.z)));
+        const float got = glm::degrees(glm::angle(glm::inverse(rowRest) * rocking->transform()->localRotation()));
+        EXPECT_NEAR(got, want, 0.2f) << "at " << t << " s";
+        ++checked;
+    }
+    EXPECT_GT(checked, 3);
+    EXPECT_FALSE(rocking->IsMoving());
+    EXPECT_EQ(rocking->transform()->localRotation(), rowRest);
+}
+
+// A model drawn with another look of its food makes a piece of that look: the piece has the
+// model's mesh and the look's own outline; a plain model's piece has the food's usual mesh and
+// outline.
+TEST_F(FridgeSceneTest, APieceTakenFromAModelOfAnotherLookHasThatLooksMeshAndOutline) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    FoodBox* box = nullptr;
+    for (const auto* row : fridge->rows())
+        for (const auto* compartment : row->compartments())
+            if (compartment->foodBox && compartment->foodBox->foodBlueprint &&
+                !compartment->foodBox->foodBlueprint->variations.empty())
+                box = compartment->foodBox;
+    ASSERT_TRUE(box) << "a box of a food with another look";
+    const auto& blueprint = *box->foodBlueprint;
+    int plain = 0, other = 0;
+    for (FoodLoader* model : box->foods()) {
+        SCOPED_TRACE(model->gameObject()->name());
+        const bool looks = model->foodVariation != nullptr;
+        if (looks) {
+            ASSERT_TRUE(model->overrideMesh) << "drawn with the look's own mesh";
+            ASSERT_TRUE(model->foodVariation->HullData);
+        } else {
+            EXPECT_FALSE(model->overrideMesh);
+        }
+        // Aimed straight at the model, the take takes it.
+        const Vector3 at = model->transform()->position();
+        auto piece = box->TakeOut(engine::Ray(at + Vector3(0.0f, 0.0f, 5.0f), {0.0f, 0.0f, -1.0f}));
+        ASSERT_TRUE(piece);
+        ASSERT_FALSE(model->IsShown()) << "this model was taken";
+        ASSERT_TRUE(piece->displayMesh);
+        const auto& want = looks ? *model->foodVariation->HullData : *blueprint.HullData;
+        ASSERT_EQ(piece->hullPaths.size(), want.paths.size());
+        for (std::size_t i = 0; i < want.paths.size(); ++i) EXPECT_EQ(piece->hullPaths[i], want.paths[i].path);
+        const auto& mesh = looks ? model->overrideMesh : blueprint.DisplayMesh;
+        EXPECT_EQ(piece->displayMesh->vertices(), mesh->vertices());
+        EXPECT_NE(piece->displayMesh, mesh) << "a copy of its own";
+        (looks ? other : plain) += 1;
+    }
+    EXPECT_GT(other, 0);
+    EXPECT_GT(plain, 0);
+    EXPECT_TRUE(blueprint.DisplayMesh && blueprint.HullData) << "the food keeps its own mesh and outline";
+}
+
+// A fresh piece let go over the fridge hands over to a model at the piece's place and size, the
+// model growing or shrinking to its own on the way home: however big the piece has become.
+TEST_F(FridgeSceneTest, AModelPutBackStartsAtThePiecesSizeAndEndsAtItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    FoodBox* box = MiddleBox();
+    ASSERT_TRUE(box);
+    const float sizes[] = {0.5f, 1.0f, 2.0f};
+    for (float grown : sizes) {
+        SCOPED_TRACE(grown);
+        ASSERT_TRUE(fridge->TakeOutNext());
+        auto piece = foods->instances().back();
+        foods->tray->RemoveFood(*piece);
+        auto food = foods->SpawnSceneFood(piece, box->transform()->position() + Vector3(0.0f, -0.4f, 0.0f));
+        ASSERT_TRUE(food);
+        food->transform()->SetLocalScale(food->transform()->localScale() * grown);
+        piece->UpdateTRS(*food->transform());
+        const engine::Bounds seen = piece->GetCombinedBounds(true);
+        ASSERT_TRUE(fridge->WantsToReceiveReleasedFood(piece, food->transform()->position(),
+                                                       food->transform()->rotation(), engine::Ray()));
+        FoodLoader* home = nullptr;
+        for (FoodLoader* f : box->foods())
+            if (f->IsFlying()) home = f;
+        ASSERT_TRUE(home);
+        const Vector3 mesh = home->GetComponent<engine::MeshFilter>()->sharedMesh()->bounds().size();
+        const Vector3 world = mesh * home->transform()->lossyScale();
+        EXPECT_NEAR(std::hypot(world.x, world.y), std::hypot(seen.size().x, seen.size().y), 2e-3f)
+            << "the model starts as big as the piece looked";
+        ASSERT_TRUE(FramesUntil([&] { return !home->IsFlying(); }, 2.0));
+        EXPECT_EQ(home->transform()->localScale(), home->GetOriginalScale()) << "and ends at its own size";
+    }
 }
 
 TEST_F(FridgeSceneTest, APieceSlidOutOfItsBoxIsHeldByTheFingerThatTookIt) {

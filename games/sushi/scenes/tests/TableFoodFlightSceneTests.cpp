@@ -12,8 +12,11 @@
 #include "games/sushi/stations/StationManager.h"
 
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +314,81 @@ TEST_F(TableFoodFlightTest, ThePlateSpacesTrayFoodsAfterAFoodIsPutOnItOrLiftedOf
             FramesUntil([&] { return FrameTimes::Current().time - moved >= FoodManager::kPlatingSpawnInterval; }, 2.0));
         EXPECT_FALSE(foods->PassTrayFoodToScene(*piece, false, false, false, false));
         EXPECT_TRUE(waiting->platingFood.Lock()) << "then it comes onto the plate";
+    }
+}
+
+// A table food put on the tray comes in where the view saw it, turned to the tray's view as it was
+// to the main view and as wide as it looked, and rests at the size the game's remap gives its
+// size: a small piece shrunk less than a whole food, a long one more.
+TEST_F(TableFoodFlightTest, AFoodPutOnTheTrayComesInAsItLookedAndRestsAtItsRemappedSize) {
+    ASSERT_TRUE(foods->curves && tray->trayCamera);
+    const engine::AnimationCurve& remap = foods->curves->tray.foodScaleRemappingCurve;
+    ASSERT_FALSE(remap.keys().empty()) << "the game's remap";
+    ASSERT_NO_FATAL_FAILURE(RestAt(StationType::FoodPreparation));
+    ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0) || tray->TakesFood());
+    struct Case {
+        const char* what;
+        float meshScale; // the piece's mesh against a whole tuna's
+        float turn;      // degrees about the view's axis
+    };
+    const Case cases[] = {{"a whole food", 1.0f, 0.0f},
+                          {"a small piece, turned", 0.4f, 35.0f},
+                          {"a long one", 2.5f, 0.0f},
+                          {"a whole food, turned", 1.0f, -60.0f}};
+    float wholeRest = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        ASSERT_TRUE(instance && instance->displayMesh);
+        auto mesh = engine::MakeRef<engine::Mesh>(*instance->displayMesh);
+        std::vector<Vector3> vertices = mesh->vertices();
+        for (Vector3& v : vertices) v *= c.meshScale;
+        mesh->SetVertices(std::move(vertices));
+        mesh->RecalculateBounds();
+        instance->displayMesh = mesh;
+        auto food = foods->SpawnSceneFood(
+            instance, foods->ScreenToFoodPlane({0.5f * static_cast<float>(engine::Screen::width()),
+                                                0.6f * static_cast<float>(engine::Screen::height())}));
+        ASSERT_TRUE(food);
+        food->transform()->SetRotation(engine::Quat::Euler(0.0f, 0.0f, c.turn) * food->transform()->rotation());
+        instance->UpdateTRS(*food->transform());
+        Frames(1);
+        const engine::Quaternion seenTurn = food->transform()->rotation();
+        const engine::Bounds seen = instance->GetCombinedBounds(true);
+        const engine::Vector2 seenLeft = ScreenOf(*camera, seen.center - seen.extents);
+        const engine::Vector2 seenRight = ScreenOf(*camera, seen.center + seen.extents);
+        ASSERT_TRUE(foods->MoveSceneFoodToTray(*food, true, TrayPlateType::Normal, true, false));
+        auto onTray = instance->trayFood.Lock();
+        ASSERT_TRUE(onTray);
+
+        // Turned to the tray's view as it was to the main view.
+        const engine::Quaternion toMain = glm::inverse(camera->transform()->rotation()) * seenTurn;
+        const engine::Quaternion toTray =
+            glm::inverse(tray->trayCamera->transform()->rotation()) * onTray->transform()->rotation();
+        EXPECT_GT(std::abs(glm::dot(toMain, toTray)), 1.0f - 1e-4f);
+        if (c.turn == 0.0f) {
+            // As wide on the screen as it looked on the table.
+            const engine::Bounds b = onTray->renderer->bounds();
+            const float trayWidth = std::abs(tray->trayCamera->WorldToScreenPoint(b.center + b.extents).x -
+                                             tray->trayCamera->WorldToScreenPoint(b.center - b.extents).x);
+            const float seenWidth = std::abs(seenRight.x - seenLeft.x);
+            ASSERT_GT(seenWidth, 4.0f);
+            EXPECT_NEAR(trayWidth / seenWidth, 1.0f, 0.05f);
+        }
+        // At rest on the tray: one over the remap of its size.
+        const Vector3 size = mesh->bounds().size();
+        const float want = 1.0f / remap.Evaluate(std::max(size.x, size.y));
+        EXPECT_NEAR(onTray->originalScale.x, want, 1e-5f);
+        EXPECT_EQ(onTray->originalScale, Vector3(onTray->originalScale.x));
+        if (c.meshScale == 1.0f) {
+            wholeRest = want;
+        } else if (c.meshScale < 1.0f) {
+            EXPECT_GT(want, wholeRest) << "shrunk less";
+        } else {
+            EXPECT_LT(want, wholeRest) << "shrunk more";
+        }
+        foods->DestroyFoodInstance(instance, true);
+        Frames(2);
     }
 }
 
