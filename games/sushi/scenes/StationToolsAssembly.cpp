@@ -23,6 +23,7 @@
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShapeMachineControlPanel.h"
 #include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
@@ -208,10 +209,14 @@ void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const An
 // The extrusion lever: on the machine's side at the screen's left, clear of the foods' spawn above
 // it. Held, it presses the machine's extrusion on and pushes the log out, faster as the finger
 // slides it up its slot; let go, it ends the log and springs back down. A finger on it goes to it
-// before the body.
+// before the body. Taken, it kicks a little further up its slot and stands a little higher while
+// held; let go, that fades in a quarter second. Its dial below it shows how far it stands: the
+// needle turns from the lower left (at rest) up to the teal mark at the top (the fastest).
 constexpr Vector3 kShapeMachineLeverAt{1.45f, 2.3f, 1.35f};
 constexpr Vector3 kShapeMachineLeverTouchSize{0.5f, 1.0f, 0.6f};
 constexpr float kShapeMachineLeverTravel = 0.2f;
+constexpr Vector3 kShapeMachineLeverDialAt{0.0f, -0.62f, 0.05f};
+constexpr float kShapeMachineDialRestDegrees = 110.0f;
 void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
     auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineLever", kShapeMachineLeverAt);
     auto box = go->AddComponent<engine::BoxCollider>();
@@ -228,6 +233,18 @@ void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
     lever->leverPivot = pivot->transform();
     lever->touchCollider = box;
     lever->shaperTool = &tool;
+    using engine::Keyframe;
+    lever->grabStartCurve = engine::AnimationCurve(std::vector<Keyframe>{{0.0f, 0.0f}, {0.1f, 0.15f}, {0.3f, 0.06f}},
+                                                   engine::CurveInterpolation::Smooth);
+    lever->releaseStartCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.25f, 0.0f);
+    auto dial = ShapeMachinePart(go, "ShapePanelDial", {0.3f, 0.3f, 0.04f}, {0.98f, 0.93f, 0.82f, 1.0f});
+    dial->transform()->SetLocalPosition(kShapeMachineLeverDialAt);
+    auto needle = ShapeMachinePart(dial, "ShapePanelDialNeedle", {0.025f, 0.1f, 0.012f}, {0.95f, 0.42f, 0.36f, 1.0f});
+    needle->transform()->SetLocalRotation(engine::Quat::AngleAxis(kShapeMachineDialRestDegrees, engine::Vec3::forward));
+    lever->indicatorRenderer = needle->GetComponent<engine::MeshRenderer>();
+    lever->indicatorRemapCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    lever->indicatorRotationBasedOnValue =
+        engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, -kShapeMachineDialRestDegrees);
     tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), lever);
 }
 
@@ -276,6 +293,29 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
         mouth.releaseTimeCurve = c.nozzleReactToFullShapeReleaseTimeCurve;
         mouth.releaseScaleCurve = c.nozzleReactToFullShapeReleaseScaleCurve;
     }
+}
+
+// The control panel: the lever and the selector stand in its vibration group, which turns about
+// its z at the middle between them, on the machine's front; a finger on either wobbles it.
+constexpr Vector3 kShapeMachinePanelAt{0.0f, 2.35f, 1.35f};
+void AddShapeMachineControlPanel(ShapingStation& station, ShaperTool& tool, const AnimationCurveHub* curves) {
+    auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineControlPanel");
+    auto group = GamesKit::SceneBuilding::Child(go, "ShapeMachinePanelVibrationGroup", kShapeMachinePanelAt);
+    auto panel = go->AddComponent<ShapeMachineControlPanel>();
+    panel->vibrationGroup = group->transform();
+    for (const auto& gui : tool.shapeToolGUIs)
+        if (dynamic_cast<ShapePanelControlLever*>(gui.get()) || dynamic_cast<ShapePanelShapeSelector*>(gui.get())) {
+            gui->transform()->SetParent(group->transform(), true);
+            panel->panelControls.push_back(gui);
+        }
+    if (curves) {
+        const auto& c = curves->shapeMachine;
+        panel->pressCurve = c.controlPanelPressCurve;
+        panel->releaseCurve = c.controlPanelReleaseCurve;
+        panel->distanceToRotationCurve = c.controlPanelDistanceToRotationCurve;
+        panel->touchOffsetToRotationCurve = c.controlPanelTouchOffsetToRotationCurve;
+    }
+    tool.shapeToolGUIs.push_back(panel);
 }
 
 // The shape machine's extruder on the shaping counter, with its two buttons where the machine's
@@ -519,6 +559,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
             AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
+            AddShapeMachineControlPanel(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(
                     *shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {
