@@ -17,6 +17,7 @@
 #include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/ShapePanelControlButton.h"
 #include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/SlicingToolAudioController.h"
@@ -318,8 +319,13 @@ void AddShapeMachineControlPanel(ShapingStation& station, ShaperTool& tool, cons
     tool.shapeToolGUIs.push_back(panel);
 }
 
-// The shape machine's extruder on the shaping counter, with its two buttons where the machine's
-// model has its pink knobs (on top, at its front corners), each a finger-sized touch box.
+// The shape machine's extruder on the shaping counter, with its two push buttons where the
+// machine's model has its pink knobs (on top, at its front corners), each a finger-sized touch box:
+// the full-shape button at the screen's right, the rice button at its left. Each cap shows lit or
+// unlit (the extruder's lamps) and goes down into its socket as it is pressed; a finger on one goes
+// to it before the body.
+constexpr float kShapeMachineButtonCapAbove = 0.22f;
+constexpr float kShapeMachineButtonPressDepth = 0.06f;
 ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperTool& tool,
                                               const AnimationCurveHub* curves) {
     auto go = GameObject::Create("ShapeMachineExtruder");
@@ -332,7 +338,22 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperToo
         auto box = button->AddComponent<engine::BoxCollider>();
         box->SetSize({0.55f, 0.5f, 0.55f});
         extruder->buttons.push_back(box);
+        auto pivot =
+            GamesKit::SceneBuilding::Child(button, "ExtruderButtonCap", {0.0f, kShapeMachineButtonCapAbove, 0.0f});
+        auto lit = ShapeMachinePart(pivot, "ShapePanelButton", {0.3f, 0.08f, 0.3f}, {0.97f, 0.66f, 0.72f, 1.0f});
+        auto unlit = ShapeMachinePart(pivot, "ShapePanelButtonUnlit", {0.3f, 0.08f, 0.3f}, {0.73f, 0.71f, 0.77f, 1.0f});
+        extruder->buttonLamps.buttons.push_back({lit, unlit});
+        auto push = button->AddComponent<ShapePanelControlButton>();
+        push->shapeProperty = side < 0.0f ? ShapeProperty::SpawnFullShape : ShapeProperty::SpawnRice;
+        push->shaperTool = &tool;
+        push->touchCollider = box;
+        push->animationPivot = pivot->transform();
+        push->offsetCurve =
+            engine::AnimationCurve(std::vector<engine::Keyframe>{{0.0f, 0.0f}, {0.12f, -kShapeMachineButtonPressDepth}},
+                                   engine::CurveInterpolation::Smooth);
+        tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), push);
     }
+    extruder->buttonLamps.TurnOff();
     extruder->shapeMachine = tool.shapeMachine.get();
     extruder->shaperTool = &tool;
     extruder->noFoodIndication = AddShapeMachineFlag(*extruder, tool);

@@ -3,18 +3,26 @@
 // panel lean towards that control's side and hold the lean while it stays, and let go the panel
 // swings once past rest and settles there.
 // The extrusion lever kicks up its slot as it is taken and stands a little higher while held, and
-// its dial's needle shows how far it stands, back at rest once the lever is.
+// its dial's needle shows how far it stands, back at rest once the lever is. The extruder's two
+// push buttons are dark over an empty box, light up as the machine wakes to food and blink in turn
+// once a second while it is idle; a quick tap on one plays its press down and all the way back.
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ShapePanelControlButton.h"
 #include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachine.h"
 #include "games/sushi/tools/shaping/ShapeMachineControlPanel.h"
 #include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -50,6 +59,7 @@ protected:
             if (auto* p = dynamic_cast<ShapeMachineControlPanel*>(gui.get())) panel = p;
             if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
             if (auto* s = dynamic_cast<ShapePanelShapeSelector*>(gui.get())) selector = s;
+            if (auto* b = dynamic_cast<ShapePanelControlButton*>(gui.get())) pushButtons.push_back(b);
         }
         ASSERT_TRUE(panel && panel->vibrationGroup) << "the machine carries its panel";
         ASSERT_TRUE(lever && lever->touchCollider && selector && selector->touchCollider);
@@ -67,6 +77,7 @@ protected:
     ShapeMachineControlPanel* panel = nullptr;
     ShapePanelControlLever* lever = nullptr;
     ShapePanelShapeSelector* selector = nullptr;
+    std::vector<ShapePanelControlButton*> pushButtons;
 };
 
 TEST_F(ShapeMachinePanelSceneTest, AFingerOnAControlLeansThePanelToItsSideAndLetGoItSwingsBackToRest) {
@@ -146,6 +157,7 @@ TEST_F(ShapeMachinePanelSceneTest, TheLeverKicksAsItIsTakenAndItsDialShowsHowFar
     ASSERT_TRUE(FramesUntil([&] { return lever->displayedLevel() > 0.3f; }, 2.0));
     EXPECT_GT(DegreesBetween(needle->localRotation(), rest), heldTurn + 20.0f);
     EXPECT_GT(cutout(), 0.3f);
+    Shot("shape_machine_lever_dial_up");
 
     FingerUp(at + Vector2(0.0f, 80.0f), 1);
     ASSERT_TRUE(FramesUntil([&] { return lever->shownValue() < 0.01f; }, 3.0)) << "let go, all of it fades";
@@ -153,6 +165,55 @@ TEST_F(ShapeMachinePanelSceneTest, TheLeverKicksAsItIsTakenAndItsDialShowsHowFar
     EXPECT_LT(DegreesBetween(needle->localRotation(), rest), 0.5f) << "the needle back at rest";
     EXPECT_NEAR(lever->leverPivot->localPosition().y, bottom, 0.01f);
     EXPECT_LT(cutout(), 0.02f);
+}
+
+TEST_F(ShapeMachinePanelSceneTest, TheButtonsAreDarkOverAnEmptyBoxAndBlinkInTurnOnceTheMachineWakesToFood) {
+    using S = ShapeMachineExtruder::ShapeMachineState;
+    ShapeMachineExtruder* face = tool->shapeMachineExtruder.get();
+    ShapeMachine* machine = tool->shapeMachine.get();
+    ASSERT_TRUE(face && machine);
+    ShapeMachineExtruderButtons& lamps = face->buttonLamps;
+    ASSERT_EQ(lamps.buttons.size(), 2u) << "two buttons, each with its lit and unlit look";
+    ASSERT_EQ(pushButtons.size(), 2u) << "both push buttons on the machine";
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Sleeping; }, 1.0)) << "an empty box";
+    EXPECT_FALSE(lamps.IsLit(0) || lamps.IsLit(1)) << "asleep, both dark";
+
+    // A food into the box: awake, then idle, and the lamps take turns.
+    const engine::Bounds box = machine->collider->bounds();
+    auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::CUCUMBER));
+    auto food =
+        foods->SpawnSceneFood(instance, {machine->suctionPivot->position().x, box.center.y + box.extents.y + 1.0f,
+                                         manager->station()->physicsPlaneTransform->position().z});
+    ASSERT_TRUE(food);
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 4.0));
+    ASSERT_TRUE(FramesUntil([&] { return lamps.IsLit(0) != lamps.IsLit(1); }, 3.0)) << "one lit at a time";
+    const bool first = lamps.IsLit(0);
+    ASSERT_TRUE(FramesUntil([&] { return lamps.IsLit(0) != first; }, 1.5)) << "they swap";
+    EXPECT_NE(lamps.IsLit(0), lamps.IsLit(1));
+    const float swapped = FrameTimes::Current().time;
+    ASSERT_TRUE(FramesUntil([&] { return lamps.IsLit(0) == first; }, 1.5)) << "and back";
+    EXPECT_NEAR(FrameTimes::Current().time - swapped, ShapeMachineExtruderButtons::ALTERNATE_INTERVAL, 0.1f)
+        << "once a second";
+    Shot("shape_machine_buttons_blinking");
+
+    // A quick tap on a button: its cap goes all the way down, then back up to rest.
+    ShapePanelControlButton* push = pushButtons.front();
+    ASSERT_TRUE(push->animationPivot && push->touchCollider);
+    const float rest = push->animationPivot->localPosition().y;
+    float lowest = rest;
+    Tap(On(*push), sushi_testing::TapTiming{0, 1});
+    EXPECT_TRUE(push->isReleaseTouchPending() || push->animationTime() > 0.0f);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            lowest = std::min(lowest, push->animationPivot->localPosition().y);
+            return push->animationTime() == 0.0f && !push->isReleaseTouchPending();
+        },
+        2.0));
+    EXPECT_NEAR(lowest, rest + push->offsetCurve.Evaluate(push->animationDuration()), 2.0e-3f)
+        << "pressed to the end though let go at once";
+    EXPECT_NEAR(push->animationPivot->localPosition().y, rest, 1.0e-4f) << "and back up";
+    EXPECT_EQ(machine->fedFood(), nullptr) << "the button's finger works no food";
+    foods->DestroyFoodInstance(instance, true);
 }
 
 } // namespace
