@@ -10,8 +10,8 @@
 namespace Maroki {
 
 namespace {
-float SignOf(float v) { return v < 0.0f ? -1.0f : 1.0f; }
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float PanelSignOf(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+float PanelFinite(float v) { return std::isfinite(v) ? v : 0.0f; }
 } // namespace
 
 void ShapeMachineControlPanel::Setup() {
@@ -35,7 +35,7 @@ engine::Vector3 ShapeMachineControlPanel::TouchToPosition(const STTouch& touch) 
 }
 
 void ShapeMachineControlPanel::Lean(float degrees) {
-    _touchPanelAngle = Finite(degrees);
+    _touchPanelAngle = PanelFinite(degrees);
     if (vibrationGroup)
         vibrationGroup->SetLocalRotation(_vibrationStartRot *
                                          engine::Quat::AngleAxis(_touchPanelAngle, engine::Vec3::forward));
@@ -62,7 +62,7 @@ void ShapeMachineControlPanel::Tick() {
             _touchPanelStartPosition = TouchToPosition(*control->touch);
             const float d =
                 glm::dot(vibrationGroup->position() - control->transform()->position(), vibrationGroup->right());
-            _pressPanelRotationStrength = SignOf(d) * distanceToRotationCurve.Evaluate(std::abs(d));
+            _pressPanelRotationStrength = PanelSignOf(d) * distanceToRotationCurve.Evaluate(std::abs(d));
         }
         if (_touchedPanel) return;
     }
@@ -72,9 +72,9 @@ void ShapeMachineControlPanel::Tick() {
             _pressPanelAnimationTime += dt;
             z = pressCurve.Evaluate(_pressPanelAnimationTime).z * _pressPanelRotationStrength;
         }
-        const float x = Finite(
+        const float x = PanelFinite(
             glm::dot(TouchToPosition(*_touchedPanel->touch) - _touchPanelStartPosition, vibrationGroup->right()));
-        Lean(z - SignOf(x) * touchOffsetToRotationCurve.Evaluate(std::abs(x)));
+        Lean(z - PanelSignOf(x) * touchOffsetToRotationCurve.Evaluate(std::abs(x)));
         return;
     }
     if (_touchedPanel) {
@@ -93,7 +93,7 @@ void ShapeMachineControlPanel::Tick() {
         _releasePanelAnimationTime += dt;
         const float share = releaseCurve.Evaluate(_releasePanelAnimationTime).z;
         vibrationGroup->SetLocalRotation(
-            _vibrationStartRot * engine::Quat::AngleAxis(Finite(_touchPanelAngle * share), engine::Vec3::forward));
+            _vibrationStartRot * engine::Quat::AngleAxis(PanelFinite(_touchPanelAngle * share), engine::Vec3::forward));
         if (_releasePanelAnimationTime > _releasePanelAnimationDuration) {
             _releasePanelAnimationTime = -1.0f;
             vibrationGroup->SetLocalRotation(_vibrationStartRot);
