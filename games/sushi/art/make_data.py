@@ -729,6 +729,20 @@ def _axes(alternate='', **axes):
     return value
 
 
+# The control panel's wobble, authored: a finger on a control leans the panel up to 6 degrees and
+# settles at 3 while it holds (the press, times a strength that grows with the control's distance
+# from the panel's middle, full at 1.5 away); a finger moving across the panel leans it up to 4
+# degrees more half a unit away; let go, the lean swings once past rest and settles in 0.4 s.
+PANEL_CURVES = {
+    ('shapeMachine', 'controlPanelPressCurve'): lambda: {
+        'timeCurve': ease(0, 1, 0.3), 'x': _still(), 'y': _still(), 'z': curve([(0, 0), (0.35, 6.0), (1, 3.0)])},
+    ('shapeMachine', 'controlPanelReleaseCurve'): lambda: {
+        'timeCurve': ease(0, 1, 0.4), 'x': _still(), 'y': _still(), 'z': curve([(0, 1), (0.5, -0.3), (1, 0)])},
+    ('shapeMachine', 'controlPanelDistanceToRotationCurve'): lambda: curve([(0, 0), (1.5, 1)], 'linear'),
+    ('shapeMachine', 'controlPanelTouchOffsetToRotationCurve'): lambda: curve([(0, 0), (0.5, 4.0)], 'linear'),
+}
+
+
 EXTRUDER_BODY_CURVES = {
     ('shapeMachine', 'bodyDueToScaleChangeTimeCurve'): lambda: curve([(0, 0), (0.6, 1)], 'linear', 'Loop', 'Loop'),
     ('shapeMachine', 'bodyOffsetDueToScaleChangeCurve'): lambda: _axes(
@@ -759,6 +773,8 @@ def hub_field(name, kind, group):
         return BOX_CURVES[(group, name)]()
     if (group, name) in TRAY_CURVES:
         return TRAY_CURVES[(group, name)]()
+    if (group, name) in PANEL_CURVES:
+        return PANEL_CURVES[(group, name)]()
     if (group, name) in EXTRUDER_BODY_CURVES:
         return EXTRUDER_BODY_CURVES[(group, name)]()
     if (group, name) in CONDIMENT_CURVES:

@@ -1,8 +1,9 @@
 # The shape machine's own parts, each a model of its own so that the machine can move it: the
-# no-food flag on its pole, the shape selector's drum, the panel's push button and its lever. Each
-# stands with its origin where the scene puts the part's pivot, in the station's units (the scene
-# draws them at scale 1): the flag's and the lever's foot, the drum's axle, the button's top. Built
-# like the other props (maroki_props.py); run inside Blender.
+# no-food flag on its pole, the shape selector's drum, the panel's push button (lit and unlit),
+# its lever and the lever's dial with its needle. Each stands with its origin where the scene puts
+# the part's pivot, in the station's units (the scene draws them at scale 1): the flag's and the
+# lever's foot, the drum's axle, the button's top, the dial's middle. Built like the other props
+# (maroki_props.py); run inside Blender.
 import math
 import os
 import sys
@@ -68,6 +69,13 @@ def panel_button(p):
     p.ball((0, 0, -0.005), (0.11, 0.11, 0.03), "pink", 20, 8)
 
 
+def panel_button_unlit(p):
+    # The same push button with its lamp off: a grey cap on the dark socket.
+    p.disc((0, 0, -0.1), 0.2, 0.08, "dark", 28)
+    p.disc((0, 0, -0.04), 0.15, 0.08, "grey", 28)
+    p.ball((0, 0, -0.005), (0.11, 0.11, 0.03), "grey", 20, 8)
+
+
 def panel_lever(p):
     # A lever on its foot at the origin: a cream stick with a big red ball for a head, rising from
     # a dark slot plate; it slides up and down its slot.
@@ -77,8 +85,24 @@ def panel_lever(p):
     p.ball((0.03, -0.06, 0.33), (0.03, 0.02, 0.03), "pink", 10, 6)
 
 
+def panel_dial(p):
+    # The extrusion lever's round dial, facing the front (-Y) with its middle at the origin: a
+    # cream face in a dark rim, a teal mark at the top where its needle stands at the fastest.
+    p.disc((0, 0.03, 0), 0.16, 0.04, "dark", 28, axis="Y")
+    p.disc((0, 0, 0), 0.13, 0.03, "cream", 28, axis="Y")
+    p.ball((0, -0.02, 0.1), (0.02, 0.01, 0.02), "teal", 10, 6)
+
+
+def panel_dial_needle(p):
+    # The dial's needle, turning in the dial's face about its middle (the origin): a red hand
+    # pointing up from a yellow hub, just in front of the face.
+    p.box((0.025, 0.012, 0.1), (0, -0.03, 0.05), "red", bevel=0.008)
+    p.disc((0, -0.035, 0), 0.03, 0.02, "yellow", 16, axis="Y")
+
+
 BUILDERS = {"ShapeMachineFlag": flag, "ShapeSelectorDrum": drum, "ShapePanelButton": panel_button,
-            "ShapePanelLever": panel_lever}
+            "ShapePanelButtonUnlit": panel_button_unlit,
+            "ShapePanelLever": panel_lever, "ShapePanelDial": panel_dial, "ShapePanelDialNeedle": panel_dial_needle}
 MACHINE_MODELS = list(BUILDERS)
 
 

@@ -17,12 +17,14 @@
 #include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/ShapePanelControlButton.h"
 #include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShapeMachineControlPanel.h"
 #include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
@@ -208,10 +210,14 @@ void AddShapeMachineSelector(ShapingStation& station, ShaperTool& tool, const An
 // The extrusion lever: on the machine's side at the screen's left, clear of the foods' spawn above
 // it. Held, it presses the machine's extrusion on and pushes the log out, faster as the finger
 // slides it up its slot; let go, it ends the log and springs back down. A finger on it goes to it
-// before the body.
+// before the body. Taken, it kicks a little further up its slot and stands a little higher while
+// held; let go, that fades in a quarter second. Its dial below it shows how far it stands: the
+// needle turns from the lower left (at rest) up to the teal mark at the top (the fastest).
 constexpr Vector3 kShapeMachineLeverAt{1.45f, 2.3f, 1.35f};
 constexpr Vector3 kShapeMachineLeverTouchSize{0.5f, 1.0f, 0.6f};
 constexpr float kShapeMachineLeverTravel = 0.2f;
+constexpr Vector3 kShapeMachineLeverDialAt{0.0f, -0.62f, 0.05f};
+constexpr float kShapeMachineDialRestDegrees = 110.0f;
 void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
     auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineLever", kShapeMachineLeverAt);
     auto box = go->AddComponent<engine::BoxCollider>();
@@ -228,6 +234,18 @@ void AddShapeMachineLever(ShapingStation& station, ShaperTool& tool) {
     lever->leverPivot = pivot->transform();
     lever->touchCollider = box;
     lever->shaperTool = &tool;
+    using engine::Keyframe;
+    lever->grabStartCurve = engine::AnimationCurve(std::vector<Keyframe>{{0.0f, 0.0f}, {0.1f, 0.15f}, {0.3f, 0.06f}},
+                                                   engine::CurveInterpolation::Smooth);
+    lever->releaseStartCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.25f, 0.0f);
+    auto dial = ShapeMachinePart(go, "ShapePanelDial", {0.3f, 0.3f, 0.04f}, {0.98f, 0.93f, 0.82f, 1.0f});
+    dial->transform()->SetLocalPosition(kShapeMachineLeverDialAt);
+    auto needle = ShapeMachinePart(dial, "ShapePanelDialNeedle", {0.025f, 0.1f, 0.012f}, {0.95f, 0.42f, 0.36f, 1.0f});
+    needle->transform()->SetLocalRotation(engine::Quat::AngleAxis(kShapeMachineDialRestDegrees, engine::Vec3::forward));
+    lever->indicatorRenderer = needle->GetComponent<engine::MeshRenderer>();
+    lever->indicatorRemapCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    lever->indicatorRotationBasedOnValue =
+        engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, -kShapeMachineDialRestDegrees);
     tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), lever);
 }
 
@@ -278,8 +296,36 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
     }
 }
 
-// The shape machine's extruder on the shaping counter, with its two buttons where the machine's
-// model has its pink knobs (on top, at its front corners), each a finger-sized touch box.
+// The control panel: the lever and the selector stand in its vibration group, which turns about
+// its z at the middle between them, on the machine's front; a finger on either wobbles it.
+constexpr Vector3 kShapeMachinePanelAt{0.0f, 2.35f, 1.35f};
+void AddShapeMachineControlPanel(ShapingStation& station, ShaperTool& tool, const AnimationCurveHub* curves) {
+    auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineControlPanel");
+    auto group = GamesKit::SceneBuilding::Child(go, "ShapeMachinePanelVibrationGroup", kShapeMachinePanelAt);
+    auto panel = go->AddComponent<ShapeMachineControlPanel>();
+    panel->vibrationGroup = group->transform();
+    for (const auto& gui : tool.shapeToolGUIs)
+        if (dynamic_cast<ShapePanelControlLever*>(gui.get()) || dynamic_cast<ShapePanelShapeSelector*>(gui.get())) {
+            gui->transform()->SetParent(group->transform(), true);
+            panel->panelControls.push_back(gui);
+        }
+    if (curves) {
+        const auto& c = curves->shapeMachine;
+        panel->pressCurve = c.controlPanelPressCurve;
+        panel->releaseCurve = c.controlPanelReleaseCurve;
+        panel->distanceToRotationCurve = c.controlPanelDistanceToRotationCurve;
+        panel->touchOffsetToRotationCurve = c.controlPanelTouchOffsetToRotationCurve;
+    }
+    tool.shapeToolGUIs.push_back(panel);
+}
+
+// The shape machine's extruder on the shaping counter, with its two push buttons where the
+// machine's model has its pink knobs (on top, at its front corners), each a finger-sized touch box:
+// the full-shape button at the screen's right, the rice button at its left. Each cap shows lit or
+// unlit (the extruder's lamps) and goes down into its socket as it is pressed; a finger on one goes
+// to it before the body.
+constexpr float kShapeMachineButtonCapAbove = 0.22f;
+constexpr float kShapeMachineButtonPressDepth = 0.06f;
 ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperTool& tool,
                                               const AnimationCurveHub* curves) {
     auto go = GameObject::Create("ShapeMachineExtruder");
@@ -292,7 +338,22 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperToo
         auto box = button->AddComponent<engine::BoxCollider>();
         box->SetSize({0.55f, 0.5f, 0.55f});
         extruder->buttons.push_back(box);
+        auto pivot =
+            GamesKit::SceneBuilding::Child(button, "ExtruderButtonCap", {0.0f, kShapeMachineButtonCapAbove, 0.0f});
+        auto lit = ShapeMachinePart(pivot, "ShapePanelButton", {0.3f, 0.08f, 0.3f}, {0.97f, 0.66f, 0.72f, 1.0f});
+        auto unlit = ShapeMachinePart(pivot, "ShapePanelButtonUnlit", {0.3f, 0.08f, 0.3f}, {0.73f, 0.71f, 0.77f, 1.0f});
+        extruder->buttonLamps.buttons.push_back({lit, unlit});
+        auto push = button->AddComponent<ShapePanelControlButton>();
+        push->shapeProperty = side < 0.0f ? ShapeProperty::SpawnFullShape : ShapeProperty::SpawnRice;
+        push->shaperTool = &tool;
+        push->touchCollider = box;
+        push->animationPivot = pivot->transform();
+        push->offsetCurve =
+            engine::AnimationCurve(std::vector<engine::Keyframe>{{0.0f, 0.0f}, {0.12f, -kShapeMachineButtonPressDepth}},
+                                   engine::CurveInterpolation::Smooth);
+        tool.shapeToolGUIs.insert(tool.shapeToolGUIs.begin(), push);
     }
+    extruder->buttonLamps.TurnOff();
     extruder->shapeMachine = tool.shapeMachine.get();
     extruder->shaperTool = &tool;
     extruder->noFoodIndication = AddShapeMachineFlag(*extruder, tool);
@@ -519,6 +580,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
             AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
+            AddShapeMachineControlPanel(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(
                     *shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {

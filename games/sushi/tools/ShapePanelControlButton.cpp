@@ -46,14 +46,23 @@ void ShapePanelControlButton::Tick() {
         animationPivot->SetLocalScale(_startScale + engine::Vector3(0.0f, scaleCurve.Evaluate(_animationTime), 0.0f));
 }
 
+bool ShapePanelControlButton::ActsOnMachine() const {
+    return !isRollToolRiceButton && shaperTool && shapeProperty != ShapeProperty::None;
+}
+
 void ShapePanelControlButton::OnTouchStart(STTouch&) {
-    // The machine's own buttons come with the machine; the rice button only animates.
+    if (ActsOnMachine()) shaperTool->PerformAction(shapeProperty, STTouchState::Press);
     _animationTarget = _animationDuration;
     _isReleaseTouchPending = false;
 }
 
-void ShapePanelControlButton::OnTouchUpdate(STTouch&) {}
+void ShapePanelControlButton::OnTouchUpdate(STTouch&) {
+    if (ActsOnMachine()) shaperTool->PerformAction(shapeProperty, STTouchState::Hold);
+}
 
-void ShapePanelControlButton::OnTouchEnd(STTouch&) { _isReleaseTouchPending = true; }
+void ShapePanelControlButton::OnTouchEnd(STTouch&) {
+    if (ActsOnMachine()) shaperTool->PerformAction(shapeProperty, STTouchState::Release);
+    _isReleaseTouchPending = true;
+}
 
 } // namespace Maroki

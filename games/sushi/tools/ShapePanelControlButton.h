@@ -4,13 +4,15 @@
 // press has reached its end, so a quick tap still shows the whole press. The press time moves at one
 // unit per second and never overshoots its target.
 //
-// Only the roll mat's rice button stands on this base so far (isRollToolRiceButton set): its press
-// and release animate the button and nothing else; the button drives its hose itself.
+// On the shape machine (shaperTool set) a button tells the machine about its property: the press,
+// every held frame and the release go to the machine as that property's action. The roll mat's
+// rice button (isRollToolRiceButton set) only animates: the button drives its hose itself.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/tools/ShapeToolGUI.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
@@ -26,9 +28,13 @@ class GAMES_SUSHI_API ShapePanelControlButton : public ShapeToolGUI {
 public:
     ShapePanelControlButton() = default;
     ShapePanelControlButton(const ShapePanelControlButton& o)
-        : ShapeToolGUI(o), isRollToolRiceButton(o.isRollToolRiceButton), animationPivot(o.animationPivot),
+        : ShapeToolGUI(o), shapeProperty(o.shapeProperty), shaperTool(o.shaperTool),
+          isRollToolRiceButton(o.isRollToolRiceButton), animationPivot(o.animationPivot),
           animationCurve(o.animationCurve), offsetCurve(o.offsetCurve), scaleCurve(o.scaleCurve) {}
 
+    // The machine's property the button acts on, and the machine (none: the button only animates).
+    ShapeProperty shapeProperty = ShapeProperty::None;
+    ShaperTool* shaperTool = nullptr;
     bool isRollToolRiceButton = false;
     engine::Ref<engine::Transform> animationPivot;
     // Degrees about the pivot's right axis, added local y, added local y scale; by press time.
@@ -45,6 +51,8 @@ public:
     float animationTime() const { return _animationTime; }
     float animationDuration() const { return _animationDuration; }
     bool isReleaseTouchPending() const { return _isReleaseTouchPending; }
+    // A machine's button (not the roll mat's) with a property to act on.
+    bool ActsOnMachine() const;
 
 protected:
     engine::Quaternion _startRotation{1.0f, 0.0f, 0.0f, 0.0f};

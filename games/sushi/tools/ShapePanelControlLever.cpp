@@ -4,6 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +35,14 @@ void ShapePanelControlLever::Setup() {
         _restRotation = leverPivot->localRotation();
         _hasRest = true;
     }
-    _lerpedLevel = _level;
+    _lerpedLevel = _shownValue = _level;
+    _remapTouch = !touchRemapCurve.keys().empty();
+    _startFeedback = !grabStartCurve.keys().empty();
+    if (indicatorRenderer) {
+        _uvCutoutID = engine::Shader::PropertyToID("_UVCutout");
+        _indicatorMaterial = indicatorRenderer->material();
+        _indicatorOriginalRotation = indicatorRenderer->transform()->localRotation();
+    }
 }
 
 bool ShapePanelControlLever::IsInterestedInTouch(const STTouch& touch) const {
@@ -42,8 +52,9 @@ bool ShapePanelControlLever::IsInterestedInTouch(const STTouch& touch) const {
     return touchCollider && touchCollider->Raycast(ray, hit, 1000.0f);
 }
 
-void ShapePanelControlLever::OnTouchStart(STTouch&) {
+void ShapePanelControlLever::OnTouchStart(STTouch& touch) {
     _touched = true;
+    _touchStartTime = std::isfinite(touch.StartTime) ? touch.StartTime : FrameTimes::Current().time;
     if (_performAction) shaperTool->PerformAction(shapeProperty, STTouchState::Press);
 }
 
@@ -78,13 +89,16 @@ void ShapePanelControlLever::OnTouchEnd(STTouch& touch) {
     _level = LevelAfterRelease(_level, stepCount, slid, up, !slid && touch.Tapped());
     if (_performAction) shaperTool->PerformAction(shapeProperty, STTouchState::Release);
     else SetLevel(_level);
+    _releaseTime = FrameTimes::Current().time;
 }
 
 void ShapePanelControlLever::Tick() {
     ShapeToolGUI::Tick();
     UpdateLevel();
     const float dt = std::min(FrameTimes::Current().deltaTime, 0.05f);
-    _lerpSpeed = _lerpSpeed * (1.0f - std::min(20.0f * dt, 1.0f)) + (_level - _lerpedLevel) * 400.0f * dt;
+    float target = _remapTouch ? touchRemapCurve.Evaluate(_level) : _level;
+    if (!std::isfinite(target)) target = _level;
+    _lerpSpeed = _lerpSpeed * (1.0f - std::min(20.0f * dt, 1.0f)) + (target - _lerpedLevel) * 400.0f * dt;
     _lerpedLevel += dt * _lerpSpeed;
     if (_lerpedLevel < 0.0f || _lerpedLevel > 1.0f) {
         _lerpedLevel = std::clamp(_lerpedLevel, 0.0f, 1.0f);
@@ -93,8 +107,28 @@ void ShapePanelControlLever::Tick() {
     // The extrusion lever's sprung position is how fast the machine extrudes.
     if (shaperTool && shapeProperty == ShapeProperty::ExtrudeShape)
         shaperTool->SetShapeProperty(ShapeProperty::ExtrusionSpeed, _lerpedLevel);
+    // The grab's kick, and after the release its fading.
+    float v = _lerpedLevel;
+    if (_startFeedback) {
+        const float now = FrameTimes::Current().time;
+        if (_touched) {
+            _startValue = grabStartCurve.Evaluate(now - _touchStartTime);
+            v += _startValue;
+        } else {
+            v += _startValue * releaseStartCurve.Evaluate(now - _releaseTime);
+        }
+    }
+    _shownValue = std::isfinite(v) ? v : _lerpedLevel;
+    if (_indicatorMaterial && indicatorRenderer) {
+        _indicatorMaterial->SetFloat(_uvCutoutID, indicatorRemapCurve.Evaluate(_shownValue));
+        indicatorRenderer->transform()->SetLocalRotation(
+            _shownValue > 0.01f ? _indicatorOriginalRotation *
+                                      engine::Quat::AngleAxis(indicatorRotationBasedOnValue.Evaluate(_shownValue),
+                                                              engine::Vec3::forward)
+                                : _indicatorOriginalRotation);
+    }
     if (!leverPivot || !_hasRest) return;
-    const float a = std::clamp(_lerpedLevel, 0.0f, 1.0f);
+    const float a = std::clamp(_shownValue, 0.0f, 1.0f);
     if (controlType == PanelControlType::Rotation)
         leverPivot->SetLocalRotation(_restRotation *
                                      engine::Quat::Euler(0.0f, minPosition + a * (maxPosition - minPosition), 0.0f));

@@ -148,8 +148,10 @@ void ShapeMachineExtruder::SetState(ShapeMachineState state) {
     if (state == _state) return;
     // Waking to food (not to ask for it): the flag unfolds a moment later.
     using S = ShapeMachineState;
-    if ((_state == S::Sleeping || _state == S::None) && state != S::NoFood && state != S::Sleeping) _wakeTime = 0.0f;
+    const bool waking = (_state == S::Sleeping || _state == S::None) && state != S::NoFood && state != S::Sleeping;
+    if (waking) _wakeTime = 0.0f;
     else if (state == S::Sleeping || state == S::NoFood) _wakeTime = -1.0f;
+    buttonLamps.SetState(waking, state == S::Sleeping);
     _state = state;
     _stateTime = 0.0f;
     _startStateTime = FrameTimes::Current().time;
@@ -159,6 +161,7 @@ void ShapeMachineExtruder::OnStationUpdate() {
     if (!shapeMachine || !shaperTool) return;
     mouth.OnStationUpdate(*shaperTool, &body);
     body.OnStationUpdate();
+    buttonLamps.OnStationUpdate(_state == ShapeMachineState::Idle, FrameTimes::Current().deltaTime);
     using S = ShapeMachineState;
     const float now = FrameTimes::Current().time;
     const bool hasFood = shapeMachine->HasFood();

@@ -15,6 +15,7 @@
 
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/tools/ShapeToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachineExtruderButtons.h"
 #include "games/sushi/tools/shaping/ShapeMachineExtruderMotion.h"
 
 #include "engine/core/AnimationCurve.h"
@@ -113,9 +114,12 @@ public:
 
     ShapeMachineExtruder() = default;
     ShapeMachineExtruder(const ShapeMachineExtruder& o)
-        : ShapeToolGUI(o), buttons(o.buttons), shapeMachine(o.shapeMachine), mouth(o.mouth), body(o.body) {}
+        : ShapeToolGUI(o), buttons(o.buttons), buttonLamps(o.buttonLamps), shapeMachine(o.shapeMachine), mouth(o.mouth),
+          body(o.body) {}
     // The buttons' touch colliders.
     std::vector<engine::Ref<engine::Collider>> buttons;
+    // The buttons' lamps: out asleep, lit awake, blinking in turn while idle.
+    ShapeMachineExtruderButtons buttonLamps;
     // The machine's body and tool, whose work the face shows.
     ShapeMachine* shapeMachine = nullptr;
     ShaperTool* shaperTool = nullptr;
