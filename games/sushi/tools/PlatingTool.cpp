@@ -603,6 +603,13 @@ void PlatingTool::JumpUpCellStack(int cell) {
     }
 }
 
+void PlatingTool::JumpUpAll() {
+    FoodGrid* grid = Grid();
+    if (!grid) return;
+    for (int cell = 0; cell < static_cast<int>(grid->cells.size()); ++cell)
+        if (!grid->cells[static_cast<size_t>(cell)].stack.empty()) JumpUpCellStack(cell);
+}
+
 void PlatingTool::TryPassBottomInStackToTray(int cell, bool forceRemoval) {
     FoodGrid* grid = Grid();
     if (!grid || cell < 0 || cell >= static_cast<int>(grid->cells.size())) return;

@@ -143,6 +143,8 @@ public:
     void LiftPlatingFood(PlatingFood& food);
     // The stack's foods hop in a wave from the bottom up.
     void JumpUpCellStack(int cell);
+    // Every stack on the plate hops so (nothing without a plate or cells).
+    void JumpUpAll();
 
     // The nearest plated food the ray meets within 100 units (its distance in `distance`); false on
     // an empty plate.
