@@ -225,6 +225,7 @@ bool PlateSwitching::SwitchPlate() {
         _isRemovingPrevious = true;
     }
     AppearBottomPlate();
+    if (onSwitchPlateStart) onSwitchPlateStart();
     return true;
 }
 
@@ -290,7 +291,8 @@ void PlateSwitching::OnTouchUpdate(const engine::Vector2& screen) {
     _touchReposition += engine::Vector2(delta.x, -delta.y);
     const engine::Vector2 viewport = _touchReposition / size;
     _nextPlateDragT = SwitchClamp01(plateSwitchLiftDragCurve.Evaluate(viewport.x + viewport.y));
-    if (_nextPlateDragT > 0.25f && SwitchPlate()) EndTouch(screen, false);
+    _hintPlateSwitch = _nextPlateDragT > 0.05f || _touchViewportDelta.x > 0.05f;
+    if (_hintPlateSwitch && _nextPlateDragT > 0.25f && SwitchPlate() && _isTouching) EndTouch(screen, false);
 }
 
 void PlateSwitching::OnTouchEnd(const engine::Vector2& screen) {
@@ -310,6 +312,7 @@ void PlateSwitching::EndTouch(const engine::Vector2& screen, bool canSwitchOrScr
     // A tap (no pull) on the stack throws its top plate away.
     if (canSwitchOrScrap && !switched && !dragged && IsTouchingPlateStack(screen)) ScrapPlate();
     _isTouching = false;
+    _hintPlateSwitch = false;
 }
 
 void PlateSwitching::Update() {
@@ -384,6 +387,22 @@ void PlateSwitching::Update() {
                 t->SetRotation(
                     engine::Quat::Slerp(_selected->stackRotation, spinningPlateTransform->rotation(), _pathT));
         }
+    }
+    // The main plate at rest on the turntable: hinting, it rises a little and wobbles; else it
+    // settles back onto its place.
+    if (_selected && !_isSwitchingIn && _selected->transform() && spinningPlateTransform &&
+        _selected->transform()->parent() == spinningPlateTransform) {
+        auto t = _selected->transform();
+        const float now = FrameTimes::Current().time;
+        engine::Vector3 place = _selected->turntableOffset;
+        engine::Quaternion turn = engine::Quat::identity;
+        if (_hintPlateSwitch) {
+            place.y += kHintLift;
+            turn = engine::Quat::Euler(0.0f, kHintWobbleDegrees * std::sin(8.0f * now),
+                                       kHintWobbleDegrees * std::sin(6.0f * now));
+        }
+        t->SetLocalPosition(SwitchLerp(t->localPosition(), place, SwitchClamp01(6.0f * dt)));
+        t->SetLocalRotation(engine::Quat::Slerp(t->localRotation(), turn, SwitchClamp01(12.0f * dt)));
     }
     // Held, the top plate lifts off the stack; let go, it drops back.
     if (_isTouching) {

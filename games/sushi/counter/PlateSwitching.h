@@ -12,6 +12,11 @@
 // grid); a fresh plate of the same kind takes its slot, and the top spare plate becomes the main
 // plate at once. The plates are made by the scene (their look and grid), through `makePlate`.
 //
+// While a finger has begun to pull the top spare plate (a little past a twentieth of the way, or
+// a quick sideways flick), the main plate hints at the coming switch: it rises a little off the
+// turntable and wobbles; let go or pulled all the way, it settles back. As a new plate comes in,
+// the foods on the turntable hop (`onSwitchPlateStart`, the plating tool's).
+//
 // PlateHolderShadow: the shadow under the turntable, turning with the main plate (its yaw) and
 // following it across, at its own height.
 #pragma once
@@ -67,6 +72,10 @@ public:
     std::function<engine::Ref<PresentationPlate>(int index, const engine::Ref<engine::Transform>& parent)> makePlate;
     // After a hand-over the next plate in turn is the main one.
     bool selectNextAfterRelease = true;
+    // A switch begins: the plate's foods hop (filled by the scene; empty: they do not).
+    std::function<void()> onSwitchPlateStart;
+    // How high the main plate rises while it hints, and its wobble's turns in degrees.
+    static constexpr float kHintLift = 0.05f, kHintWobbleDegrees = 2.0f;
 
     const std::vector<engine::Ref<PresentationPlate>>& presentationPlates() const { return _plates; }
     const engine::Ref<PresentationPlate>& selectedMainPlate() const { return _selected; }
@@ -76,6 +85,7 @@ public:
     bool HasCurrentPlate() const { return static_cast<bool>(_selected); }
     bool IsSwitchingPlate() const { return _isSwitchingIn || _isRemovingPrevious; }
     bool IsHeld() const { return _isTouching; }
+    bool IsHinting() const { return _hintPlateSwitch; }
     float nextPlateDragT() const { return _nextPlateDragT; }
     // Makes the eight plates (the play statistics learn how many), selects the first and stands
     // the next ones on the spare stack.
@@ -124,7 +134,7 @@ private:
     std::vector<engine::Ref<PresentationPlate>> _plates, _visibleStack, _scrapped;
     engine::Ref<PresentationPlate> _selected, _previous;
     int _selectedIndex = -1;
-    bool _isSwitchingIn = false, _isRemovingPrevious = false, _isTouching = false;
+    bool _isSwitchingIn = false, _isRemovingPrevious = false, _isTouching = false, _hintPlateSwitch = false;
     float _pathT = 0.0f, _previousRemoveT = 0.0f, _nextPlateDragT = 0.0f, _liftPlateT = 0.0f;
     float _lastScrapTime = -1.0e9f;
     engine::Vector2 _prevTouch{0.0f}, _touchReposition{0.0f}, _touchViewportDelta{0.0f};

@@ -1199,7 +1199,8 @@ void FoodManager::StandWideFoodForShaping(Food& food, Vector3 target) {
 }
 
 Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
-                                           bool wasTapInTray, bool skipSpawnCheck) {
+                                           bool wasTapInTray, bool skipSpawnCheck,
+                                           const GamesKit::Zuduze::STTouchRef& touch) {
     auto instance = trayFood.foodInstance;
     if (!instance || !tray) return nullptr;
     if (!forceSpawn && station.canSpawnFood && !station.canSpawnFood()) return nullptr;
@@ -1230,15 +1231,29 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
     if (mainCamera && tray->trayCamera)
         lookFrom = mainCamera->transform()->rotation() * glm::inverse(tray->trayCamera->transform()->rotation()) *
                    trayFood.transform()->rotation();
-    // On the plating table a food no finger takes goes straight onto the plate.
-    if (!wasTapInTray && station.isPlatingStation && station.isPlatingStation()) {
+    // On the plating table a food no finger takes goes straight onto the plate, and one a finger
+    // takes is a plating food in that finger, held over the plate by the plate's tool.
+    const bool inFinger = wasTapInTray && touch && station.holdPlatingFood;
+    if ((!wasTapInTray || inFinger) && station.isPlatingStation && station.isPlatingStation()) {
         tray->RemoveFood(*instance);
-        if (auto plated = CreatePlatingFood(instance, wasTapInTray)) {
-            RestOnPlate(*plated, at, nullptr, nullptr);
-            if (station.onFoodPlated) station.onFoodPlated(*plated);
-            if (animateTransition && plated->GetRenderTransform())
-                plated->LerpGraphicsIntoScene(at, lookFrom, plated->GetEndScale() * (forceSpawn ? 0.5f : 0.1f),
-                                              curves ? &curves->food.lerpGraphicsToSceneFromTrayTRSCurve : nullptr);
+        if (auto plated = CreatePlatingFood(instance, false)) {
+            bool held = false;
+            if (inFinger) {
+                plated->transform()->SetPosition(at);
+                instance->UpdateTRS(*plated->transform());
+                held = station.holdPlatingFood(*plated, touch);
+            }
+            if (!held) {
+                RestOnPlate(*plated, at, nullptr, nullptr);
+                if (station.onFoodPlated) station.onFoodPlated(*plated);
+            }
+            if ((animateTransition || held) && plated->GetRenderTransform()) {
+                const NormalizedVector3AnimationCurve* curve = nullptr;
+                if (curves)
+                    curve = held ? &curves->food.lerpGraphicsToSceneFromTrayWithTouchTRSCurve
+                                 : &curves->food.lerpGraphicsToSceneFromTrayTRSCurve;
+                plated->LerpGraphicsIntoScene(at, lookFrom, plated->GetEndScale() * (forceSpawn ? 0.5f : 0.1f), curve);
+            }
         }
         _lastSpawnTime = now;
         instance->lastInteractionTime = now;
@@ -1763,8 +1778,14 @@ bool FoodDraggerController::PassTrayDragToScene(const std::shared_ptr<TrayFoodDr
     if (!manager || !trayFood || !touch) return false;
     if (manager->station.canSpawnFood && !manager->station.canSpawnFood()) return false;
     trayFood->dragged = false;
-    auto taken = manager->PassTrayFoodToScene(*trayFood, true, false, true, false);
+    const auto instance = trayFood->foodInstance;
+    auto taken = manager->PassTrayFoodToScene(*trayFood, true, false, true, false, touch);
     if (!taken) {
+        // Onto the plating table it is a plating food the plate's tool holds in the same finger.
+        if (instance && instance->platingFood.Lock()) {
+            ReleaseTray(dragger);
+            return true;
+        }
         trayFood->dragged = true;
         return false;
     }

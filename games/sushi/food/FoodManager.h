@@ -102,6 +102,9 @@ struct FoodStationHooks {
     // A food came onto the plating table's plate (let go there, or flown in from the tray): the
     // plate seats it (none: it rests where it was put).
     std::function<void(PlatingFood&)> onFoodPlated;
+    // A food a finger brought off the tray onto the plating table: the plate's tool holds it in
+    // that finger from now on (false, or none: it is seated on the plate at once).
+    std::function<bool(PlatingFood&, const GamesKit::Zuduze::STTouchRef&)> holdPlatingFood;
     // A food standing on a table that keeps its foods (the plating table's plate): never parked.
     std::function<bool(const Food&)> keepsItsPlace;
     // The current station for a food's place (false: there is none).
@@ -222,10 +225,13 @@ public:
     // A table food for a food on the tray, at the tray food mapped onto the current station's
     // plane; none (the food stays on the tray) where it may not be made or too soon after the last.
     // On the plating table a food no finger takes (`wasTapInTray` false) becomes a plating food
-    // resting on the plate instead, and none is returned; one a finger takes comes as a table food
-    // and is put on the plate when the finger lets it go there.
+    // resting on the plate instead, and none is returned. One a finger takes (`touch`) becomes a
+    // plating food in that finger when the station holds it (`holdPlatingFood`; none is returned
+    // then either, the instance has its plating food); else it comes as a table food and is put on
+    // the plate when the finger lets it go there.
     engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
-                                          bool wasTapInTray, bool skipSpawnCheck);
+                                          bool wasTapInTray, bool skipSpawnCheck,
+                                          const GamesKit::Zuduze::STTouchRef& touch = nullptr);
     // On the shape machine's table a food wider than high that lands within 0.6 across of where
     // the machine takes foods is given a quarter turn about its own depth, to go in lengthwise.
     void StandWideFoodForShaping(Food& food, engine::Vector3 target);

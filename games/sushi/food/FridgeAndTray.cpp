@@ -653,8 +653,16 @@ bool TrayManager::HandScrollTouchToFood() {
         _waitingToDecide = false;
         TrayFood* food = ScreenPosToTrayFood(touch->StartPosition);
         if (!food || !foodManager || !foodManager->draggers) return false;
-        auto scene = foodManager->PassTrayFoodToScene(*food, true, false, true, false);
-        if (!scene) return false;
+        const auto instance = food->foodInstance;
+        auto scene = foodManager->PassTrayFoodToScene(*food, true, false, true, false, touch);
+        if (!scene) {
+            // Onto the plating table: a plating food the plate's tool holds in this finger.
+            if (!instance || !instance->platingFood.Lock()) return false;
+            _lastTouchTime = FrameTimes::Current().time;
+            _draggingTouch.reset();
+            _scrollTarget = _scroll;
+            return true;
+        }
         _lastTouchTime = FrameTimes::Current().time;
         foodManager->draggers->Grab(*scene, touch)->fromTray = true;
         _draggingTouch.reset();

@@ -79,7 +79,8 @@ void PlatingFood::RemoveParent() {
 }
 
 void PlatingFood::JumpUp(float amount, float timeStart) {
-    if (!_isJumping)
+    // A look that a shake or a hop moves already keeps the rest it had.
+    if (!_isJumping && !_lookMoved && _stackRemovalWeight <= 0.0f)
         if (auto* look = GetRenderTransform(); look && !IsLerpingGraphics()) _lookRest = look->localPosition();
     _jumpUpT = timeStart;
     _jumpUpAmount = amount;
@@ -183,11 +184,41 @@ void PlatingFood::StepHighlights(float now, float dt) {
              _stackRemovalHighlightAmount, now, dt);
 }
 
+void PlatingFood::StepRemovalShake(float now, float dt) {
+    const bool wasStill = _stackRemovalWeight <= 0.0f && !_isJumping;
+    if (_isStackRemovalHighlighting) {
+        _stackRemovalWeight = std::min(1.0f, _stackRemovalWeight + dt);
+        _stackRemovalShakeX =
+            _stackRemovalWeight * std::sin(12.0f * now + static_cast<float>(stackIndex)) * kRemovalShakeAmplitude;
+    } else if (_stackRemovalWeight > 0.0f) {
+        // It dies away with the weight.
+        _stackRemovalWeight += (0.0f - _stackRemovalWeight) * std::clamp(8.0f * dt, 0.0f, 1.0f);
+        if (_stackRemovalWeight < 1e-4f) _stackRemovalWeight = 0.0f;
+        _stackRemovalShakeX *= _stackRemovalWeight;
+    } else {
+        _stackRemovalShakeX = 0.0f;
+    }
+    if (!std::isfinite(_stackRemovalShakeX)) _stackRemovalShakeX = 0.0f;
+    // The look's rest is taken as it starts to move.
+    if (wasStill && _stackRemovalWeight > 0.0f)
+        if (auto* look = GetRenderTransform(); look && !IsLerpingGraphics()) _lookRest = look->localPosition();
+}
+
 void PlatingFood::Update() {
     if (_frozen) return;
-    StepGraphicsLerp(FrameTimes::Current().deltaTime);
-    StepHighlights(FrameTimes::Current().time, FrameTimes::Current().deltaTime);
-    if (!_isJumping) return;
+    const float dt = FrameTimes::Current().deltaTime;
+    StepGraphicsLerp(dt);
+    StepHighlights(FrameTimes::Current().time, dt);
+    StepRemovalShake(FrameTimes::Current().time, dt);
+    if (!_isJumping) {
+        if (auto* look = GetRenderTransform();
+            look && !IsLerpingGraphics() && (_lookMoved || _stackRemovalWeight > 0.0f)) {
+            look->SetLocalPosition(_lookRest);
+            look->SetPosition(look->position() + engine::Vector3(_stackRemovalShakeX, 0.0f, 0.0f));
+            _lookMoved = _stackRemovalWeight > 0.0f;
+        }
+        return;
+    }
     // The hop: the timer falls by two a second and the look's lift follows the hop curve over the
     // last unit of it (a half sine where none is authored).
     _jumpUpT -= 2.0f * FrameTimes::Current().deltaTime;
@@ -199,8 +230,11 @@ void PlatingFood::Update() {
         _isJumping = false;
         _jumpHeight = 0.0f;
     }
-    if (auto* look = GetRenderTransform(); look && !IsLerpingGraphics())
+    if (auto* look = GetRenderTransform(); look && !IsLerpingGraphics()) {
         look->SetLocalPosition(_lookRest + engine::Vector3(0.0f, _jumpHeight, 0.0f));
+        look->SetPosition(look->position() + engine::Vector3(_stackRemovalShakeX, 0.0f, 0.0f));
+        _lookMoved = true;
+    }
 }
 
 void PlatingFood::LateUpdate() {

@@ -7,7 +7,9 @@
 // itself staying where its stack seats it) and turns under a second finger while it is held.
 // Under a held food it glows (the stacking highlight) and, when landing there would push it out of
 // an over full stack, glows red (the removal highlight); each lasts a tenth of a second past its
-// last request and then fades at one unit a second.
+// last request and then fades at one unit a second. While it glows red its look shakes sideways
+// (a hundredth of a unit at most, growing over a second), and once the glow stops the shake dies
+// away.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -89,6 +91,10 @@ public:
     // The glows drawn now (0..1), written to the food's shader values.
     float HighlightAmount() const { return _highlightAmount; }
     float RemovalHighlightAmount() const { return _stackRemovalHighlightAmount; }
+    // The look's sideways shake now (world x) and its strength (0..1).
+    float RemovalShake() const { return _stackRemovalShakeX; }
+    float RemovalShakeWeight() const { return _stackRemovalWeight; }
+    static constexpr float kRemovalShakeAmplitude = 0.01f;
 
     void TouchRotateStart();
     void TouchRotateUpdate(engine::Vector2 previous, engine::Vector2 position, engine::Vector2 screenSize, float dt);
@@ -113,6 +119,10 @@ private:
     float _highlightStartTime = 0.0f, _stackRemovalHighlightStartTime = 0.0f;
     float _highlightT = 0.0f, _stackRemovalHighlightT = 0.0f;
     float _highlightAmount = 0.0f, _stackRemovalHighlightAmount = 0.0f;
+    float _stackRemovalWeight = 0.0f, _stackRemovalShakeX = 0.0f;
+    // The look stands shifted by a shake or a hop now.
+    bool _lookMoved = false;
+    void StepRemovalShake(float now, float dt);
     // The glows last written to the shader values (none is written before the first glow).
     float _writtenHighlight = 0.0f, _writtenRemoval = 0.0f;
 };

@@ -791,6 +791,11 @@ void BuildRestaurantScene() {
             const auto& plate = held ? held->selectedMainPlate() : nullptr;
             return plate ? plate->foodGrid.get() : nullptr;
         };
+        // A new plate coming in makes the foods on the turntable hop.
+        counter.plateSwitching->onSwitchPlateStart =
+            [tool = engine::WeakRef<PlatingTool>(plating->gameObject()->GetComponent<PlatingTool>())] {
+                if (auto held = tool.Lock()) held->JumpUpAll();
+            };
     }
     // At the plating table the sprays start where the view's ray meets a plated food.
     if (auto* plating = dynamic_cast<PlatingTool*>(parts.toolManager->ToolTypeToTool(ToolType::Plating));

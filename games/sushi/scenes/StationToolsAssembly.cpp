@@ -512,8 +512,13 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             plating->platingTool.canAddFoodToPlate = [tool] { return tool->CanAddFoodToPlate(); };
             plating->platingTool.foodBoundsForCamera = [tool] { return tool->GetFoodBoundsForCamera(); };
             // A food coming onto the plate lands where the plating tool puts it.
-            if (FoodManager* fm = parts.foodManager)
+            if (FoodManager* fm = parts.foodManager) {
                 fm->station.onFoodPlated = [tool](PlatingFood& food) { tool->AddFoodToPlate(food); };
+                // One a finger brings off the tray is held over the plate in that finger.
+                fm->station.holdPlatingFood = [tool](PlatingFood& food, const STTouchRef& touch) {
+                    return tool->StartDraggingFromTray(food, touch);
+                };
+            }
         }
         // The foods a photo of the plating table shows: the plated ones and those lying on the
         // table. For the photo each holds still (a plated food freezes, a table food's body stops

@@ -10,14 +10,14 @@
 
 namespace Maroki {
 
-void PlatingFoodDragger::Grab(PlatingFood& food, const STTouch& touch, const Frame& frame) {
+void PlatingFoodDragger::Grab(PlatingFood& food, const STTouch& touch, const Frame& frame, bool toFinger) {
     _food = food.gameObject() ? food.gameObject()->GetComponent<PlatingFood>() : nullptr;
     _touch = &touch;
     _frame = frame;
     _initTouchToFoodDelta = {0.0f, 0.0f};
     _target = food.transform() ? food.transform()->position() : engine::Vector3(0.0f);
     _planePoint = _target;
-    if (frame.camera) {
+    if (frame.camera && !toFinger) {
         // Where on the food the finger came down is kept: the food does not jump to the finger.
         const engine::Vector3 screen = frame.camera->WorldToScreenPoint(_target);
         if (std::isfinite(screen.x) && std::isfinite(screen.y))

@@ -40,7 +40,9 @@ public:
         engine::Vector3 planeNormal{0.0f, 0.0f, 1.0f};
     };
 
-    void Grab(PlatingFood& food, const STTouch& touch, const Frame& frame);
+    // A food brought off the tray (`toFinger`) comes under the finger; one lifted off the plate
+    // keeps where on it the finger came down.
+    void Grab(PlatingFood& food, const STTouch& touch, const Frame& frame, bool toFinger = false);
     // One step: `groundHeight` is the world height of the top of what lies below the food (the
     // plate's own height over nothing); `rotating` while a second finger turns it.
     void Step(const STTouch& touch, float groundHeight, bool rotating, float dt);

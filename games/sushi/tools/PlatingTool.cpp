@@ -168,35 +168,7 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
         return;
     }
     if (PlatingFood* food = TouchToPlatingFood(touch)) {
-        FoodGrid* grid = Grid();
-        PlatingFoodDragger::Frame frame;
-        frame.grid = grid && grid->gridTransform ? grid->gridTransform.get() : nullptr;
-        frame.camera = ViewCamera();
-        if (_platingStation) {
-            frame.minHeight = _platingStation->minHeight;
-            frame.maxHeight = _platingStation->maxHeight;
-            // The station's upright plane, which the dragger lays flat over the plate.
-            const engine::Vector3 upright = _platingStation->GetFoodSpawnPlane(0.0f).normal;
-            if (glm::length(engine::Vector3(upright.x, 0.0f, upright.z)) > 1e-5f) frame.planeNormal = upright;
-        }
-        _firstFoodTouch = &touch;
-        const int fromCell = grid ? grid->CellOf(*food) : -1;
-        LiftPlatingFood(*food);
-        _dragger.Grab(*food, touch, frame);
-        SelectionGUI* ring = GetSelectionGui();
-        _selectionGui = ring && ring->gameObject() ? ring->gameObject()->GetComponent<SelectionGUI>() : nullptr;
-        // The cell it came from is where its notes start: the first new cell it crosses plays.
-        _lastGridCellIndex = fromCell;
-        if (fromCell >= 0) {
-            grid->RefreshWorldPositions();
-            _lastGridCellPosition = grid->cells[static_cast<size_t>(_lastGridCellIndex)].worldPosition;
-        }
-        if (food->transform()) {
-            if (_selectionGui) _selectionGui->SetPosition(food->transform()->position());
-            if (rotationGui) rotationGui->SetFoodPosition(food->transform()->position());
-        }
-        if (rotationGui) rotationGui->AppearRotationButton();
-        ShowLandingGuides(*food);
+        HoldFood(*food, touch, false);
         return;
     }
     if (_touchOwner == TouchOwner::None) {
@@ -215,6 +187,48 @@ void PlatingTool::OnTouchStart(STTouch& touch) {
             spinningPlate->OnTouchUpdate(touch.Position);
             return;
         }
+    }
+}
+
+bool PlatingTool::StartDraggingFromTray(PlatingFood& food, const STTouchRef& touch) {
+    if (!touch || touch->Ended() || !food.transform() || !IsSelected()) return false;
+    if (HeldFood()) ReleaseHeldFood(nullptr);
+    _trayTouch = touch;
+    HoldFood(food, *touch, true);
+    return true;
+}
+
+void PlatingTool::HoldFood(PlatingFood& food, STTouch& touch, bool fromTray) {
+    {
+        FoodGrid* grid = Grid();
+        PlatingFoodDragger::Frame frame;
+        frame.grid = grid && grid->gridTransform ? grid->gridTransform.get() : nullptr;
+        frame.camera = ViewCamera();
+        if (_platingStation) {
+            frame.minHeight = _platingStation->minHeight;
+            frame.maxHeight = _platingStation->maxHeight;
+            // The station's upright plane, which the dragger lays flat over the plate.
+            const engine::Vector3 upright = _platingStation->GetFoodSpawnPlane(0.0f).normal;
+            if (glm::length(engine::Vector3(upright.x, 0.0f, upright.z)) > 1e-5f) frame.planeNormal = upright;
+        }
+        _firstFoodTouch = &touch;
+        const int fromCell = grid && !fromTray ? grid->CellOf(food) : -1;
+        if (!fromTray) LiftPlatingFood(food);
+        _dragger.Grab(food, touch, frame, fromTray);
+        SelectionGUI* ring = GetSelectionGui();
+        _selectionGui = ring && ring->gameObject() ? ring->gameObject()->GetComponent<SelectionGUI>() : nullptr;
+        // The cell it came from is where its notes start: the first new cell it crosses plays.
+        _lastGridCellIndex = fromCell;
+        if (fromCell >= 0) {
+            grid->RefreshWorldPositions();
+            _lastGridCellPosition = grid->cells[static_cast<size_t>(_lastGridCellIndex)].worldPosition;
+        }
+        if (food.transform()) {
+            if (_selectionGui) _selectionGui->SetPosition(food.transform()->position());
+            if (rotationGui) rotationGui->SetFoodPosition(food.transform()->position());
+        }
+        if (rotationGui) rotationGui->AppearRotationButton();
+        ShowLandingGuides(food);
     }
 }
 
@@ -264,6 +278,11 @@ void PlatingTool::Deselect() {
 }
 
 void PlatingTool::SelectedTick() {
+    // A finger that brought a food off the tray began there: its end is not routed here.
+    if (_trayTouch && (!IsTrayDrag() || _trayTouch->Ended())) {
+        if (IsTrayDrag()) ReleaseHeldFood(_trayTouch.get());
+        _trayTouch = nullptr;
+    }
     PlatingFood* held = HeldFood();
     if (!held) return;
     if (!held->transform() || !_firstFoodTouch) {
@@ -454,6 +473,9 @@ void PlatingTool::HideGuides() {
 void PlatingTool::ReleaseHeldFood(STTouch* touch) {
     engine::Ref<PlatingFood> food =
         HeldFood() && HeldFood()->gameObject() ? HeldFood()->gameObject()->GetComponent<PlatingFood>() : nullptr;
+    // The tray's finger is kept alive through the release.
+    const STTouchRef trayTouch = std::move(_trayTouch);
+    _trayTouch = nullptr;
     _dragger.Release();
     _firstFoodTouch = nullptr;
     HideGuides();
@@ -579,6 +601,13 @@ void PlatingTool::JumpUpCellStack(int cell) {
         if (!std::isfinite(amount)) amount = 0.0f;
         if (plated) plated->JumpUp(kStackHop * amount, 1.0f + 0.8f * share);
     }
+}
+
+void PlatingTool::JumpUpAll() {
+    FoodGrid* grid = Grid();
+    if (!grid) return;
+    for (int cell = 0; cell < static_cast<int>(grid->cells.size()); ++cell)
+        if (!grid->cells[static_cast<size_t>(cell)].stack.empty()) JumpUpCellStack(cell);
 }
 
 void PlatingTool::TryPassBottomInStackToTray(int cell, bool forceRemoval) {

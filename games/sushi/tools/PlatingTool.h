@@ -143,12 +143,22 @@ public:
     void LiftPlatingFood(PlatingFood& food);
     // The stack's foods hop in a wave from the bottom up.
     void JumpUpCellStack(int cell);
+    // Every stack on the plate hops so (nothing without a plate or cells).
+    void JumpUpAll();
 
     // The nearest plated food the ray meets within 100 units (its distance in `distance`); false on
     // an empty plate.
     bool Raycast(const engine::Ray& ray, PlatingFood** hit = nullptr, float* distance = nullptr) const;
     PlatingFood* TouchToPlatingFood(const STTouch& touch) const;
     bool IsTouchingPlatingFood(const STTouch& touch) const { return TouchToPlatingFood(touch) != nullptr; }
+
+    // A food a finger brought off the tray onto the table: held in that finger over the plate as
+    // a lifted food is (a food held before is let go onto the plate first). The finger began on
+    // the tray, so its end is looked for here each frame: let go, the food lands (or, over the open
+    // tray, goes back to it).
+    bool StartDraggingFromTray(PlatingFood& food, const STTouchRef& touch);
+    // The held food came off the tray in its finger.
+    bool IsTrayDrag() const { return HeldFood() && _trayTouch && _firstFoodTouch == _trayTouch.get(); }
 
     void ReleaseFoodDraggers();
     // The rotation guide goes, its button with it.
@@ -187,6 +197,9 @@ private:
     FoodGrid* Grid() const { return mainFoodGrid ? mainFoodGrid() : nullptr; }
     engine::Camera* ViewCamera() const;
     void ReleaseHeldFood(STTouch* touch);
+    // The finger holds the food over the plate: the dragger takes it, the ring, the rotation button
+    // and the landing guides come.
+    void HoldFood(PlatingFood& food, STTouch& touch, bool fromTray);
     void PassToTray(PlatingFood& food);
     void RemoveFromPlate(const PlatingFood& food);
     bool IsInDraggedStack(const PlatingFood& food) const;
@@ -211,6 +224,8 @@ private:
     std::vector<engine::Ref<PlatingFood>> _draggedChildStack;
     PlatingFoodDragger _dragger;
     STTouch* _firstFoodTouch = nullptr;
+    // The finger of a food brought off the tray, kept while it holds it.
+    STTouchRef _trayTouch;
     STTouch* _secondaryFoodTouch = nullptr;
     bool _isRotatingFood = false;
     std::vector<int> _stickerTouches;

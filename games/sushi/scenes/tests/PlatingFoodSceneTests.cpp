@@ -247,18 +247,21 @@ TEST_F(PlatingFoodSceneTest, AFingerTakesAFoodOffThePlateAndPutsItBackOrIntoTheT
     tray->AddFood(instance, TrayPlateType::Temporal, false);
     ASSERT_TRUE(tray->isOpen) << "the empty plate opens the tray";
     Frames(30);
-    // Drawn up out of the tray by a finger, it is a table food in the finger, and let go over the
-    // plating table it rests on the plate.
+    // Drawn up out of the tray by a finger, it is a plating food in the finger, held over the
+    // plate by the plating tool, and let go over the plating table it rests on the plate.
+    auto* tools = sushi_testing::FindMaster<ToolManager>();
+    auto* platingTool = tools ? dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating)) : nullptr;
+    ASSERT_TRUE(platingTool);
     const Vector2 onTray = ScreenOf(*camera, instance->trayFood.Lock()->transform()->position());
     const Vector3 over = Plating()->transform()->position() + Vector3(0.3f, 1.2f, kFoodPlaneZ);
     const Vector2 overTable = ScreenOf(*camera, over);
     FingerDown(onTray);
     FingerSlide(onTray, overTable, 12, 2);
     Frames(10);
-    auto held = instance->sceneFood.Lock();
-    ASSERT_TRUE(held) << "held as a table food";
-    EXPECT_TRUE(held->dragger);
-    EXPECT_FALSE(instance->platingFood.Lock());
+    auto held = instance->platingFood.Lock();
+    ASSERT_TRUE(held) << "held as a plating food";
+    EXPECT_EQ(platingTool->HeldFood(), held.get()) << "in the plating tool's finger";
+    EXPECT_FALSE(instance->sceneFood.Lock()) << "no table food is made";
     FingerUp(overTable, 2);
     auto plated = instance->platingFood.Lock();
     ASSERT_TRUE(plated) << "let go over the plating table, it is on the plate";
@@ -271,9 +274,6 @@ TEST_F(PlatingFoodSceneTest, AFingerTakesAFoodOffThePlateAndPutsItBackOrIntoTheT
 
     // Pressed, it comes off the plate into the finger, held by the plating tool as the plated food
     // it is; let go, it is back on the plate.
-    auto* tools = sushi_testing::FindMaster<ToolManager>();
-    auto* platingTool = tools ? dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating)) : nullptr;
-    ASSERT_TRUE(platingTool);
     const Vector2 onPlate = ScreenOf(*camera, plated->renderer->bounds().center);
     FingerDown(onPlate);
     ASSERT_TRUE(FramesUntil([&] { return platingTool->HeldFood() == plated.get(); }, 2.0)) << "lifted off the plate";

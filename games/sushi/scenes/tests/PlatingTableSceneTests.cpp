@@ -192,6 +192,53 @@ TEST_F(PlatingTableSceneTest, TheSpareStackBringsItsTopPlateInOnAPullAndThrowsIt
     }
 }
 
+// A pull begun on the stack makes the main plate hint at the switch: it rises a little and
+// wobbles while the finger holds, and settles back when the pull is given up. A switch makes the
+// foods on the turntable hop.
+TEST_F(PlatingTableSceneTest, APullBegunOnTheStackLiftsAndWobblesTheMainPlateAndASwitchMakesTheFoodsHop) {
+    std::vector<Ref<PlatingFood>> plated;
+    for (int i = 0; i < 2; ++i) {
+        plated.push_back(PlatedFood());
+        ASSERT_TRUE(switching->PlaceFood(plated.back()->gameObject()));
+    }
+    auto main = switching->selectedMainPlate();
+    const Vector3 seat = main->turntableOffset;
+    const auto tilt = [&] { return glm::degrees(glm::angle(main->transform()->localRotation())); };
+    ASSERT_TRUE(FramesUntil([&] { return std::fabs(main->transform()->localPosition().y - seat.y) < 1e-3f; }, 3.0));
+    const Vector2 at = ScreenOf(*camera, switching->plateSwitchingCollider->bounds().center);
+    switching->OnTouchStart(at);
+    Frames(1);
+    for (int s = 1; s <= 3; ++s) {
+        switching->OnTouchUpdate(at + Vector2(Screen().x * 0.02f * static_cast<float>(s), 0.0f));
+        Frames(1);
+    }
+    ASSERT_TRUE(switching->IsHinting()) << "pulled a little: a hint";
+    EXPECT_EQ(switching->selectedMainPlate(), main) << "no switch yet";
+    EXPECT_TRUE(FramesUntil(
+        [&] { return main->transform()->localPosition().y > seat.y + 0.9f * PlateSwitching::kHintLift; }, 2.0))
+        << "it rises off the turntable";
+    float widest = 0.0f;
+    FramesUntil(
+        [&] {
+            widest = std::max(widest, tilt());
+            return false;
+        },
+        0.5);
+    EXPECT_GT(widest, 0.5f * PlateSwitching::kHintWobbleDegrees) << "and wobbles";
+    EXPECT_LT(widest, 3.0f * PlateSwitching::kHintWobbleDegrees);
+    switching->ForceTouchRelease();
+    EXPECT_FALSE(switching->IsHinting());
+    EXPECT_EQ(switching->selectedMainPlate(), main);
+    EXPECT_TRUE(FramesUntil(
+        [&] { return std::fabs(main->transform()->localPosition().y - seat.y) < 1e-3f && tilt() < 0.05f; }, 3.0))
+        << "given up, it settles back";
+
+    for (const auto& food : plated) ASSERT_FALSE(food->IsJumping());
+    ASSERT_TRUE(switching->SwitchPlate());
+    for (const auto& food : plated) EXPECT_TRUE(food->IsJumping()) << "the new plate came: the foods hop";
+    ASSERT_TRUE(FramesUntil([&] { return !switching->IsSwitchingPlate(); }, 5.0));
+}
+
 TEST_F(PlatingTableSceneTest, AFlickSpinsTheTurntableWhichSlowsDownAndTiltsBack) {
     // The turntable's centre, which its lift and tilt do not move.
     const Vector2 centre = ScreenOf(*camera, spin->tiltTransform->position());

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -152,6 +153,69 @@ TEST_F(PlatingToolSceneTest, AFoodFromTheTrayLandsInACellOfThePlate) {
     FingerSlide(on, on + Vector2(40.0f, 0.0f), 4, 2);
     FingerUp(on + Vector2(40.0f, 0.0f), 1);
     EXPECT_FALSE(tool->CanAddFoodToPlate()) << "just landed";
+}
+
+// A finger that takes a food off the open tray up onto the plating table holds it there as a
+// plating food, in the same finger, with the held food's guides; let go over the plate it lands in
+// a cell, let go back over the tray it goes back onto the tray.
+TEST_F(PlatingToolSceneTest, AFoodSlidUpOffTheTrayIsHeldOverThePlateInTheSameFinger) {
+    struct Case {
+        const char* what;
+        bool backOverTray;
+    };
+    const Case cases[] = {{"let go over the plate: in a cell", false}, {"let go over the tray: back on it", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tray->Open(true, false);
+        ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));
+        ASSERT_TRUE(tray->AddFood(instance, TrayPlateType::Normal, false));
+        Frames(30);
+        ASSERT_TRUE(instance->trayFood.Lock());
+        const Vector2 from = ScreenOf(*tray->trayCamera, instance->trayFood.Lock()->transform()->position());
+        ASSERT_TRUE(tray->IsScreenPositionOverTray(from));
+        FingerDown(from);
+        ASSERT_EQ(foods->draggers->trayDraggers().size(), 1u) << "the press holds it on the tray";
+        const Vector2 over = OnScreen(1);
+        ASSERT_FALSE(tray->IsScreenPositionOverTray(over));
+        FingerSlide(from, over, 8, 2);
+        auto plated = instance->platingFood.Lock();
+        ASSERT_TRUE(plated) << "off the tray it is a plating food";
+        EXPECT_FALSE(instance->sceneFood.Lock()) << "not a table food";
+        EXPECT_FALSE(instance->trayFood.Lock());
+        EXPECT_TRUE(foods->draggers->trayDraggers().empty());
+        EXPECT_TRUE(foods->draggers->draggers().empty()) << "no table food's dragger";
+        EXPECT_EQ(tool->HeldFood(), plated.get()) << "the plate's tool holds it";
+        EXPECT_TRUE(tool->IsTrayDrag());
+        EXPECT_FALSE(Listed(plated.get())) << "in the finger, not yet on the plate";
+        // It follows the finger over the plate with its guides.
+        Frames(30);
+        ASSERT_TRUE(tool->HeldSelectionGui()) << "its ring stands at it";
+        ASSERT_TRUE(tool->LandingLine());
+        EXPECT_TRUE(tool->LandingLine()->IsEnabled()) << "the line to where it would land";
+        const Vector3 held = plated->transform()->position();
+        const Vector2 aside = over + Vector2(60.0f, 0.0f);
+        FingerSlide(over, aside, 6, 2);
+        Frames(20);
+        EXPECT_GT(glm::distance(plated->transform()->position(), held), 0.05f) << "it went with the finger";
+        Vector2 end = aside;
+        if (c.backOverTray) {
+            end = from;
+            FingerSlide(aside, end, 8, 2);
+        }
+        FingerUp(end, 3);
+        EXPECT_EQ(tool->HeldFood(), nullptr) << "let go";
+        if (c.backOverTray) {
+            EXPECT_TRUE(instance->trayFood.Lock()) << "back on the tray";
+            EXPECT_FALSE(instance->platingFood.Lock());
+        } else {
+            ASSERT_TRUE(instance->platingFood.Lock());
+            EXPECT_GE(CellOf(plated), 0) << "landed in a cell of the plate";
+            EXPECT_TRUE(Listed(plated.get()));
+        }
+        foods->DestroyFoodInstance(instance, true);
+        Frames(10);
+    }
 }
 
 TEST_F(PlatingToolSceneTest, AFingerLiftsAPlatedFoodAndLetsItLandInACellOrOnTheFoodBelow) {
@@ -382,6 +446,12 @@ TEST_F(PlatingToolSceneTest, HoveringOverAStackThatWouldOverflowMakesItsBottomFo
         auto food = DropOn(2, FoodType::SALMON);
         ASSERT_TRUE(food);
         ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0));
+        // Where each stacked food's look stands across from the food at rest.
+        std::map<const PlatingFood*, float> rest;
+        for (const auto& f : stack) {
+            ASSERT_TRUE(f->GetRenderTransform());
+            rest[f.get()] = f->GetRenderTransform()->position().x - f->transform()->position().x;
+        }
         const Vector2 from = OnScreen(*food);
         const Vector2 to = FingerOver(food->transform()->position(), from, CellAt(3));
         FingerDown(from);
@@ -394,9 +464,26 @@ TEST_F(PlatingToolSceneTest, HoveringOverAStackThatWouldOverflowMakesItsBottomFo
         if (c.pushed) {
             EXPECT_TRUE(FramesUntil([&] { return stack.front()->RemovalHighlightAmount() > 0.1f; }, 1.0));
         }
-        // Taken back off the stack: the warning passes.
+        // The red one's look shakes sideways, a hundredth at most; the others' looks stand still.
+        float widest = 0.0f, others = 0.0f;
+        const auto swing = [&](const Ref<PlatingFood>& f) {
+            return std::fabs(f->GetRenderTransform()->position().x - f->transform()->position().x - rest[f.get()]);
+        };
+        const bool shook = FramesUntil(
+            [&] {
+                widest = std::max(widest, swing(stack.front()));
+                for (size_t i = 1; i < stack.size(); ++i) others = std::max(others, swing(stack[i]));
+                return widest > 0.6f * PlatingFood::kRemovalShakeAmplitude;
+            },
+            2.0);
+        EXPECT_EQ(shook, c.pushed) << "widest swing " << widest;
+        EXPECT_LE(widest, PlatingFood::kRemovalShakeAmplitude + 1e-4f);
+        EXPECT_LT(others, 1e-4f);
+        // Taken back off the stack: the warning passes and the shake dies away.
         FingerSlide(to, from, 8, 2);
         EXPECT_TRUE(FramesUntil([&] { return !stack.front()->IsRemovalHighlighting(); }, 1.0));
+        EXPECT_TRUE(FramesUntil([&] { return stack.front()->RemovalShakeWeight() == 0.0f; }, 3.0));
+        EXPECT_LT(swing(stack.front()), 1e-4f) << "back at rest";
         FingerUp(from, 2);
         for (const auto& i : std::vector(foods->instances())) foods->DestroyFoodInstance(i, true);
         Frames(2);
