@@ -18,7 +18,10 @@
 #include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
+#include "games/sushi/tools/shaping/Shape.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
 #include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
@@ -815,6 +818,178 @@ TEST_F(ShapeMachinePartsTest, TheFlagTheDrumAndTheDrumsShapesAreDrawnWithTheirMo
     EXPECT_TRUE(FramesUntil([&] { return frontRenderer->isVisible(); }, 2.0));
     EXPECT_TRUE(DrawnAt(*frontRenderer, front.transform->position())) << "the front shape on the drum";
     Shot("shape_machine_parts");
+}
+
+// [SECTION] The growing log and the whole shapes ----------------------------------------------------
+
+class ShapeMachineLogTest : public ShapeMachinePartsTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ShapeMachinePartsTest::SetUp());
+        ASSERT_TRUE(tool->shapeMesh && tool->shapeMesh->renderer) << "the machine carries its visual log";
+        log = tool->shapeMesh.get();
+        ASSERT_TRUE(tool->insideShapesInfoHub);
+    }
+    FoodExtrusionShapeInfo* Catalogue(FoodExtrusionFoodShapeType type) const {
+        FoodExtrusionShapeInfo* info = tool->insideShapesInfoHub->GetShape(type);
+        return info && info->shapeType == type ? info : nullptr;
+    }
+    // The drawn log's extent along its length (its own z) and across (its own y).
+    float DrawnLength() const { return log->drawnMesh() ? log->drawnMesh()->bounds().size().z : 0.0f; }
+    float DrawnAcross() const { return log->drawnMesh() ? log->drawnMesh()->bounds().size().y : 0.0f; }
+    // The widest the drawn log is across among its vertices between z0 and z1 (its own axes).
+    float AcrossBetween(float z0, float z1) const {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& v : log->drawnMesh()->vertices())
+            if (v.z >= z0 && v.z <= z1) {
+                lo = std::min(lo, v.y);
+                hi = std::max(hi, v.y);
+            }
+        return hi - lo;
+    }
+
+    ShapeMesh* log = nullptr;
+};
+
+TEST_F(ShapeMachineLogTest, TheHeldLeverGrowsADrawnLogOutOfTheMouthThatEndsAsAPieceOfTheSelectedShape) {
+    ShapePanelControlLever* lever = nullptr;
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
+    ASSERT_TRUE(lever && lever->touchCollider);
+    FoodExtrusionShapeInfo* star = Catalogue(FoodExtrusionFoodShapeType::Star);
+    ASSERT_TRUE(star) << "the catalogue has a star";
+    tool->SetSelectedShape(star);
+    EXPECT_FALSE(log->renderer->enabled()) << "no log, nothing drawn";
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    tool->SetShapeProperty(ShapeProperty::Girth, 0.0f);
+    const float thin = tool->GetGirthInfo()->finalValue;
+
+    const Vector2 start = ScreenOf(*camera, lever->touchCollider->bounds().center);
+    const Vector2 at = start + Vector2(0.0f, 80.0f);
+    FingerDown(start);
+    FingerMove(at, 6); // up its slot: faster
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > 0.2f; }, 5.0)) << "held, the lever pushes the log out";
+    EXPECT_TRUE(log->IsShaping());
+    EXPECT_TRUE(log->renderer->enabled() && log->renderer->sharedMaterial()) << "drawn with the food's look";
+    EXPECT_NEAR(DrawnLength(), tool->logLength(), 0.02f) << "as long as what the machine used";
+    EXPECT_NEAR(DrawnAcross(), thin * star->GetShape(*tool->shapeCreator)->bounds.size().y, 0.1f * thin)
+        << "the outline at the girth";
+    // It comes out of the mouth toward the foods, and the screen shows it there.
+    const Vector3 nozzle = log->transform()->position();
+    const Vector3 middle = log->transform()->TransformPoint({0.0f, 0.0f, 0.5f * DrawnLength()});
+    EXPECT_GT(middle.x, nozzle.x + 0.1f) << "out of the mouth's side, along the counter";
+    EXPECT_TRUE(DrawnAt(*log->renderer, middle)) << "the log on the screen";
+
+    // Thicker from now on: the part already out keeps its girth.
+    tool->SetShapeProperty(ShapeProperty::Girth, 1.0f);
+    const float thick = tool->GetGirthInfo()->finalValue;
+    ASSERT_GT(thick, 1.5f * thin);
+    const float grown = tool->logLength();
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > grown + 0.15f; }, 5.0));
+    const float length = tool->logLength();
+    EXPECT_NEAR(DrawnLength(), length, 0.02f) << "it grows as it is held";
+    ASSERT_LT(length, machine->maxLength()) << "the food lasts";
+    const float nearTip = AcrossBetween(length - 0.1f, length + 0.01f);
+    const float nearNozzle = AcrossBetween(-0.01f, 0.1f);
+    EXPECT_GT(nearNozzle, 1.5f * nearTip) << "thin first, thick as it comes out now";
+    Shot("shape_machine_log");
+
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(at, 1);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance) << "the log became a piece";
+    EXPECT_FALSE(log->IsShaping());
+    EXPECT_FALSE(log->renderer->enabled()) << "the mouth shows no log once it is a piece";
+    const FoodInstance& instance = *piece->foodInstance;
+    EXPECT_EQ(instance.shapeType, FoodExtrusionFoodShapeType::Star) << "the selected shape";
+    ASSERT_TRUE(instance.displayMesh);
+    const Vector3 size = instance.displayMesh->bounds().size();
+    EXPECT_NEAR(size.x, length, 0.05f) << "the log as it was, lying along the counter";
+    EXPECT_NEAR(size.y, thick * star->GetShape(*tool->shapeCreator)->bounds.size().y, 0.1f * thick) << "its thick end";
+}
+
+TEST_F(ShapeMachineLogTest, TheFullShapeButtonPressesTheSelectedShapesWholeModelOutOfTheFood) {
+    FoodExtrusionShapeInfo* heart = Catalogue(FoodExtrusionFoodShapeType::Heart);
+    ASSERT_TRUE(heart && heart->fullMesh) << "the catalogue's heart and its model";
+    tool->SetSelectedShape(heart);
+    tool->SetShapeProperty(ShapeProperty::Girth, 0.5f);
+    tool->SetShapeProperty(ShapeProperty::Twist, 0.0f); // not turned
+    struct Case {
+        const char* name;
+        int heldFrames; // the finger on the button; -1: until the shape comes
+    };
+    const std::vector<Case> cases = {{"held until it comes", -1}, {"let go at once: it finishes by itself", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto food = Drop(HoleX());
+        ASSERT_TRUE(food);
+        const std::vector<Food*> before = TableFoods(*foods);
+        auto made = [&] { return NewTableFood(*foods, before) != nullptr; };
+        tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Press);
+        int held = 0;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                if (c.heldFrames < 0 || held < c.heldFrames) {
+                    tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Hold);
+                    if (++held == c.heldFrames) {
+                        EXPECT_FALSE(made()) << "not yet";
+                        tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Release);
+                        EXPECT_TRUE(tool->keepsPressingFullShape());
+                    }
+                }
+                return made();
+            },
+            4.0))
+            << "the press makes the shape";
+        EXPECT_FALSE(tool->keepsPressingFullShape());
+        if (c.heldFrames < 0) tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Release);
+        Food* piece = NewTableFood(*foods, before);
+        ASSERT_TRUE(piece && piece->foodInstance && piece->foodInstance->displayMesh);
+        const FoodInstance& instance = *piece->foodInstance;
+        EXPECT_EQ(instance.shapeType, FoodExtrusionFoodShapeType::Heart);
+        EXPECT_EQ(instance.blueprint, food->foodInstance->blueprint) << "of the fed food";
+        EXPECT_EQ(instance.displayMesh->vertices().size(), heart->fullMesh->vertices().size())
+            << "the whole model, not a log";
+        EXPECT_NEAR(instance.scaleFactor, 0.9f, 1e-4f) << "0.8 to 1 by the girth";
+        const Vector3 want = heart->fullMesh->bounds().size() * 0.9f, got = instance.displayMesh->bounds().size();
+        EXPECT_NEAR(got.x, want.x, 0.02f);
+        EXPECT_NEAR(got.y, want.y, 0.02f);
+        EXPECT_FALSE(log->IsShaping()) << "a whole shape grows no log";
+        EXPECT_TRUE(FramesUntil([&] { return !piece->IsLerping(); }, 3.0)) << "it flies onto the station";
+        tool->ReleaseSuctionedFood();
+        for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
+        Frames(5);
+    }
+}
+
+TEST_F(ShapeMachineLogTest, TheFullShapeButtonDoesNothingWhileALogIsShaped) {
+    FoodExtrusionShapeInfo* heart = Catalogue(FoodExtrusionFoodShapeType::Heart);
+    ASSERT_TRUE(heart);
+    tool->SetSelectedShape(heart);
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Press);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+            return tool->logLength() > 0.1f;
+        },
+        3.0));
+    const std::vector<Food*> before = TableFoods(*foods);
+    tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Press);
+    for (int i = 0; i < 50; ++i) {
+        tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+        tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Hold);
+        Frames(1);
+    }
+    EXPECT_EQ(NewTableFood(*foods, before), nullptr) << "no whole shape while the log grows";
+    EXPECT_TRUE(log->IsShaping());
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance && piece->foodInstance->displayMesh);
+    EXPECT_NE(piece->foodInstance->displayMesh->vertices().size(), heart->fullMesh->vertices().size())
+        << "the log, not the whole shape";
 }
 
 // [SECTION] The shape selector ----------------------------------------------------------------------

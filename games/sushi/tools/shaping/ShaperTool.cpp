@@ -13,6 +13,7 @@
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 
@@ -46,6 +47,7 @@ void ShaperTool::Init() {
 
 void ShaperTool::LateSetup() {
     ToolEmpty::LateSetup();
+    if (shapeMesh) shapeMesh->SetAsVisualShapeMesh();
     if (!_currentVolume && insideShapesInfoHub)
         SetSelectedShape(insideShapesInfoHub->GetShape(FoodExtrusionFoodShapeType::Round));
 }
@@ -88,15 +90,26 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
     _logFood = nullptr;
     _pressedShapeTime = 0.0f;
     FoodManager* foods = FoodManager::Instance();
-    if (!fed || fed->IsReleased() || !foods || !shapeMachine || length <= ShapeMesh::MIN_EXTRUSION_LENGTH)
+    const bool shown = VisualLogShaping() && shapeMesh->HasValidShape();
+    if (!fed || fed->IsReleased() || !foods || !shapeMachine || length <= ShapeMesh::MIN_EXTRUSION_LENGTH) {
+        if (shapeMesh) shapeMesh->ResetMesh();
         return nullptr;
+    }
     // A log this short asks the machine to use a little more of the food on its own.
     if (length < 0.1f) shapeMachine->OnCreateSmallShape(length);
-    const ShapePropertyInfo* girth = Info(_girthInfo);
-    const ShapePropertyInfo* twist = Info(_twistInfo);
-    auto mesh = CreateExtrudedShape(fed->blueprint.get(), fed.get(), _currentShape, std::min(length, kMaxLength),
-                                    kLyingAlongTheCounter, girth ? girth->finalValue : 1.0f,
-                                    twist ? twist->finalValue : 0.0f, -1.0f, false, true, true);
+    engine::Ref<engine::Mesh> mesh;
+    if (shown) {
+        // What the mouth shows becomes the piece, each face as thick and turned as it came out.
+        shapeMesh->SetCustomRepivotTRS(kLyingAlongTheCounter);
+        mesh = shapeMesh->GetBakedMesh(nullptr, false, false, true);
+    } else {
+        if (shapeMesh) shapeMesh->ResetMesh();
+        const ShapePropertyInfo* girth = Info(_girthInfo);
+        const ShapePropertyInfo* twist = Info(_twistInfo);
+        mesh = CreateExtrudedShape(fed->blueprint.get(), fed.get(), _currentShape, std::min(length, kMaxLength),
+                                   kLyingAlongTheCounter, girth ? girth->finalValue : 1.0f,
+                                   twist ? twist->finalValue : 0.0f, -1.0f, false, true, true);
+    }
     std::shared_ptr<FoodInstance> released;
     shapeMachine->ReleaseFood(released, false);
     std::shared_ptr<FoodInstance> piece;
@@ -171,7 +184,9 @@ bool ShaperTool::Shape(float strengthFactor) {
     // A log is of one food: another one (taken this step) starts its own.
     if (_logFood && _logFood != fed && !ShapeMachine::CanMixShape(*fed, *_logFood)) CreateFoodInstanceFromLog();
     if (!_logFood) _logFood = fed;
-    _logLength += std::max(0.0f, shapeMachine->extrudedLength() - (before == fed ? consumedBefore : 0.0f));
+    const float grew = std::max(0.0f, shapeMachine->extrudedLength() - (before == fed ? consumedBefore : 0.0f));
+    _logLength += grew;
+    GrowVisualLog(*fed, grew);
     foodBlueprint = fed->blueprint;
     foodInstance = fed.get();
     fed->lastInteractionTime = FrameTimes::Current().time;
@@ -189,8 +204,34 @@ bool ShaperTool::Shape(float strengthFactor) {
             EndLog();
             _fullyExtrudedTime = 0.0f;
         }
+    } else if (VisualLogShaping() && shapeMesh->IsFullyExtruded()) {
+        // The log is as long as the mouth makes one: it waits at that length and ends.
+        _fullyExtrudedTime += FrameTimes::Current().deltaTime;
+        if (_fullyExtrudedTime > kFullShapePressTime) {
+            EndLog();
+            _fullyExtrudedTime = 0.0f;
+        }
     }
     return true;
+}
+
+bool ShaperTool::VisualLogShaping() const { return shapeMesh && shapeMesh->IsShaping(); }
+
+void ShaperTool::GrowVisualLog(FoodInstance& fed, float grew) {
+    if (!shapeMesh || !_currentShape || _currentShape->pointCount() < 3) return;
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    const float g = girth ? girth->finalValue : 1.0f, t = twist ? twist->finalValue : 0.0f;
+    ShapeMesh& log = *shapeMesh;
+    if (!log.IsShaping()) {
+        // A new log: as long as the mouth's path at most, in the food's colour; the start makes its
+        // first faces, and this step's share pushes it out at once.
+        log.ResetMesh();
+        log.SetMaxLength(log.pathLength, false);
+        log.colour = MeanLookColour(fed);
+        log.Shape(_currentShape, fed.blueprint.get(), &fed, 0.0f, g, t, false);
+    }
+    if (grew > 0.0f) log.Shape(_currentShape, fed.blueprint.get(), &fed, grew, g, t, false);
 }
 
 void ShaperTool::CutShape() {
@@ -217,11 +258,114 @@ void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) 
     case ShapeProperty::Twist:
     case ShapeProperty::ExtrusionSpeed:
     case ShapeProperty::SpawnFullShape:
+        if (VisualLogShaping()) break;
+        if (touchState == STTouchState::Press) {
+            _keepPressingFullShape = _generatedFullShapeFromAction = false;
+            if (audioController) audioController->ExtrudingStart();
+        } else if (touchState == STTouchState::Hold) {
+            PressShapeAction(1.0f);
+        } else {
+            // Let go early, the press finishes by itself.
+            if (!_generatedFullShapeFromAction) _keepPressingFullShape = true;
+            if (audioController) audioController->ExtrudingEnd();
+        }
+        break;
     case ShapeProperty::SpawnRice: break;
     case ShapeProperty::ShapingMode:
         if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->value = info->value == 0.0f ? 1.0f : 0.0f;
         break;
     }
+}
+
+void ShaperTool::SelectedTick() {
+    ToolEmpty::SelectedTick();
+    if (_keepPressingFullShape) PressShapeAction(2.0f);
+}
+
+bool ShaperTool::PressShape(float strengthFactor) {
+    if (!shapeMachine) return false;
+    const float dt = FrameTimes::Current().deltaTime;
+    std::shared_ptr<FoodInstance> fed = shapeMachine->Shape(dt * 0.5f * strengthFactor);
+    if (!fed) return false;
+    foodBlueprint = fed->blueprint;
+    foodInstance = fed.get();
+    fed->lastInteractionTime = FrameTimes::Current().time;
+    const unsigned long long frame = engine::Time::frameCount64();
+    // A press goes on over consecutive frames; a gap starts it anew.
+    if (_pressedShapeTime >= 0.0f && frame - _lastPressedShapeFrame <= 1) _pressedShapeTime += dt * strengthFactor;
+    else _pressedShapeTime = 0.0f;
+    _lastPressedShapeFrame = frame;
+    return true;
+}
+
+void ShaperTool::PressShapeAction(float strengthFactor) {
+    const bool pressed = PressShape(strengthFactor);
+    if (audioController) {
+        const ShapePropertyInfo* speed = Info(_extrusionSpeedInfo);
+        audioController->ExtrudingUpdate(pressed, speed ? speed->value : 0.0f);
+    }
+    if (!pressed) _keepPressingFullShape = false;
+    if (CanCreateFullFoodInstance()) {
+        _keepPressingFullShape = false;
+        _generatedFullShapeFromAction = true;
+        CreateFullFoodInstance();
+    }
+}
+
+void ShaperTool::UnpressShape() {
+    if (CanCreateFullFoodInstance()) CreateFullFoodInstance();
+    _pressedShapeTime = 0.0f;
+}
+
+std::shared_ptr<FoodInstance> ShaperTool::CreateFullFoodInstance() {
+    _pressedShapeTime = 0.0f;
+    FoodManager* foods = FoodManager::Instance();
+    std::shared_ptr<FoodInstance> fed = shapeMachine ? shapeMachine->fedFood() : nullptr;
+    if (!fed || fed->IsReleased() || !foods || !_currentVolume || !fed->blueprint) return nullptr;
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    const engine::Quaternion turn =
+        engine::Quat::AngleAxis(std::clamp(twist ? twist->value : 0.0f, 0.0f, 1.0f) * 90.0f, {0.0f, 1.0f, 0.0f});
+    const float g = 0.8f + 0.2f * std::clamp(girth ? girth->value : 0.0f, 0.0f, 1.0f);
+    const FoodBlueprint& blueprint = *fed->blueprint;
+    auto mesh = _currentVolume->GetInstanceMeshWithRetargetedUVs(
+        blueprint.HorizontalInsideOffsetSize, blueprint.HorizontalInsideOffset, turn, engine::Vector3(g));
+    if (!mesh) return nullptr;
+    std::shared_ptr<FoodInstance> released;
+    shapeMachine->ReleaseFood(released, false);
+    std::shared_ptr<FoodInstance> piece = foods->CreateFoodInstance(*fed);
+    if (!piece) return nullptr;
+    piece->rollShape = FoodRollShape::None;
+    piece->shapeType = _currentShapeType;
+    piece->hasSkin = blueprint.FullShapeHasSkin;
+    piece->fillSliceHoles = true;
+    // The shape's size is in its mesh (times g already): its scale factor tells the rest.
+    piece->scaleFactor = g;
+    mesh->SetColors32(std::vector<engine::Color32>(mesh->vertices().size(), MeanLookColour(*fed)));
+    piece->UpdateDisplayMesh(mesh);
+    // Its outline is traced from the whole shape's look as it becomes a table food.
+    piece->UpdateHullPaths({});
+    fed->lastInteractionTime = FrameTimes::Current().time;
+    engine::Transform* mouth =
+        shapeMachine->spawnFullFoodPivot ? shapeMachine->spawnFullFoodPivot.get() : shapeMachine->spawnFoodPivot.get();
+    const engine::Vector3 ahead = mouth ? mouth->right() : engine::Vec3::right;
+    const engine::Vector3 from = (mouth ? mouth->position() : shapeMachine->transform()->position()) + 0.2f * ahead;
+    engine::Ref<Food> food = foods->SpawnSceneFood(piece, from);
+    if (food) {
+        const engine::Vector3 reach = mesh->bounds().extents;
+        const engine::Vector3 landing =
+            foods->GetSpawnPosition(*food, from + 0.5f * ahead + engine::Vector3(reach.x, reach.y, 0.0f),
+                                    engine::Quat::identity, false, mouth, false);
+        food->transform()->SetPositionAndRotation(from, engine::Quat::identity);
+        piece->UpdateTRS(*food->transform());
+        foods->SpawnFoodParticlesAt(piece, from, engine::Quat::identity, EffectType::ShapeMachineSpawnFood);
+        const NormalizedVector3AnimationCurve* curve =
+            foods->curves ? &foods->curves->food.lerpToSceneFromFoodShaperTRSCurve : nullptr;
+        food->LerpIntoScene(landing, engine::Quat::identity, food->transform()->localScale(), curve);
+    }
+    if (released) foods->DestroyFoodInstance(released, true);
+    if (food && audioController) audioController->SpitShape();
+    return piece;
 }
 
 void ShaperTool::ReleaseSuctionedFood() {
@@ -231,6 +375,7 @@ void ShaperTool::ReleaseSuctionedFood() {
     foodBlueprint = nullptr;
     foodInstance = nullptr;
     _pressedShapeTime = 0.0f;
+    _keepPressingFullShape = false;
 }
 
 bool ShaperTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {
