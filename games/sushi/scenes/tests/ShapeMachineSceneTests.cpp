@@ -992,6 +992,45 @@ TEST_F(ShapeMachineLogTest, TheFullShapeButtonDoesNothingWhileALogIsShaped) {
         << "the log, not the whole shape";
 }
 
+TEST_F(ShapeMachineLogTest, ANewShapeDrawsTheMouthInChangesItsNozzleOnceAndBringsItBackOut) {
+    ASSERT_TRUE(tool->shapeMachineExtruder);
+    const ShapeMachineExtruderMouth& mouth = tool->shapeMachineExtruder->mouth;
+    ASSERT_TRUE(mouth.shapeNozzleTransform && mouth.shapeNozzleFilter && mouth.scaleGroup);
+    FoodExtrusionShapeInfo* round = Catalogue(FoodExtrusionFoodShapeType::Round);
+    FoodExtrusionShapeInfo* star = Catalogue(FoodExtrusionFoodShapeType::Star);
+    FoodExtrusionShapeInfo* heart = Catalogue(FoodExtrusionFoodShapeType::Heart);
+    ASSERT_TRUE(round && star && heart && star->extrusionMesh && heart->extrusionMesh);
+    EXPECT_EQ(mouth.shownShape(), round) << "the nozzle shows the shape the machine starts on";
+    EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), round->extrusionMesh);
+    const Vector3 restNozzle = mouth.shapeNozzleTransform->localScale();
+    const float restMouth = mouth.scaleGroup->localScale().x;
+
+    tool->SetSelectedShape(star);
+    ASSERT_TRUE(FramesUntil([&] { return mouth.retracting(); }, 1.0));
+    // Two more changes while it draws in: the nozzle changes once, to the last.
+    tool->SetSelectedShape(heart);
+    Frames(1);
+    tool->SetSelectedShape(star);
+    float least = restNozzle.x, narrowest = restMouth;
+    while (mouth.retracting()) {
+        EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), round->extrusionMesh) << "the old nozzle while drawing in";
+        least = std::min(least, mouth.shapeNozzleTransform->localScale().x);
+        narrowest = std::min(narrowest, mouth.scaleGroup->localScale().x);
+        Frames(1);
+    }
+    EXPECT_LT(least, 0.3f * restNozzle.x) << "the shaped nozzle shrinks away";
+    EXPECT_LT(narrowest, restMouth - 0.05f) << "the mouth draws in";
+    EXPECT_GE(narrowest, ShapeMachineExtruderMouth::kLeastScale) << "never under its least size";
+    EXPECT_TRUE(mouth.appearing());
+    EXPECT_EQ(mouth.shownShape(), star);
+    EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), star->extrusionMesh) << "the shape selected as it ends";
+    ASSERT_TRUE(FramesUntil([&] { return !mouth.appearing(); }, 2.0));
+    EXPECT_NEAR(mouth.shapeNozzleTransform->localScale().x, restNozzle.x, 1e-3f) << "back at its size";
+    ASSERT_TRUE(FramesUntil([&] { return std::fabs(mouth.scaleGroup->localScale().x - restMouth) < 0.01f; }, 2.0))
+        << "the mouth comes back out";
+    EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), star->extrusionMesh) << "changed once";
+}
+
 // [SECTION] The shape selector ----------------------------------------------------------------------
 
 class ShapeSelectorTest : public ShapeMachineSceneTest {
