@@ -8,7 +8,9 @@
 // by the middle of a food's outline; a finger on the fed food gets back what is left above the hole, cut there, and
 // drags it; leaving the station gives the food back too. A crowded station sends the food left alone longest outside
 // the box to the tray. The extruder's flag lies folded over an empty box, stands up once the machine wakes to
-// food, folds as the box empties, and a finger on it while it stands cuts the log in progress.
+// food, folds as the box empties, and a finger on it while it stands cuts the log in progress. The log is drawn at
+// the mouth as it grows (each part as thick as it came out) and its end is the piece; the full-shape button presses
+// the selected shape's whole model; a new shape draws the mouth in and changes its shaped nozzle.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AudioLibrary.h"
@@ -917,7 +919,7 @@ TEST_F(ShapeMachineLogTest, TheFullShapeButtonPressesTheSelectedShapesWholeModel
     tool->SetShapeProperty(ShapeProperty::Twist, 0.0f); // not turned
     struct Case {
         const char* name;
-        int heldFrames; // the finger on the button; -1: until the shape comes
+        int heldFrames; // the finger on the button once the food is in; -1: until the shape comes
     };
     const std::vector<Case> cases = {{"held until it comes", -1}, {"let go at once: it finishes by itself", 3}};
     for (const auto& c : cases) {
@@ -932,7 +934,8 @@ TEST_F(ShapeMachineLogTest, TheFullShapeButtonPressesTheSelectedShapesWholeModel
             [&] {
                 if (c.heldFrames < 0 || held < c.heldFrames) {
                     tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Hold);
-                    if (++held == c.heldFrames) {
+                    // Counted from when the machine has taken the food in.
+                    if (machine->fedFood() == food->foodInstance && ++held == c.heldFrames) {
                         EXPECT_FALSE(made()) << "not yet";
                         tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Release);
                         EXPECT_TRUE(tool->keepsPressingFullShape());

@@ -369,7 +369,8 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFullFoodInstance() {
 }
 
 void ShaperTool::ReleaseSuctionedFood() {
-    if (IsShaping()) PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+    // A log still at the mouth ends too, however long ago its last step was.
+    if (IsShaping() || VisualLogShaping()) PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
     else if (CanCreateFullFoodInstance()) CreateFullFoodInstance();
     if (shapeMachine) shapeMachine->ReleaseSuctionedFood(true);
     foodBlueprint = nullptr;
