@@ -897,10 +897,14 @@ TEST_F(ShapeMachineLogTest, TheHeldLeverGrowsADrawnLogOutOfTheMouthThatEndsAsAPi
     EXPECT_GT(nearNozzle, 1.5f * nearTip) << "thin first, thick as it comes out now";
     Shot("shape_machine_log");
 
+    const Vector3 drawnMiddle = log->transform()->TransformPoint({0.0f, 0.0f, 0.5f * DrawnLength()});
     const std::vector<Food*> before = TableFoods(*foods);
     FingerUp(at, 1);
     Food* piece = NewTableFood(*foods, before);
     ASSERT_TRUE(piece && piece->foodInstance) << "the log became a piece";
+    const Vector3 handedOver = piece->transform()->position();
+    EXPECT_NEAR(handedOver.x, drawnMiddle.x, 0.05f) << "the piece starts where the drawn log lay";
+    EXPECT_NEAR(handedOver.y, drawnMiddle.y, 0.05f);
     EXPECT_FALSE(log->IsShaping());
     EXPECT_FALSE(log->renderer->enabled()) << "the mouth shows no log once it is a piece";
     const FoodInstance& instance = *piece->foodInstance;

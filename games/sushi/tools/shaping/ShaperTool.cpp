@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Maroki {
 
@@ -98,7 +99,10 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
     // A log this short asks the machine to use a little more of the food on its own.
     if (length < 0.1f) shapeMachine->OnCreateSmallShape(length);
     engine::Ref<engine::Mesh> mesh;
+    // The piece takes over where the drawn log lay (its middle); else half its length out of the mouth.
+    std::optional<engine::Vector3> shownMiddle;
     if (shown) {
+        shownMiddle = shapeMesh->transform()->TransformPoint({0.0f, 0.0f, 0.5f * shapeMesh->GetLength()});
         // What the mouth shows becomes the piece, each face as thick and turned as it came out.
         shapeMesh->SetCustomRepivotTRS(kLyingAlongTheCounter);
         mesh = shapeMesh->GetBakedMesh(nullptr, false, false, true);
@@ -141,8 +145,9 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
         const engine::Vector3 landing = foods->GetSpawnPosition(
             *food, food->transform()->position() + 0.5f * ahead + engine::Vector3(reach.x, reach.y, 0.0f),
             engine::Quat::identity, false, mouth, false);
-        food->transform()->SetPositionAndRotation(food->transform()->position() + 0.5f * reach.x * ahead,
-                                                  engine::Quat::identity);
+        engine::Vector3 start = food->transform()->position() + 0.5f * reach.x * ahead;
+        if (shownMiddle) start = {shownMiddle->x, shownMiddle->y, start.z};
+        food->transform()->SetPositionAndRotation(start, engine::Quat::identity);
         piece->UpdateTRS(*food->transform());
         foods->SpawnFoodParticlesAt(piece, food->transform()->position(), engine::Quat::identity,
                                     EffectType::ShapeMachineSpawnFood);
