@@ -963,7 +963,13 @@ TEST_F(ShapeMachineLogTest, TheFullShapeButtonPressesTheSelectedShapesWholeModel
         EXPECT_NEAR(got.x, want.x, 0.02f);
         EXPECT_NEAR(got.y, want.y, 0.02f);
         EXPECT_FALSE(log->IsShaping()) << "a whole shape grows no log";
-        EXPECT_TRUE(FramesUntil([&] { return !piece->IsLerping(); }, 3.0)) << "it flies onto the station";
+        EXPECT_TRUE(piece->IsLerpingGraphics()) << "its look squeezes out of the mouth";
+        EXPECT_TRUE(FramesUntil([&] { return !piece->IsLerpingGraphics(); }, 3.0));
+        ASSERT_TRUE(FramesUntil([&] { return glm::length(piece->body->velocity()) < 0.05f; }, 4.0));
+        const engine::Bounds landed = piece->polygonCollider->bounds();
+        EXPECT_GT(landed.center.x, machine->spawnFoodPivot->position().x - 0.3f) << "out of the mouth's side";
+        EXPECT_GT(landed.center.y, manager->station()->transform()->position().y) << "on the station";
+        if (c.heldFrames < 0) Shot("shape_machine_full_shape");
         tool->ReleaseSuctionedFood();
         for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
         Frames(5);

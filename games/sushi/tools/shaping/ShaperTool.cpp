@@ -13,8 +13,11 @@
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
@@ -357,16 +360,39 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFullFoodInstance() {
     const engine::Vector3 from = (mouth ? mouth->position() : shapeMachine->transform()->position()) + 0.2f * ahead;
     engine::Ref<Food> food = foods->SpawnSceneFood(piece, from);
     if (food) {
-        const engine::Vector3 reach = mesh->bounds().extents;
-        const engine::Vector3 landing =
-            foods->GetSpawnPosition(*food, from + 0.5f * ahead + engine::Vector3(reach.x, reach.y, 0.0f),
-                                    engine::Quat::identity, false, mouth, false);
-        food->transform()->SetPositionAndRotation(from, engine::Quat::identity);
+        // The food stands just out of the mouth at once; its look squeezes out of the mouth into it,
+        // thin and short first, and the food is pushed on out, spinning, nudging what lies ahead.
+        const engine::Vector3 at{from.x, from.y,
+                                 foods->GetSpawnPosition(*food, from, engine::Quat::identity, false, mouth, false).z};
+        food->transform()->SetPositionAndRotation(at, engine::Quat::identity);
         piece->UpdateTRS(*food->transform());
-        foods->SpawnFoodParticlesAt(piece, from, engine::Quat::identity, EffectType::ShapeMachineSpawnFood);
+        foods->SpawnFoodParticlesAt(piece, at, engine::Quat::identity, EffectType::ShapeMachineSpawnFood);
+        const engine::Vector3 mouthAt = mouth ? mouth->position() : from;
+        const engine::Vector3 squeezedFrom = mouthAt - ahead * (0.25f * mesh->bounds().extents.x);
         const NormalizedVector3AnimationCurve* curve =
             foods->curves ? &foods->curves->food.lerpToSceneFromFoodShaperTRSCurve : nullptr;
-        food->LerpIntoScene(landing, engine::Quat::identity, food->transform()->localScale(), curve);
+        food->LerpGraphicsIntoScene(squeezedFrom, engine::Quat::identity,
+                                    food->transform()->localScale() * engine::Vector3(0.4f, 0.25f, 0.25f), curve);
+        if (food->body) {
+            food->body->AddForce({ahead.x * 0.02f, ahead.y * 0.02f * 1.05f}, engine::ForceMode2D::Impulse);
+            food->body->SetAngularVelocity(food->body->angularVelocity() + engine::Random::Range(15.0f, 30.0f));
+            // What lies in the way ahead of the mouth is nudged on.
+            const engine::Vector3 a{squeezedFrom.x, squeezedFrom.y - 2.5f, 0.0f};
+            const engine::Vector3 b{squeezedFrom.x + 4.5f * ahead.x, squeezedFrom.y + 4.5f * ahead.y + 0.5f, 0.0f};
+            const engine::Vector2 lo = glm::min(engine::Vector2(a), engine::Vector2(b));
+            const engine::Vector2 hi = glm::max(engine::Vector2(a), engine::Vector2(b));
+            const engine::Vector2 centre = food->body->worldCenterOfMass();
+            const engine::Vector2 s2(squeezedFrom);
+            for (const auto& other : foods->sceneFoods) {
+                if (!other || other == food || !other->body || !other->polygonCollider) continue;
+                const engine::Bounds box = other->polygonCollider->bounds();
+                if (box.max().x < lo.x || box.min().x > hi.x || box.max().y < lo.y || box.min().y > hi.y) continue;
+                const engine::Vector2 push = s2 - centre;
+                const float len = glm::length(push);
+                if (len <= 0.0f || !std::isfinite(len)) continue;
+                other->body->AddForceAtPosition(push / len * 0.01f, s2, engine::ForceMode2D::Impulse);
+            }
+        }
     }
     if (released) foods->DestroyFoodInstance(released, true);
     if (food && audioController) audioController->SpitShape();
