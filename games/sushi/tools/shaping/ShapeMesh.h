@@ -4,8 +4,8 @@
 // a bake adds the back cap. Each face carries the girth (a uniform scale) and twist (a turn about
 // the path, in degrees, growing from the nozzle to the tip) it was made with.
 //
-// This is the shape machine's off-screen mesh: the tool shapes it in one go (a start step, one
-// step of the whole length), bakes it to a plain mesh and empties it again. Faces made together
+// The shape machine's off-screen mesh is shaped in one go (a start step, one step of the whole
+// length), baked to a plain mesh and emptied again. Faces made together
 // in one long step grade their girth and twist from the face before them to the step's values,
 // so a log asked to thicken from one end to the other does so evenly along its length.
 //
