@@ -761,6 +761,16 @@ EXTRUDER_BODY_CURVES = {
         x=curve([(0, 0), (0.5, -0.08), (1, 0)]), y=curve([(0, 0), (0.5, 0.12), (1, 0)])),
     ('shapeMachine', 'nozzleReactToFullShapeReleaseTimeCurve'): lambda: curve([(0, 0), (0.25, 1)], 'linear'),
     ('shapeMachine', 'nozzleReactToFullShapeReleaseScaleCurve'): lambda: _axes(x=ease(1, 0, 1.0), y=ease(1, 0, 1.0)),
+    # A new shape: the mouth draws in over a sixth of a second while its shaped nozzle shrinks away,
+    # then pops back out over a third of a second with the new nozzle growing in.
+    ('shapeMachine', 'nozzleReactToShapeChangeRetractTimeCurve'): lambda: curve([(0, 0), (0.16, 1)], 'linear'),
+    ('shapeMachine', 'nozzleReactToShapeChangeRetractScaleCurve'): lambda: _axes(
+        x=ease(0, -0.3, 1.0), y=ease(0, -0.25, 1.0)),
+    ('shapeMachine', 'nozzleShapeReactToShapeChangeRetractScaleCurve'): lambda: ease(1, 0, 1.0),
+    ('shapeMachine', 'nozzleReactToShapeChangeAppearTimeCurve'): lambda: curve([(0, 0), (0.32, 1)], 'linear'),
+    ('shapeMachine', 'nozzleReactToShapeChangeAppearScaleCurve'): lambda: _axes(
+        x=pop(1, 0, 1.0), y=pop(1, 0, 1.0)),
+    ('shapeMachine', 'nozzleShapeReactToShapeChangeAppearScaleCurve'): lambda: pop(1, 0, 1.0),
 }
 
 

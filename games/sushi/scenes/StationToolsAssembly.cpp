@@ -25,6 +25,7 @@
 #include "games/sushi/tools/ToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
 #include "games/sushi/tools/shaping/ShapeMachineControlPanel.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
 #include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
@@ -257,6 +258,11 @@ constexpr Vector3 kExtruderBodyFootOnBox{0.0f, -1.16f, 0.0f};
 constexpr Vector3 kExtruderMouthOnBody{1.42f, 0.6f, 0.0f};
 constexpr Vector3 kExtruderNozzleSize{0.46f, 0.46f, 0.16f};
 constexpr Vector3 kExtruderScrewSize{0.3f, 0.3f, 0.12f};
+// The shaped nozzle piece's size against the catalogue's cross-section models.
+constexpr float kExtruderShapeNozzleScale = 0.3f;
+// The longest log the mouth makes and the faces it is made of.
+constexpr float kExtruderLogLength = 3.0f;
+constexpr int kExtruderLogFaces = 31;
 void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const AnimationCurveHub* curves) {
     if (!extruder.shapeMachine) return;
     auto foot =
@@ -273,12 +279,33 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
     auto nozzle = GamesKit::SceneBuilding::Child(swell, "ExtruderNozzle", {0.0f, 0.0f, 0.5f * kExtruderScrewSize.z});
     GamesKit::SceneBuilding::Box(nozzle, "ExtruderNozzleLook", {0.0f, 0.0f, 0.5f * kExtruderNozzleSize.z},
                                  kExtruderNozzleSize, {0.95f, 0.42f, 0.36f, 1.0f});
+    // The nozzle's front shows the selected shape's cross-section (the drum's model of it).
+    auto shapeNozzle =
+        GamesKit::SceneBuilding::Child(nozzle, "ExtruderShapeNozzle", {0.0f, 0.0f, kExtruderNozzleSize.z + 0.005f});
+    shapeNozzle->transform()->SetLocalScale(Vector3(kExtruderShapeNozzleScale));
+    auto shapeNozzleFilter = shapeNozzle->AddComponent<engine::MeshFilter>();
+    shapeNozzle->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        GamesKit::SceneBuilding::VertexColourMaterial());
+    // The visual log grows out of the nozzle's end along the mouth's forward, toward the foods.
+    if (extruder.shaperTool) {
+        auto log = GamesKit::SceneBuilding::Child(slide, "ExtruderLog",
+                                                  {0.0f, 0.0f, 0.5f * kExtruderScrewSize.z + kExtruderNozzleSize.z});
+        log->AddComponent<engine::MeshFilter>();
+        auto shapeMesh = log->AddComponent<ShapeMesh>();
+        shapeMesh->boneCount = kExtruderLogFaces;
+        shapeMesh->pathLength = kExtruderLogLength;
+        shapeMesh->renderer = log->AddComponent<engine::MeshRenderer>();
+        shapeMesh->SetAsVisualShapeMesh();
+        extruder.shaperTool->shapeMesh = shapeMesh;
+    }
     auto& mouth = extruder.mouth;
     mouth.translationGroup = slide->transform();
     mouth.rotationGroup = turn->transform();
     mouth.scaleGroup = swell->transform();
     mouth.screwTransform = screw->transform();
     mouth.nozzleTransform = nozzle->transform();
+    mouth.shapeNozzleTransform = shapeNozzle->transform();
+    mouth.shapeNozzleFilter = shapeNozzleFilter;
     auto& body = extruder.body;
     body.bodyGroup = bodyGroup->transform();
     if (curves) {
@@ -290,6 +317,12 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
         body.twistChangeOffsetCurve = c.bodyOffsetDueToTwistChangeCurve;
         body.twistChangeRotationCurve = c.bodyRotationDueToTwistChangeCurve;
         mouth.loadTimeCurve = c.nozzleReactToFullShapeLoadTimeCurve;
+        mouth.retractTimeCurve = c.nozzleReactToShapeChangeRetractTimeCurve;
+        mouth.retractScaleCurve = c.nozzleReactToShapeChangeRetractScaleCurve;
+        mouth.shapeNozzleRetractScaleCurve = c.nozzleShapeReactToShapeChangeRetractScaleCurve;
+        mouth.appearTimeCurve = c.nozzleReactToShapeChangeAppearTimeCurve;
+        mouth.appearScaleCurve = c.nozzleReactToShapeChangeAppearScaleCurve;
+        mouth.shapeNozzleAppearScaleCurve = c.nozzleShapeReactToShapeChangeAppearScaleCurve;
         mouth.loadScaleCurve = c.nozzleReactToFullShapeLoadScaleCurve;
         mouth.releaseTimeCurve = c.nozzleReactToFullShapeReleaseTimeCurve;
         mouth.releaseScaleCurve = c.nozzleReactToFullShapeReleaseScaleCurve;

@@ -8,7 +8,9 @@
 // by the middle of a food's outline; a finger on the fed food gets back what is left above the hole, cut there, and
 // drags it; leaving the station gives the food back too. A crowded station sends the food left alone longest outside
 // the box to the tray. The extruder's flag lies folded over an empty box, stands up once the machine wakes to
-// food, folds as the box empties, and a finger on it while it stands cuts the log in progress.
+// food, folds as the box empties, and a finger on it while it stands cuts the log in progress. The log is drawn at
+// the mouth as it grows (each part as thick as it came out) and its end is the piece; the full-shape button presses
+// the selected shape's whole model; a new shape draws the mouth in and changes its shaped nozzle.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AudioLibrary.h"
@@ -18,7 +20,10 @@
 #include "games/sushi/tools/ShapePanelControlLever.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
+#include "games/sushi/tools/shaping/Shape.h"
 #include "games/sushi/tools/shaping/ShapeMachine.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
 #include "games/sushi/tools/shaping/ShapePanelShapeSelector.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 #include "games/sushi/tools/shaping/ShaperToolAudioController.h"
@@ -815,6 +820,228 @@ TEST_F(ShapeMachinePartsTest, TheFlagTheDrumAndTheDrumsShapesAreDrawnWithTheirMo
     EXPECT_TRUE(FramesUntil([&] { return frontRenderer->isVisible(); }, 2.0));
     EXPECT_TRUE(DrawnAt(*frontRenderer, front.transform->position())) << "the front shape on the drum";
     Shot("shape_machine_parts");
+}
+
+// [SECTION] The growing log and the whole shapes ----------------------------------------------------
+
+class ShapeMachineLogTest : public ShapeMachinePartsTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ShapeMachinePartsTest::SetUp());
+        ASSERT_TRUE(tool->shapeMesh && tool->shapeMesh->renderer) << "the machine carries its visual log";
+        log = tool->shapeMesh.get();
+        ASSERT_TRUE(tool->insideShapesInfoHub);
+    }
+    FoodExtrusionShapeInfo* Catalogue(FoodExtrusionFoodShapeType type) const {
+        FoodExtrusionShapeInfo* info = tool->insideShapesInfoHub->GetShape(type);
+        return info && info->shapeType == type ? info : nullptr;
+    }
+    // The drawn log's extent along its length (its own z) and across (its own y).
+    float DrawnLength() const { return log->drawnMesh() ? log->drawnMesh()->bounds().size().z : 0.0f; }
+    float DrawnAcross() const { return log->drawnMesh() ? log->drawnMesh()->bounds().size().y : 0.0f; }
+    // The widest the drawn log is across among its vertices between z0 and z1 (its own axes).
+    float AcrossBetween(float z0, float z1) const {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& v : log->drawnMesh()->vertices())
+            if (v.z >= z0 && v.z <= z1) {
+                lo = std::min(lo, v.y);
+                hi = std::max(hi, v.y);
+            }
+        return hi - lo;
+    }
+
+    ShapeMesh* log = nullptr;
+};
+
+TEST_F(ShapeMachineLogTest, TheHeldLeverGrowsADrawnLogOutOfTheMouthThatEndsAsAPieceOfTheSelectedShape) {
+    ShapePanelControlLever* lever = nullptr;
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
+    ASSERT_TRUE(lever && lever->touchCollider);
+    FoodExtrusionShapeInfo* star = Catalogue(FoodExtrusionFoodShapeType::Star);
+    ASSERT_TRUE(star) << "the catalogue has a star";
+    tool->SetSelectedShape(star);
+    EXPECT_FALSE(log->renderer->enabled()) << "no log, nothing drawn";
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    tool->SetShapeProperty(ShapeProperty::Girth, 0.0f);
+    const float thin = tool->GetGirthInfo()->finalValue;
+
+    const Vector2 start = ScreenOf(*camera, lever->touchCollider->bounds().center);
+    const Vector2 at = start + Vector2(0.0f, 80.0f);
+    FingerDown(start);
+    FingerMove(at, 6); // up its slot: faster
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > 0.2f; }, 5.0)) << "held, the lever pushes the log out";
+    EXPECT_TRUE(log->IsShaping());
+    EXPECT_TRUE(log->renderer->enabled() && log->renderer->sharedMaterial()) << "drawn with the food's look";
+    EXPECT_NEAR(DrawnLength(), tool->logLength(), 0.02f) << "as long as what the machine used";
+    EXPECT_NEAR(DrawnAcross(), thin * star->GetShape(*tool->shapeCreator)->bounds.size().y, 0.1f * thin)
+        << "the outline at the girth";
+    // It comes out of the mouth toward the foods, and the screen shows it there.
+    const Vector3 nozzle = log->transform()->position();
+    const Vector3 middle = log->transform()->TransformPoint({0.0f, 0.0f, 0.5f * DrawnLength()});
+    EXPECT_GT(middle.x, nozzle.x + 0.1f) << "out of the mouth's side, along the counter";
+    EXPECT_TRUE(DrawnAt(*log->renderer, middle)) << "the log on the screen";
+
+    // Thicker from now on: the part already out keeps its girth.
+    tool->SetShapeProperty(ShapeProperty::Girth, 1.0f);
+    const float thick = tool->GetGirthInfo()->finalValue;
+    ASSERT_GT(thick, 1.5f * thin);
+    const float grown = tool->logLength();
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > grown + 0.15f; }, 5.0));
+    const float length = tool->logLength();
+    EXPECT_NEAR(DrawnLength(), length, 0.02f) << "it grows as it is held";
+    ASSERT_LT(length, machine->maxLength()) << "the food lasts";
+    const float nearTip = AcrossBetween(length - 0.1f, length + 0.01f);
+    const float nearNozzle = AcrossBetween(-0.01f, 0.1f);
+    EXPECT_GT(nearNozzle, 1.5f * nearTip) << "thin first, thick as it comes out now";
+    Shot("shape_machine_log");
+
+    const Vector3 drawnMiddle = log->transform()->TransformPoint({0.0f, 0.0f, 0.5f * DrawnLength()});
+    const std::vector<Food*> before = TableFoods(*foods);
+    FingerUp(at, 1);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance) << "the log became a piece";
+    const Vector3 handedOver = piece->transform()->position();
+    EXPECT_NEAR(handedOver.x, drawnMiddle.x, 0.05f) << "the piece starts where the drawn log lay";
+    EXPECT_NEAR(handedOver.y, drawnMiddle.y, 0.05f);
+    EXPECT_FALSE(log->IsShaping());
+    EXPECT_FALSE(log->renderer->enabled()) << "the mouth shows no log once it is a piece";
+    const FoodInstance& instance = *piece->foodInstance;
+    EXPECT_EQ(instance.shapeType, FoodExtrusionFoodShapeType::Star) << "the selected shape";
+    ASSERT_TRUE(instance.displayMesh);
+    const Vector3 size = instance.displayMesh->bounds().size();
+    EXPECT_NEAR(size.x, length, 0.05f) << "the log as it was, lying along the counter";
+    EXPECT_NEAR(size.y, thick * star->GetShape(*tool->shapeCreator)->bounds.size().y, 0.1f * thick) << "its thick end";
+}
+
+TEST_F(ShapeMachineLogTest, TheFullShapeButtonPressesTheSelectedShapesWholeModelOutOfTheFood) {
+    FoodExtrusionShapeInfo* heart = Catalogue(FoodExtrusionFoodShapeType::Heart);
+    ASSERT_TRUE(heart && heart->fullMesh) << "the catalogue's heart and its model";
+    tool->SetSelectedShape(heart);
+    tool->SetShapeProperty(ShapeProperty::Girth, 0.5f);
+    tool->SetShapeProperty(ShapeProperty::Twist, 0.0f); // not turned
+    struct Case {
+        const char* name;
+        int heldFrames; // the finger on the button once the food is in; -1: until the shape comes
+    };
+    const std::vector<Case> cases = {{"held until it comes", -1}, {"let go at once: it finishes by itself", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto food = Drop(HoleX());
+        ASSERT_TRUE(food);
+        const std::vector<Food*> before = TableFoods(*foods);
+        auto made = [&] { return NewTableFood(*foods, before) != nullptr; };
+        tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Press);
+        int held = 0;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                if (c.heldFrames < 0 || held < c.heldFrames) {
+                    tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Hold);
+                    // Counted from when the machine has taken the food in.
+                    if (machine->fedFood() == food->foodInstance && ++held == c.heldFrames) {
+                        EXPECT_FALSE(made()) << "not yet";
+                        tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Release);
+                        EXPECT_TRUE(tool->keepsPressingFullShape());
+                    }
+                }
+                return made();
+            },
+            4.0))
+            << "the press makes the shape";
+        EXPECT_FALSE(tool->keepsPressingFullShape());
+        if (c.heldFrames < 0) tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Release);
+        Food* piece = NewTableFood(*foods, before);
+        ASSERT_TRUE(piece && piece->foodInstance && piece->foodInstance->displayMesh);
+        const FoodInstance& instance = *piece->foodInstance;
+        EXPECT_EQ(instance.shapeType, FoodExtrusionFoodShapeType::Heart);
+        EXPECT_EQ(instance.blueprint, food->foodInstance->blueprint) << "of the fed food";
+        EXPECT_EQ(instance.displayMesh->vertices().size(), heart->fullMesh->vertices().size())
+            << "the whole model, not a log";
+        EXPECT_NEAR(instance.scaleFactor, 0.9f, 1e-4f) << "0.8 to 1 by the girth";
+        const Vector3 want = heart->fullMesh->bounds().size() * 0.9f, got = instance.displayMesh->bounds().size();
+        EXPECT_NEAR(got.x, want.x, 0.02f);
+        EXPECT_NEAR(got.y, want.y, 0.02f);
+        EXPECT_FALSE(log->IsShaping()) << "a whole shape grows no log";
+        EXPECT_TRUE(piece->IsLerpingGraphics()) << "its look squeezes out of the mouth";
+        EXPECT_TRUE(FramesUntil([&] { return !piece->IsLerpingGraphics(); }, 3.0));
+        ASSERT_TRUE(FramesUntil([&] { return glm::length(piece->body->velocity()) < 0.05f; }, 4.0));
+        const engine::Bounds landed = piece->polygonCollider->bounds();
+        EXPECT_GT(landed.center.x, machine->spawnFoodPivot->position().x - 0.3f) << "out of the mouth's side";
+        EXPECT_GT(landed.center.y, manager->station()->transform()->position().y) << "on the station";
+        if (c.heldFrames < 0) Shot("shape_machine_full_shape");
+        tool->ReleaseSuctionedFood();
+        for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
+        Frames(5);
+    }
+}
+
+TEST_F(ShapeMachineLogTest, TheFullShapeButtonDoesNothingWhileALogIsShaped) {
+    FoodExtrusionShapeInfo* heart = Catalogue(FoodExtrusionFoodShapeType::Heart);
+    ASSERT_TRUE(heart);
+    tool->SetSelectedShape(heart);
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food);
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Press);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+            return tool->logLength() > 0.1f;
+        },
+        3.0));
+    const std::vector<Food*> before = TableFoods(*foods);
+    tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Press);
+    for (int i = 0; i < 50; ++i) {
+        tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+        tool->PerformAction(ShapeProperty::SpawnFullShape, STTouchState::Hold);
+        Frames(1);
+    }
+    EXPECT_EQ(NewTableFood(*foods, before), nullptr) << "no whole shape while the log grows";
+    EXPECT_TRUE(log->IsShaping());
+    tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+    Food* piece = NewTableFood(*foods, before);
+    ASSERT_TRUE(piece && piece->foodInstance && piece->foodInstance->displayMesh);
+    EXPECT_NE(piece->foodInstance->displayMesh->vertices().size(), heart->fullMesh->vertices().size())
+        << "the log, not the whole shape";
+}
+
+TEST_F(ShapeMachineLogTest, ANewShapeDrawsTheMouthInChangesItsNozzleOnceAndBringsItBackOut) {
+    ASSERT_TRUE(tool->shapeMachineExtruder);
+    const ShapeMachineExtruderMouth& mouth = tool->shapeMachineExtruder->mouth;
+    ASSERT_TRUE(mouth.shapeNozzleTransform && mouth.shapeNozzleFilter && mouth.scaleGroup);
+    FoodExtrusionShapeInfo* round = Catalogue(FoodExtrusionFoodShapeType::Round);
+    FoodExtrusionShapeInfo* star = Catalogue(FoodExtrusionFoodShapeType::Star);
+    FoodExtrusionShapeInfo* heart = Catalogue(FoodExtrusionFoodShapeType::Heart);
+    ASSERT_TRUE(round && star && heart && star->extrusionMesh && heart->extrusionMesh);
+    EXPECT_EQ(mouth.shownShape(), round) << "the nozzle shows the shape the machine starts on";
+    EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), round->extrusionMesh);
+    const Vector3 restNozzle = mouth.shapeNozzleTransform->localScale();
+    const float restMouth = mouth.scaleGroup->localScale().x;
+
+    tool->SetSelectedShape(star);
+    ASSERT_TRUE(FramesUntil([&] { return mouth.retracting(); }, 1.0));
+    // Two more changes while it draws in: the nozzle changes once, to the last.
+    tool->SetSelectedShape(heart);
+    Frames(1);
+    tool->SetSelectedShape(star);
+    float least = restNozzle.x, narrowest = restMouth;
+    while (mouth.retracting()) {
+        EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), round->extrusionMesh) << "the old nozzle while drawing in";
+        least = std::min(least, mouth.shapeNozzleTransform->localScale().x);
+        narrowest = std::min(narrowest, mouth.scaleGroup->localScale().x);
+        Frames(1);
+    }
+    EXPECT_LT(least, 0.3f * restNozzle.x) << "the shaped nozzle shrinks away";
+    EXPECT_LT(narrowest, restMouth - 0.05f) << "the mouth draws in";
+    EXPECT_GE(narrowest, ShapeMachineExtruderMouth::kLeastScale) << "never under its least size";
+    EXPECT_TRUE(mouth.appearing());
+    EXPECT_EQ(mouth.shownShape(), star);
+    EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), star->extrusionMesh) << "the shape selected as it ends";
+    ASSERT_TRUE(FramesUntil([&] { return !mouth.appearing(); }, 2.0));
+    EXPECT_NEAR(mouth.shapeNozzleTransform->localScale().x, restNozzle.x, 1e-3f) << "back at its size";
+    ASSERT_TRUE(FramesUntil([&] { return std::fabs(mouth.scaleGroup->localScale().x - restMouth) < 0.01f; }, 2.0))
+        << "the mouth comes back out";
+    EXPECT_EQ(mouth.shapeNozzleFilter->sharedMesh(), star->extrusionMesh) << "changed once";
 }
 
 // [SECTION] The shape selector ----------------------------------------------------------------------

@@ -1,11 +1,14 @@
 // The extruder's mouth and body motion (see the header).
 #include "games/sushi/tools/shaping/ShapeMachineExtruderMotion.h"
 
+#include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +39,20 @@ void ShapeMachineExtruderMouth::Setup() {
     if (nozzleTransform) _nozzleStartPosition = nozzleTransform->localPosition();
     if (translationGroup) _startPosition = translationGroup->localPosition();
     if (screwTransform) _screwStartScale = screwTransform->localScale();
-    _loadTime = _releaseTime = -1.0f;
+    if (shapeNozzleTransform) _shapeNozzleStartScale = shapeNozzleTransform->localScale();
+    _shapeNozzleAppearScale = _shapeNozzleStartScale.x;
+    _loadTime = _releaseTime = _retractTime = _appearTime = -1.0f;
     _setUp = false;
+}
+
+void ShapeMachineExtruderMouth::OnShapeChanged() {
+    _appearTime = -1.0f;
+    if (_retractTime < 0.0f) _retractTime = 0.0f;
+}
+
+void ShapeMachineExtruderMouth::ShowShape(const ShaperTool& tool) {
+    _shownShape = tool.GetSelectedShape();
+    if (shapeNozzleFilter && _shownShape) shapeNozzleFilter->SetSharedMesh(_shownShape->extrusionMesh);
 }
 
 void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMachineExtruderBody* body) {
@@ -48,8 +63,11 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
     const float g = ClampToUnit(ControlValue(tool.GetGirthInfo(), 0.5f));
     const float girthTarget = nozzleMinScale + (nozzleMaxScale - nozzleMinScale) * g;
     if (!_setUp) {
-        // The springs start where the controls stand, so that entering the station does not swing.
+        // The springs start where the controls stand, so that entering the station does not swing;
+        // the nozzle shows the shape selected then.
         _setUp = true;
+        ShowShape(tool);
+        _seenShape = tool.GetSelectedShape();
         _springTwistValue = twistControl;
         _scaleLerpedTarget = _scaleAnimationValue = _scaleYAnimationValue = girthTarget;
         _springTwistSpeed = _scaleAnimationSpeed = _scaleYAnimationSpeed = 0.0f;
@@ -101,6 +119,50 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
         squeeze = _loadScale * releaseScaleCurve.EvaluateXXY(releaseTimeCurve.Evaluate(_releaseTime));
         if (_releaseTime > releaseTimeCurve.length()) _releaseTime = -1.0f;
     }
+
+    // A new shape: draw in, change the nozzle, come back out.
+    if (tool.GetSelectedShape() != _seenShape) {
+        _seenShape = tool.GetSelectedShape();
+        OnShapeChanged();
+    }
+    Vector3 change{0.0f};
+    if (_retractTime >= 0.0f) {
+        _retractTime += frame;
+        const float duration = retractTimeCurve.length();
+        const float t = retractTimeCurve.Evaluate(_retractTime);
+        const float fade = duration > 0.0f ? 1.0f - ClampToUnit(_retractTime / duration) : 0.0f;
+        _changeScale = retractScaleCurve.EvaluateXXY(t) + _appearScale * fade;
+        _shapeNozzleRetractFactor = shapeNozzleRetractScaleCurve.keys().empty()
+                                        ? 0.0f
+                                        : shapeNozzleRetractScaleCurve.Evaluate(t) * _shapeNozzleAppearScale;
+        change = _changeScale;
+        if (shapeNozzleTransform)
+            shapeNozzleTransform->SetLocalScale(
+                {_shapeNozzleRetractFactor, _shapeNozzleRetractFactor, _shapeNozzleStartScale.z});
+        if (_retractTime >= duration) {
+            _retractTime = -1.0f;
+            _appearTime = 0.0f;
+            if (tool.GetSelectedShape() != _shownShape) ShowShape(tool);
+        }
+    } else if (_appearTime >= 0.0f) {
+        _appearTime += frame;
+        const float t = appearTimeCurve.Evaluate(_appearTime);
+        const Vector3 f = appearScaleCurve.EvaluateXXY(t);
+        _appearScale = _changeScale * f;
+        change = _appearScale;
+        const float grow = shapeNozzleAppearScaleCurve.keys().empty() ? 0.0f : shapeNozzleAppearScaleCurve.Evaluate(t);
+        _shapeNozzleAppearScale =
+            _shapeNozzleStartScale.x + (_shapeNozzleRetractFactor - _shapeNozzleStartScale.x) * grow;
+        if (_appearTime >= appearTimeCurve.length()) {
+            _appearTime = -1.0f;
+            _appearScale = Vector3(0.0f);
+            _shapeNozzleAppearScale = _shapeNozzleStartScale.x;
+        }
+        if (shapeNozzleTransform)
+            shapeNozzleTransform->SetLocalScale(
+                {_shapeNozzleAppearScale, _shapeNozzleAppearScale, _shapeNozzleStartScale.z});
+    }
+    squeeze += change;
 
     // The mouth never narrows under its least scale across; the screw thickens with the girth.
     if (scaleGroup) {

@@ -14,11 +14,13 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class MeshFilter;
 class Transform;
 } // namespace engine
 
 namespace Maroki {
 
+class FoodExtrusionShapeInfo;
 class ShaperTool;
 class ShapeMachineExtruderBody;
 
@@ -44,8 +46,18 @@ public:
     engine::AnimationCurve loadTimeCurve, releaseTimeCurve;
     Vector2AnimationCurve loadScaleCurve, releaseScaleCurve;
 
+    // A new shape: the mouth draws in by the retract's curves (across twice and along) while its
+    // shaped nozzle shrinks away; at the retract's end the nozzle takes the shape selected then and
+    // the mouth comes back out by the appear's curves (the drawn-in size fading away) with the
+    // shaped nozzle growing back to its rest size.
+    engine::AnimationCurve retractTimeCurve, appearTimeCurve, shapeNozzleRetractScaleCurve, shapeNozzleAppearScaleCurve;
+    Vector2AnimationCurve retractScaleCurve, appearScaleCurve;
+
     // The parts it moves (any may be missing: that part stays).
     engine::Ref<engine::Transform> nozzleTransform, screwTransform, rotationGroup, translationGroup, scaleGroup;
+    // The nozzle piece in the selected shape and its look (the shape's cross-section model).
+    engine::Ref<engine::Transform> shapeNozzleTransform;
+    engine::Ref<engine::MeshFilter> shapeNozzleFilter;
 
     // Records the rest poses; the springs start at rest (the girth's at its middle).
     void Setup();
@@ -58,6 +70,12 @@ public:
     const engine::Vector3& startScale() const { return _startScale; }
     const engine::Quaternion& startRotation() const { return _startRotation; }
     bool loading() const { return _loadTime >= 0.0f; }
+    bool retracting() const { return _retractTime >= 0.0f; }
+    bool appearing() const { return _appearTime >= 0.0f; }
+    // The catalogue shape the nozzle shows (none before the first shows).
+    const FoodExtrusionShapeInfo* shownShape() const { return _shownShape; }
+    // Starts the retract (unless it runs), cancelling an appear.
+    void OnShapeChanged();
     bool releasing() const { return _releaseTime >= 0.0f; }
 
 private:
@@ -70,6 +88,13 @@ private:
     float _springTwistValue = 0.5f, _springTwistSpeed = 0.0f;
     float _loadTime = -1.0f, _releaseTime = -1.0f;
     engine::Vector3 _loadScale{0.0f};
+    // Shows the tool's selected shape on the nozzle piece.
+    void ShowShape(const ShaperTool& tool);
+    float _retractTime = -1.0f, _appearTime = -1.0f;
+    engine::Vector3 _changeScale{0.0f}, _appearScale{0.0f}, _shapeNozzleStartScale{1.0f};
+    float _shapeNozzleAppearScale = 1.0f, _shapeNozzleRetractFactor = 1.0f;
+    const FoodExtrusionShapeInfo* _shownShape = nullptr;
+    const FoodExtrusionShapeInfo* _seenShape = nullptr;
 };
 
 // The body's sway: while the mouth swells or turns (it tells the body how fast, -1..1, each frame)

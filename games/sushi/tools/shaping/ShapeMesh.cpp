@@ -4,7 +4,10 @@
 
 #include "games/sushi/food/Food.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +44,41 @@ void ShapeMesh::SetCustomRepivotTRS(const engine::Matrix4x4& trs) {
     _applyCustomRepivotTRS = true;
 }
 
+void ShapeMesh::SetAsVisualShapeMesh() {
+    _isVisualShapeMesh = true;
+    ShowRenderer(false);
+}
+
+void ShapeMesh::SetMaterial(const engine::Ref<engine::Material>& material) { _material = material; }
+
+void ShapeMesh::ShowRenderer(bool shown) {
+    if (!renderer) return;
+    if (shown) {
+        engine::Ref<engine::Material> material = _material;
+        if (!material && _foodInstance) material = _foodInstance->GetMaterial();
+        if (material) renderer->SetSharedMaterial(material);
+    }
+    renderer->SetEnabled(shown && renderer->sharedMaterial() != nullptr);
+}
+
+void ShapeMesh::UpdateDrawnMesh() {
+    if (!_isVisualShapeMesh || !renderer || _faces.empty() || !_shape) return;
+    std::vector<Vector3> verts(_verts.size()), normals(_normals.size());
+    for (const Face& face : _faces)
+        for (int v = face.vertexIndexStart; v < face.vertexIndexStart + face.vertexIndexCount; ++v) {
+            verts[v] = face.position + face.rotation * (_verts[v] * face.scale);
+            normals[v] = face.rotation * _normals[v];
+        }
+    if (!_drawMesh) _drawMesh = engine::MakeRef<engine::Mesh>();
+    _drawMesh->Clear();
+    _drawMesh->SetVertices(verts);
+    _drawMesh->SetNormals(normals);
+    _drawMesh->SetUVs(_uvs);
+    _drawMesh->SetColors32(std::vector<engine::Color32>(verts.size(), colour));
+    _drawMesh->SetTriangles(_tris);
+    if (auto filter = renderer->GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(_drawMesh);
+}
+
 void ShapeMesh::Shape(const std::shared_ptr<Maroki::Shape>& shape, const FoodBlueprint* foodBlueprint,
                       FoodInstance* food, float strength, float girth, float twist, bool forceNotHollow) {
     if (shape) _shape = shape;
@@ -49,6 +87,7 @@ void ShapeMesh::Shape(const std::shared_ptr<Maroki::Shape>& shape, const FoodBlu
     if (!_shape) return;
     if (!_isShaping) OnShapeStart(girth, twist, forceNotHollow);
     else if (shape) OnShapeUpdate(strength, girth, twist);
+    UpdateDrawnMesh();
 }
 
 void ShapeMesh::OnShapeStart(float girth, float twist, bool forceNotHollow) {
@@ -58,6 +97,7 @@ void ShapeMesh::OnShapeStart(float girth, float twist, bool forceNotHollow) {
     CreateFront(girth, twist);
     CreateSide(girth, twist);
     OnShapeUpdate(0.0f, girth, twist);
+    if (_isVisualShapeMesh) ShowRenderer(true);
 }
 
 void ShapeMesh::OnShapeUpdate(float strength, float girth, float twist) {
@@ -310,6 +350,10 @@ void ShapeMesh::ResetMesh() {
     _extrudedLength = 0.0f;
     _isShaping = false;
     _isHollowObject = false;
+    if (_isVisualShapeMesh) {
+        ShowRenderer(false);
+        if (_drawMesh) _drawMesh->Clear();
+    }
 }
 
 } // namespace Maroki

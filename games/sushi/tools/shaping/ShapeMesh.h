@@ -4,14 +4,18 @@
 // a bake adds the back cap. Each face carries the girth (a uniform scale) and twist (a turn about
 // the path, in degrees, growing from the nozzle to the tip) it was made with.
 //
-// This is the shape machine's off-screen mesh: the tool shapes it in one go (a start step, one
-// step of the whole length), bakes it to a plain mesh and empties it again. Faces made together
+// The shape machine's off-screen mesh is shaped in one go (a start step, one step of the whole
+// length), baked to a plain mesh and emptied again. Faces made together
 // in one long step grade their girth and twist from the face before them to the step's values,
 // so a log asked to thicken from one end to the other does so evenly along its length.
 //
 // Vertex layout of a log of N outline points: front cap (N, normal +z), with sides the front
 // edge ring (N) and one ring per side face (N each, outline normals), back cap (N, normal -z).
 // A hollow log (a tube round a filling) has the cap vertices but no cap triangles.
+//
+// The machine's visual log (SetAsVisualShapeMesh) is drawn while it is shaped: every step poses
+// its faces into a mesh its renderer shows (with the food's own look and the colour it is given),
+// growing out of the mesh's place along its +z; it is hidden again when the log is baked or reset.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -24,8 +28,10 @@
 #include <vector>
 
 namespace engine {
+class Material;
 class Mesh;
-}
+class MeshRenderer;
+} // namespace engine
 
 namespace Maroki {
 
@@ -40,12 +46,27 @@ public:
     ShapeMesh() = default;
     ShapeMesh(const ShapeMesh& o)
         : engine::Component(o), boneCount(o.boneCount), pathLength(o.pathLength), createSides(o.createSides),
-          applyTwist(o.applyTwist), applyGirth(o.applyGirth) {}
+          applyTwist(o.applyTwist), applyGirth(o.applyGirth), renderer(o.renderer), colour(o.colour) {}
 
     int boneCount = 16;      // faces at most (at least 2)
     float pathLength = 2.0f; // length of the straight path
     bool createSides = true;
     bool applyTwist = true, applyGirth = true;
+    // The visual log's renderer (with a mesh filter on its object) and the colour its vertices
+    // take (the food's); unused off-screen.
+    engine::Ref<engine::MeshRenderer> renderer;
+    engine::Color32 colour{255, 255, 255, 255};
+
+    // Marks this as the machine's visual log: drawn as it grows.
+    void SetAsVisualShapeMesh();
+    bool isVisualShapeMesh() const { return _isVisualShapeMesh; }
+    // Drawn with this instead of the food's own material (none: the food's).
+    void SetMaterial(const engine::Ref<engine::Material>& material);
+    // The posed log as drawn now (none while it is not drawn).
+    const engine::Ref<engine::Mesh>& drawnMesh() const { return _drawMesh; }
+    bool IsFullyExtruded() const { return _extrudedLength >= _maxExtrudableLength; }
+    bool HasValidShape() const { return _extrudedLength > MIN_EXTRUSION_LENGTH; }
+    float GetGirth() const { return _faces.empty() ? 1.0f : _faces[0].girth; }
 
     // One shaping step: the first starts the log (faces 0 and 1, no length); later ones push it by
     // strength with the given girth and twist.
@@ -86,6 +107,9 @@ private:
     void CreateSide(float girth, float twist);
     void CreateBack(float girth);
     void PlaceFace(int index);
+    // Poses the faces into the drawn mesh and shows it (the visual log only).
+    void UpdateDrawnMesh();
+    void ShowRenderer(bool shown);
     void RecomputeUV(Face& face);
     float Resolution() const;
     bool Peeled() const;
@@ -105,6 +129,9 @@ private:
     engine::Matrix4x4 _repivotTRS{1.0f}, _lastRepivot{1.0f};
     bool _applyCustomRepivotTRS = false, _rotateMesh = false;
     int _extendAxis = 2;
+    bool _isVisualShapeMesh = false;
+    engine::Ref<engine::Material> _material;
+    engine::Ref<engine::Mesh> _drawMesh;
 };
 
 } // namespace Maroki

@@ -13,11 +13,16 @@
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Maroki {
 
@@ -46,6 +51,7 @@ void ShaperTool::Init() {
 
 void ShaperTool::LateSetup() {
     ToolEmpty::LateSetup();
+    if (shapeMesh) shapeMesh->SetAsVisualShapeMesh();
     if (!_currentVolume && insideShapesInfoHub)
         SetSelectedShape(insideShapesInfoHub->GetShape(FoodExtrusionFoodShapeType::Round));
 }
@@ -88,15 +94,29 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
     _logFood = nullptr;
     _pressedShapeTime = 0.0f;
     FoodManager* foods = FoodManager::Instance();
-    if (!fed || fed->IsReleased() || !foods || !shapeMachine || length <= ShapeMesh::MIN_EXTRUSION_LENGTH)
+    const bool shown = VisualLogShaping() && shapeMesh->HasValidShape();
+    if (!fed || fed->IsReleased() || !foods || !shapeMachine || length <= ShapeMesh::MIN_EXTRUSION_LENGTH) {
+        if (shapeMesh) shapeMesh->ResetMesh();
         return nullptr;
+    }
     // A log this short asks the machine to use a little more of the food on its own.
     if (length < 0.1f) shapeMachine->OnCreateSmallShape(length);
-    const ShapePropertyInfo* girth = Info(_girthInfo);
-    const ShapePropertyInfo* twist = Info(_twistInfo);
-    auto mesh = CreateExtrudedShape(fed->blueprint.get(), fed.get(), _currentShape, std::min(length, kMaxLength),
-                                    kLyingAlongTheCounter, girth ? girth->finalValue : 1.0f,
-                                    twist ? twist->finalValue : 0.0f, -1.0f, false, true, true);
+    engine::Ref<engine::Mesh> mesh;
+    // The piece takes over where the drawn log lay (its middle); else half its length out of the mouth.
+    std::optional<engine::Vector3> shownMiddle;
+    if (shown) {
+        shownMiddle = shapeMesh->transform()->TransformPoint({0.0f, 0.0f, 0.5f * shapeMesh->GetLength()});
+        // What the mouth shows becomes the piece, each face as thick and turned as it came out.
+        shapeMesh->SetCustomRepivotTRS(kLyingAlongTheCounter);
+        mesh = shapeMesh->GetBakedMesh(nullptr, false, false, true);
+    } else {
+        if (shapeMesh) shapeMesh->ResetMesh();
+        const ShapePropertyInfo* girth = Info(_girthInfo);
+        const ShapePropertyInfo* twist = Info(_twistInfo);
+        mesh = CreateExtrudedShape(fed->blueprint.get(), fed.get(), _currentShape, std::min(length, kMaxLength),
+                                   kLyingAlongTheCounter, girth ? girth->finalValue : 1.0f,
+                                   twist ? twist->finalValue : 0.0f, -1.0f, false, true, true);
+    }
     std::shared_ptr<FoodInstance> released;
     shapeMachine->ReleaseFood(released, false);
     std::shared_ptr<FoodInstance> piece;
@@ -128,8 +148,9 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
         const engine::Vector3 landing = foods->GetSpawnPosition(
             *food, food->transform()->position() + 0.5f * ahead + engine::Vector3(reach.x, reach.y, 0.0f),
             engine::Quat::identity, false, mouth, false);
-        food->transform()->SetPositionAndRotation(food->transform()->position() + 0.5f * reach.x * ahead,
-                                                  engine::Quat::identity);
+        engine::Vector3 start = food->transform()->position() + 0.5f * reach.x * ahead;
+        if (shownMiddle) start = {shownMiddle->x, shownMiddle->y, start.z};
+        food->transform()->SetPositionAndRotation(start, engine::Quat::identity);
         piece->UpdateTRS(*food->transform());
         foods->SpawnFoodParticlesAt(piece, food->transform()->position(), engine::Quat::identity,
                                     EffectType::ShapeMachineSpawnFood);
@@ -171,7 +192,9 @@ bool ShaperTool::Shape(float strengthFactor) {
     // A log is of one food: another one (taken this step) starts its own.
     if (_logFood && _logFood != fed && !ShapeMachine::CanMixShape(*fed, *_logFood)) CreateFoodInstanceFromLog();
     if (!_logFood) _logFood = fed;
-    _logLength += std::max(0.0f, shapeMachine->extrudedLength() - (before == fed ? consumedBefore : 0.0f));
+    const float grew = std::max(0.0f, shapeMachine->extrudedLength() - (before == fed ? consumedBefore : 0.0f));
+    _logLength += grew;
+    GrowVisualLog(*fed, grew);
     foodBlueprint = fed->blueprint;
     foodInstance = fed.get();
     fed->lastInteractionTime = FrameTimes::Current().time;
@@ -189,8 +212,34 @@ bool ShaperTool::Shape(float strengthFactor) {
             EndLog();
             _fullyExtrudedTime = 0.0f;
         }
+    } else if (VisualLogShaping() && shapeMesh->IsFullyExtruded()) {
+        // The log is as long as the mouth makes one: it waits at that length and ends.
+        _fullyExtrudedTime += FrameTimes::Current().deltaTime;
+        if (_fullyExtrudedTime > kFullShapePressTime) {
+            EndLog();
+            _fullyExtrudedTime = 0.0f;
+        }
     }
     return true;
+}
+
+bool ShaperTool::VisualLogShaping() const { return shapeMesh && shapeMesh->IsShaping(); }
+
+void ShaperTool::GrowVisualLog(FoodInstance& fed, float grew) {
+    if (!shapeMesh || !_currentShape || _currentShape->pointCount() < 3) return;
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    const float g = girth ? girth->finalValue : 1.0f, t = twist ? twist->finalValue : 0.0f;
+    ShapeMesh& log = *shapeMesh;
+    if (!log.IsShaping()) {
+        // A new log: as long as the mouth's path at most, in the food's colour; the start makes its
+        // first faces, and this step's share pushes it out at once.
+        log.ResetMesh();
+        log.SetMaxLength(log.pathLength, false);
+        log.colour = MeanLookColour(fed);
+        log.Shape(_currentShape, fed.blueprint.get(), &fed, 0.0f, g, t, false);
+    }
+    if (grew > 0.0f) log.Shape(_currentShape, fed.blueprint.get(), &fed, grew, g, t, false);
 }
 
 void ShaperTool::CutShape() {
@@ -217,6 +266,18 @@ void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) 
     case ShapeProperty::Twist:
     case ShapeProperty::ExtrusionSpeed:
     case ShapeProperty::SpawnFullShape:
+        if (VisualLogShaping()) break;
+        if (touchState == STTouchState::Press) {
+            _keepPressingFullShape = _generatedFullShapeFromAction = false;
+            if (audioController) audioController->ExtrudingStart();
+        } else if (touchState == STTouchState::Hold) {
+            PressShapeAction(1.0f);
+        } else {
+            // Let go early, the press finishes by itself.
+            if (!_generatedFullShapeFromAction) _keepPressingFullShape = true;
+            if (audioController) audioController->ExtrudingEnd();
+        }
+        break;
     case ShapeProperty::SpawnRice: break;
     case ShapeProperty::ShapingMode:
         if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->value = info->value == 0.0f ? 1.0f : 0.0f;
@@ -224,13 +285,129 @@ void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) 
     }
 }
 
+void ShaperTool::SelectedTick() {
+    ToolEmpty::SelectedTick();
+    if (_keepPressingFullShape) PressShapeAction(2.0f);
+}
+
+bool ShaperTool::PressShape(float strengthFactor) {
+    if (!shapeMachine) return false;
+    const float dt = FrameTimes::Current().deltaTime;
+    std::shared_ptr<FoodInstance> fed = shapeMachine->Shape(dt * 0.5f * strengthFactor);
+    if (!fed) return false;
+    foodBlueprint = fed->blueprint;
+    foodInstance = fed.get();
+    fed->lastInteractionTime = FrameTimes::Current().time;
+    const unsigned long long frame = engine::Time::frameCount64();
+    // A press goes on over consecutive frames; a gap starts it anew.
+    if (_pressedShapeTime >= 0.0f && frame - _lastPressedShapeFrame <= 1) _pressedShapeTime += dt * strengthFactor;
+    else _pressedShapeTime = 0.0f;
+    _lastPressedShapeFrame = frame;
+    return true;
+}
+
+void ShaperTool::PressShapeAction(float strengthFactor) {
+    const bool pressed = PressShape(strengthFactor);
+    if (audioController) {
+        const ShapePropertyInfo* speed = Info(_extrusionSpeedInfo);
+        audioController->ExtrudingUpdate(pressed, speed ? speed->value : 0.0f);
+    }
+    if (!pressed) _keepPressingFullShape = false;
+    if (CanCreateFullFoodInstance()) {
+        _keepPressingFullShape = false;
+        _generatedFullShapeFromAction = true;
+        CreateFullFoodInstance();
+    }
+}
+
+void ShaperTool::UnpressShape() {
+    if (CanCreateFullFoodInstance()) CreateFullFoodInstance();
+    _pressedShapeTime = 0.0f;
+}
+
+std::shared_ptr<FoodInstance> ShaperTool::CreateFullFoodInstance() {
+    _pressedShapeTime = 0.0f;
+    FoodManager* foods = FoodManager::Instance();
+    std::shared_ptr<FoodInstance> fed = shapeMachine ? shapeMachine->fedFood() : nullptr;
+    if (!fed || fed->IsReleased() || !foods || !_currentVolume || !fed->blueprint) return nullptr;
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    const engine::Quaternion turn =
+        engine::Quat::AngleAxis(std::clamp(twist ? twist->value : 0.0f, 0.0f, 1.0f) * 90.0f, {0.0f, 1.0f, 0.0f});
+    const float g = 0.8f + 0.2f * std::clamp(girth ? girth->value : 0.0f, 0.0f, 1.0f);
+    const FoodBlueprint& blueprint = *fed->blueprint;
+    auto mesh = _currentVolume->GetInstanceMeshWithRetargetedUVs(
+        blueprint.HorizontalInsideOffsetSize, blueprint.HorizontalInsideOffset, turn, engine::Vector3(g));
+    if (!mesh) return nullptr;
+    std::shared_ptr<FoodInstance> released;
+    shapeMachine->ReleaseFood(released, false);
+    std::shared_ptr<FoodInstance> piece = foods->CreateFoodInstance(*fed);
+    if (!piece) return nullptr;
+    piece->rollShape = FoodRollShape::None;
+    piece->shapeType = _currentShapeType;
+    piece->hasSkin = blueprint.FullShapeHasSkin;
+    piece->fillSliceHoles = true;
+    // The shape's size is in its mesh (times g already): its scale factor tells the rest.
+    piece->scaleFactor = g;
+    mesh->SetColors32(std::vector<engine::Color32>(mesh->vertices().size(), MeanLookColour(*fed)));
+    piece->UpdateDisplayMesh(mesh);
+    // Its outline is traced from the whole shape's look as it becomes a table food.
+    piece->UpdateHullPaths({});
+    fed->lastInteractionTime = FrameTimes::Current().time;
+    engine::Transform* mouth =
+        shapeMachine->spawnFullFoodPivot ? shapeMachine->spawnFullFoodPivot.get() : shapeMachine->spawnFoodPivot.get();
+    const engine::Vector3 ahead = mouth ? mouth->right() : engine::Vec3::right;
+    const engine::Vector3 from = (mouth ? mouth->position() : shapeMachine->transform()->position()) + 0.2f * ahead;
+    engine::Ref<Food> food = foods->SpawnSceneFood(piece, from);
+    if (food) {
+        // The food stands just out of the mouth at once; its look squeezes out of the mouth into it,
+        // thin and short first, and the food is pushed on out, spinning, nudging what lies ahead.
+        const engine::Vector3 at{from.x, from.y,
+                                 foods->GetSpawnPosition(*food, from, engine::Quat::identity, false, mouth, false).z};
+        food->transform()->SetPositionAndRotation(at, engine::Quat::identity);
+        piece->UpdateTRS(*food->transform());
+        foods->SpawnFoodParticlesAt(piece, at, engine::Quat::identity, EffectType::ShapeMachineSpawnFood);
+        const engine::Vector3 mouthAt = mouth ? mouth->position() : from;
+        const engine::Vector3 squeezedFrom = mouthAt - ahead * (0.25f * mesh->bounds().extents.x);
+        const NormalizedVector3AnimationCurve* curve =
+            foods->curves ? &foods->curves->food.lerpToSceneFromFoodShaperTRSCurve : nullptr;
+        food->LerpGraphicsIntoScene(squeezedFrom, engine::Quat::identity,
+                                    food->transform()->localScale() * engine::Vector3(0.4f, 0.25f, 0.25f), curve);
+        if (food->body) {
+            food->body->AddForce({ahead.x * 0.02f, ahead.y * 0.02f * 1.05f}, engine::ForceMode2D::Impulse);
+            food->body->SetAngularVelocity(food->body->angularVelocity() + engine::Random::Range(15.0f, 30.0f));
+            // What lies in the way ahead of the mouth is nudged on.
+            const engine::Vector3 a{squeezedFrom.x, squeezedFrom.y - 2.5f, 0.0f};
+            const engine::Vector3 b{squeezedFrom.x + 4.5f * ahead.x, squeezedFrom.y + 4.5f * ahead.y + 0.5f, 0.0f};
+            const engine::Vector2 lo = glm::min(engine::Vector2(a), engine::Vector2(b));
+            const engine::Vector2 hi = glm::max(engine::Vector2(a), engine::Vector2(b));
+            const engine::Vector2 centre = food->body->worldCenterOfMass();
+            const engine::Vector2 s2(squeezedFrom);
+            for (const auto& other : foods->sceneFoods) {
+                if (!other || other == food || !other->body || !other->polygonCollider) continue;
+                const engine::Bounds box = other->polygonCollider->bounds();
+                if (box.max().x < lo.x || box.min().x > hi.x || box.max().y < lo.y || box.min().y > hi.y) continue;
+                const engine::Vector2 push = s2 - centre;
+                const float len = glm::length(push);
+                if (len <= 0.0f || !std::isfinite(len)) continue;
+                other->body->AddForceAtPosition(push / len * 0.01f, s2, engine::ForceMode2D::Impulse);
+            }
+        }
+    }
+    if (released) foods->DestroyFoodInstance(released, true);
+    if (food && audioController) audioController->SpitShape();
+    return piece;
+}
+
 void ShaperTool::ReleaseSuctionedFood() {
-    if (IsShaping()) PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+    // A log still at the mouth ends too, however long ago its last step was.
+    if (IsShaping() || VisualLogShaping()) PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
     else if (CanCreateFullFoodInstance()) CreateFullFoodInstance();
     if (shapeMachine) shapeMachine->ReleaseSuctionedFood(true);
     foodBlueprint = nullptr;
     foodInstance = nullptr;
     _pressedShapeTime = 0.0f;
+    _keepPressingFullShape = false;
 }
 
 bool ShaperTool::IsInterestedInReceivingTouchFromStation(const STTouch& touch) {

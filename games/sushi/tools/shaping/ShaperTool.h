@@ -14,6 +14,17 @@
 // twist, lying along the counter, flying from the machine's mouth onto it. A food used up by it
 // goes; a similar one in the box carries a log on when the food runs out.
 //
+// The log shows as it grows: the visual log at the mouth (shapeMesh) takes each step's consumed
+// length with the step's outline, girth and twist (a face keeps the girth and twist it was made
+// with), and its end bakes what it shows into the piece. At its full length it waits half a
+// second and ends as at a used-up food.
+//
+// The full-shape button presses the selected catalogue shape's whole 3-D model out of the fed
+// food instead: held, each frame presses some of the food; past half a second of pressing the
+// whole shape comes out of the mouth (turned by the twist, a quarter turn at most, and 0.8 to 1
+// times its size by the girth). A press let go before that goes on by itself, twice as fast, until
+// it makes its shape or the food runs out. The button does nothing while a log is shaped.
+//
 // CreateExtrudedShape makes one extruded mesh in one go: the cross-section swept over the length,
 // from girth at the start to endGirth at the end (girth when endGirth is negative), with the twist,
 // placed by the repivot matrix. The roll mat builds the pieces inside its rolls with it. A call
@@ -95,7 +106,7 @@ public:
     std::shared_ptr<FoodExtrusionShapeInfoHub> insideShapesInfoHub;
     std::vector<ShapePropertyInfo> shapeProperties;
     engine::Ref<ShapeCreator> shapeCreator;
-    // The visible log at the mouth (none yet: steps consume the food alone).
+    // The visual log at the mouth (none: steps consume the food unseen).
     engine::Ref<ShapeMesh> shapeMesh;
     engine::Ref<ShapeMesh> rollingShapeMesh;
     engine::Ref<ShapeMachine> shapeMachine;
@@ -116,6 +127,7 @@ public:
     void OnTouchEnd(STTouch& touch) override;
     void Select() override;
     void Deselect() override;
+    void SelectedTick() override;
 
     ShapePropertyInfo* GetShapePropertyInfo(ShapeProperty property);
     void SetShapeProperty(ShapeProperty property, float value);
@@ -129,8 +141,18 @@ public:
     // The body works and the food it holds is used up.
     bool HasFullyExtruded() const;
     bool CanCreateFullFoodInstance() const { return _pressedShapeTime > kFullShapePressTime; }
-    // The full shape itself comes with the full-shape button; the press is spent.
-    void CreateFullFoodInstance() { _pressedShapeTime = 0.0f; }
+    // One full-shape press step (strengthFactor times the frame's share of the food); false
+    // without food.
+    bool PressShape(float strengthFactor);
+    // A press step that makes the full shape once the press has lasted long enough.
+    void PressShapeAction(float strengthFactor);
+    // Makes the full shape when the press has lasted long enough.
+    void UnpressShape();
+    // The selected catalogue shape's whole model pressed out of the fed food onto the station
+    // (none without food or without a model); a food used up by it goes. The press is spent.
+    std::shared_ptr<FoodInstance> CreateFullFoodInstance();
+    float pressedShapeTime() const { return _pressedShapeTime; }
+    bool keepsPressingFullShape() const { return _keepPressingFullShape; }
     // Ends the log in progress (a piece when it has length).
     void CutShape();
     // Ends the log in progress, then shapes with the catalogue's outline.
@@ -157,11 +179,16 @@ private:
     }
     // The log in progress ends: a piece when it has length.
     void EndLog() { CreateFoodInstanceFromLog(); }
+    // Grows the visual log by what a step consumed.
+    void GrowVisualLog(FoodInstance& fed, float grew);
+    bool VisualLogShaping() const;
 
     int _girthInfo = -1, _twistInfo = -1, _extrusionSpeedInfo = -1;
     float _fullyExtrudedTime = 0.0f;
     float _shapingTime = -1.0e9f;
     float _pressedShapeTime = -1.0f;
+    unsigned long long _lastPressedShapeFrame = 0;
+    bool _keepPressingFullShape = false, _generatedFullShapeFromAction = false;
     bool _suctionedFoodWantsTouch = false;
     // The length the steps consumed since the last piece, and the food they consumed it of.
     float _logLength = 0.0f;
