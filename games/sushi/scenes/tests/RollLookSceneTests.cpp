@@ -19,7 +19,6 @@ namespace Maroki {
 namespace {
 
 using engine::Vector3;
-using Status = RollingTool::RollStatus;
 
 const Vector3 kLookEdgeStart{0.0f, 0.0f, 0.78f};
 const Vector3 kLookAcross{0.0f, 0.0f, -1.0f};
@@ -39,7 +38,7 @@ protected:
         EXPECT_TRUE(FramesUntil(
             [&] {
                 return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
-                       tool->status() == Status::None;
+                       tool->status() == RollingTool::RollStatus::None;
             },
             10.0))
             << "the roll is baked and at rest";
