@@ -77,24 +77,10 @@ protected:
         Frames(3);
     }
 
-    Vector2 Screen(const Vector3& world) const { return ScreenOf(*camera, world); }
-    Vector3 Mat(const Vector3& local) const {
-        auto root = area->rollRoot;
-        return tool->status() == RollingTool::RollStatus::None ? root->TransformPoint(local)
-                                                               : tool->origPosRot().TransformPoint(local);
-    }
-
     // A nori sheet pulled from the dispenser and rolled by the finger to its end; the roll's mesh.
     engine::WeakRef<engine::Mesh> RollOne() {
-        RollingToolSheetDispenser* dispenser = tool->sheetDispenser;
-        const Vector3 from = dispenser->touchCollider->bounds().center;
-        const Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
-        FingerDown(Screen(from));
-        FingerSlide(Screen(from), Screen(to), 12, 2);
-        FingerUp(Screen(to), 2);
-        EXPECT_TRUE(FramesUntil([&] { return area->layers().size() == 1u && !area->IsUsing(); }, 5.0));
-        EXPECT_TRUE(FramesUntil([&] { return !dispenser->IsUsing(); }, 5.0));
-        Frames(10);
+        PullSheet();
+        if (HasFatalFailure()) return {};
         const Food* before = tool->lastCompletedRoll();
         const Vector3 end = kUpkeepEdgeStart + kUpkeepAcross * 1.6f;
         FingerDown(Screen(Mat(kUpkeepEdgeStart)));

@@ -346,24 +346,8 @@ TEST_F(RollFoodSceneTest, AFinishedRollShowsItsNoriOnScreen) {
     auto food = Create(data);
     ASSERT_TRUE(food && food->body && food->renderer);
     food->body->SetBodyType(engine::RigidbodyType2D::Kinematic); // held still where the camera sees it
-    const engine::Color nori = food->foodInstance->blueprint->color;
-    auto near = [](const engine::Color& a, const engine::Color& b) {
-        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
-    };
     // Once the veil over the arrival has gone, the middle of the roll shows the nori.
-    engine::Color seen;
-    const bool shown = FramesUntil(
-        [&] {
-            auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
-            if (!shot) return false;
-            const Vector3 s = camera->WorldToScreenPoint(food->transform()->position());
-            const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
-            seen = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
-            return near(seen, nori);
-        },
-        10.0);
-    EXPECT_TRUE(shown) << "the roll shows " << seen.r << " " << seen.g << " " << seen.b << ", the nori is " << nori.r
-                       << " " << nori.g << " " << nori.b;
+    EXPECT_TRUE(ShowsItsNori(*food, 10.0));
 }
 
 } // namespace

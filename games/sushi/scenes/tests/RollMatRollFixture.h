@@ -10,6 +10,7 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingArea.h"
+#include "games/sushi/tools/RollingTool.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/Tool.h"
@@ -20,10 +21,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +39,8 @@
 namespace Maroki::sushi_testing {
 
 // The built restaurant entered and resting at the roll mat: `foods`, `camera`, `tools`, `tool` and
-// `area` set.
+// `area` set; the finger's points on the mat, a sheet pulled from the dispenser, and the look of a
+// finished roll on screen.
 class RollMatStationTest : public RestaurantSceneTest {
 protected:
     // Rests `rest` frames at the mat once it has started.
@@ -53,6 +59,51 @@ protected:
         ASSERT_TRUE(tool) << "the roll mat's tool";
         ASSERT_TRUE(tool->rollingArea && tool->sheetDispenser && tool->riceButton) << "the mat's furniture is placed";
         area = tool->rollingArea;
+    }
+
+    engine::Vector2 Screen(const engine::Vector3& world) const { return ScreenOf(*camera, world); }
+    // A point of the mat's top, in the roll root's axes as they stand between rolls (x along the
+    // mat, z across it; the roll itself moves the root).
+    engine::Vector3 Mat(const engine::Vector3& local) const {
+        return tool->status() == RollingTool::RollStatus::None ? area->rollRoot->TransformPoint(local)
+                                                               : tool->origPosRot().TransformPoint(local);
+    }
+
+    // A nori sheet pulled out of the dispenser onto the mat by the finger.
+    void PullSheet() {
+        RollingToolSheetDispenser* dispenser = tool->sheetDispenser;
+        const engine::Vector3 from = dispenser->touchCollider->bounds().center;
+        const engine::Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
+        FingerDown(Screen(from));
+        FingerSlide(Screen(from), Screen(to), 12, 2);
+        FingerUp(Screen(to), 2);
+        ASSERT_TRUE(FramesUntil([&] { return area->layers().size() == 1u && !area->IsUsing(); }, 5.0))
+            << "the sheet lands on the mat";
+        ASSERT_TRUE(FramesUntil([&] { return !dispenser->IsUsing(); }, 5.0));
+        Frames(10);
+    }
+
+    // Whether, within `seconds`, the screen's pixel under the roll's middle shows the colour of its
+    // bottom sheet (the nori), not the rice's nor the fillings'.
+    ::testing::AssertionResult ShowsItsNori(const Food& roll, double seconds) {
+        const engine::Color nori = roll.foodInstance->blueprint->color;
+        auto near = [](const engine::Color& a, const engine::Color& b) {
+            return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+        };
+        engine::Color seen;
+        const bool shown = FramesUntil(
+            [&] {
+                auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+                if (!shot) return false;
+                const engine::Vector3 s = camera->WorldToScreenPoint(roll.transform()->position());
+                const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+                seen = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+                return near(seen, nori);
+            },
+            seconds);
+        if (shown) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the roll shows " << seen.r << " " << seen.g << " " << seen.b
+                                             << ", the nori is " << nori.r << " " << nori.g << " " << nori.b;
     }
 
     ToolManager* tools = nullptr;

@@ -63,27 +63,6 @@ protected:
         engine::AudioTrace::ClearRecords();
     }
 
-    Vector2 Screen(const Vector3& world) const { return ScreenOf(*camera, world); }
-    // A point of the mat's top, in the roll root's axes as they stand between rolls (x along the
-    // mat, z across it; the roll itself moves the root).
-    Vector3 Mat(const Vector3& local) const {
-        return tool->status() == Status::None ? root->TransformPoint(local) : tool->origPosRot().TransformPoint(local);
-    }
-
-    // A nori sheet pulled out of the dispenser onto the mat by the finger.
-    void LaySheet() {
-        RollingToolSheetDispenser* dispenser = tool->sheetDispenser;
-        const Vector3 from = dispenser->touchCollider->bounds().center;
-        const Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
-        FingerDown(Screen(from));
-        FingerSlide(Screen(from), Screen(to), 12, 2);
-        FingerUp(Screen(to), 2);
-        ASSERT_TRUE(FramesUntil([&] { return area->layers().size() == 1u && !area->IsUsing(); }, 5.0))
-            << "the sheet lands on the mat";
-        ASSERT_TRUE(FramesUntil([&] { return !tool->sheetDispenser->IsUsing(); }, 5.0));
-        Frames(10);
-    }
-
     float Rate() const { return tool->GetCurrentShape().GetCompletionRate(tool->rollingData()); }
     // The roll has come to rest on its anchor, and the anchor on the finger's target or held.
     bool Settled() const {
@@ -126,7 +105,7 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(LaySheet());
+        ASSERT_NO_FATAL_FAILURE(PullSheet());
         ASSERT_EQ(tool->status(), Status::None);
         engine::AudioTrace::ClearRecords();
         FingerDown(Screen(Mat(kEdgeStart)));
@@ -198,7 +177,7 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
 }
 
 TEST_F(RollMatRollingSceneTest, HeldAtTheClickPointForMoreThanAFifthOfASecondTheRollSnapsAndCompletes) {
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     FingerDown(Screen(Mat(kEdgeStart)));
     ASSERT_EQ(tool->status(), Status::Rolling);
     // The finger past the sheet's end: the target is complete, the anchor held at the zone.
@@ -243,7 +222,7 @@ TEST_F(RollMatRollingSceneTest, ADragFromAMatCornerRollsAConeAndOneFromAnEdgeRol
                          Case{"at a corner, no cone", 0.97f, false, RollingTool::RollShape::Cylinder}}) {
         SCOPED_TRACE(c.what);
         tool->coneRollShape = c.withCone ? cone : nullptr;
-        ASSERT_NO_FATAL_FAILURE(LaySheet());
+        ASSERT_NO_FATAL_FAILURE(PullSheet());
         const engine::Bounds box = area->GetRollBounds();
         const Vector3 low = root->InverseTransformPoint(box.min());
         const Vector3 start{low.x * c.across, 0.0f, low.z * 0.97f};
@@ -287,7 +266,7 @@ TEST_F(RollMatRollingSceneTest, TheTablesPhysicsPlaneRisesWithTheSheetsOnTheMatA
     ASSERT_TRUE(station && station->physicsPlaneTransform);
     const Vector3 before = station->physicsPlaneTransform->position();
     const Vector3 up = station->physicsPlaneTransform->forward();
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     const float sheet = area->layers().front()->rollLayerBlueprint->layerHeight;
     EXPECT_NEAR(area->physicsPlaneTargetHeight(), sheet, 1e-6f);
     ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == sheet; }, 5.0)) << "it follows the stack";
@@ -308,7 +287,7 @@ TEST_F(RollMatRollingSceneTest, TheHidingQuadComesHalfASecondAfterTheFirstSheetA
     auto quad = area->rollHidingFoodQuad;
     ASSERT_TRUE(quad);
     EXPECT_FALSE(quad->gameObject()->activeSelf()) << "off on an empty mat";
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     ASSERT_TRUE(FramesUntil([&] { return quad->gameObject()->activeSelf(); }, 2.0));
     EXPECT_NEAR(glm::length(quad->localScale()), 0.0f, 1e-6f) << "flat until a roll sizes it";
     FingerDown(Screen(Mat(kEdgeStart)));
@@ -343,7 +322,7 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHiddenRollIsStretchedAlongTheRolls
     auto renderer = area->rollHidingFoodRollRenderer;
     ASSERT_TRUE(filter && renderer && area->rollHidingFoodRollParent) << "the mat's assembly places the hidden roll";
     EXPECT_FALSE(renderer->gameObject()->activeInHierarchy()) << "off before any roll";
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     const engine::Bounds box = area->GetRollBounds();
     const Vector3 low = root->InverseTransformPoint(box.min());
     struct Case {
@@ -423,7 +402,7 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHiddenRollIsStretchedAlongTheRolls
         ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
         EXPECT_FALSE(renderer->gameObject()->activeInHierarchy()) << "off once the roll is over";
         if (area->layers().empty()) {
-            ASSERT_NO_FATAL_FAILURE(LaySheet());
+            ASSERT_NO_FATAL_FAILURE(PullSheet());
         }
     }
 }
@@ -453,7 +432,7 @@ TEST_F(RollMatRollingSceneTest, TheFirstVisitsStartHintRattlesTheRiceButtonTwoSe
 }
 
 TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFadesAfterItLifts) {
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     const auto& curves = tool->GetRollToolCurves();
     ASSERT_FALSE(curves.pressureStart.keys().empty() || curves.pressureRelease.keys().empty());
     FingerDown(Screen(Mat(kEdgeStart)));
@@ -485,7 +464,7 @@ TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFad
 }
 
 TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSendsItToTheOpenTray) {
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     const Vector3 end = kEdgeStart + kAcross * 0.88f;
     FingerDown(Screen(Mat(kEdgeStart)));
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
@@ -501,7 +480,7 @@ TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSends
         foods->tray->Close(false, false);
         Frames(2);
     }
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
     EXPECT_FALSE(roll->sceneFood.Lock()) << "off the table";
     EXPECT_TRUE(roll->trayFood.Lock()) << "onto the tray";
@@ -511,7 +490,7 @@ TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSends
 // A food lying on the sheet rolls with it: held still under the roll (no longer simulated) while
 // the finger rolls, and a food moved by the table again once the roll has rolled back.
 TEST_F(RollMatRollingSceneTest, AFoodOnTheSheetIsHeldStillWhileRollingAndLetGoWhenTheRollRollsBack) {
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     auto salmon = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON), false);
     ASSERT_TRUE(salmon);
     engine::Ref<Food> food = foods->SpawnSceneFood(salmon, Mat({0.6f, 0.0f, -0.4f}));
@@ -537,7 +516,7 @@ TEST_F(RollMatRollingSceneTest, AFoodOnTheSheetIsHeldStillWhileRollingAndLetGoWh
 }
 
 TEST_F(RollMatRollingSceneTest, AFoodComingToTheTableWhileRollingRollsTheSheetBack) {
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     FingerDown(Screen(Mat(kEdgeStart)));
     const float distance = DragToRate(kEdgeStart, kAcross, 0.5f, 0.01f);
     ASSERT_EQ(tool->status(), Status::Rolling);
@@ -576,7 +555,7 @@ TEST_F(RollMatRollingSceneTest, APressOnAFoodOnTheMatWaitsToSeeWhetherItSlidesHo
         ASSERT_TRUE(food && food->renderer);
         ASSERT_TRUE(FramesUntil([&] { return !food->IsLerping() && food->HasPhysics(); }, 5.0));
         if (c.sheet) {
-            ASSERT_NO_FATAL_FAILURE(LaySheet());
+            ASSERT_NO_FATAL_FAILURE(PullSheet());
         }
         ASSERT_TRUE(FramesUntil([&] { return glm::length(food->body->velocity()) < 0.02f; }, 5.0));
         food->ResetTapCount();
@@ -680,23 +659,7 @@ TEST_F(RollMatRollingSceneTest, ASheetPulledThenRiceHeldWhileItFliesRollsWithThe
     ASSERT_TRUE(roll && roll->body && roll->foodInstance);
     EXPECT_EQ(roll->foodInstance->type(), FoodType::NORI_SHEET) << "the bottom sheet is the roll's root";
     roll->body->SetBodyType(engine::RigidbodyType2D::Kinematic); // held still where the camera sees it
-    const engine::Color nori = roll->foodInstance->blueprint->color;
-    auto near = [](const engine::Color& a, const engine::Color& b) {
-        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
-    };
-    engine::Color seen;
-    const bool shown = FramesUntil(
-        [&] {
-            auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
-            if (!shot) return false;
-            const Vector3 s = camera->WorldToScreenPoint(roll->transform()->position());
-            const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
-            seen = shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
-            return near(seen, nori);
-        },
-        5.0);
-    EXPECT_TRUE(shown) << "the roll shows " << seen.r << " " << seen.g << " " << seen.b << ", the nori is " << nori.r
-                       << " " << nori.g << " " << nori.b;
+    EXPECT_TRUE(ShowsItsNori(*roll, 5.0));
 }
 
 // Midway through a roll the hiding quad lies grown over the mat. It draws no colour of its own: the
@@ -704,7 +667,7 @@ TEST_F(RollMatRollingSceneTest, ASheetPulledThenRiceHeldWhileItFliesRollsWithThe
 // a food going into the roll, between the quad and the mat) is kept out of the picture, and shows
 // when the quad is switched off.
 TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAndHidesWhatLiesBehindIt) {
-    ASSERT_NO_FATAL_FAILURE(LaySheet());
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
     auto quad = area->rollHidingFoodQuad;
     ASSERT_TRUE(quad);
     ASSERT_TRUE(FramesUntil([&] { return quad->gameObject()->activeSelf(); }, 2.0));

@@ -16,6 +16,7 @@
 #include "games/sushi/tools/rolling/RollShapeCommon.h"
 #include "games/sushi/tools/rolling/RollingBuldge.h"
 #include "games/sushi/tools/rolling/RollingCylinderIngredientsSubComponent.h"
+#include "games/sushi/tools/rolling/RollingCylinderMaterialSubComponent.h"
 #include "games/sushi/tools/rolling/RollingCylinderMeshSubComponent.h"
 
 #include <vector>
@@ -37,7 +38,8 @@ public:
     // the plain cylinder, no turning toward the drag, no slide of the roll, no pulse).
     void SetCurves(const curve_groups::RollTool* curves);
 
-    void Init() override {}
+    // Looks up the shader ids of the roll as material values.
+    void Init() override { materialSubComponent.Init(); }
     float GetCompletionRate(const RollingDataContainer& rollingData) const override;
     float GetCompletionRate(const RollingDataContainer& rollingData,
                             const engine::Vector3& localRollPos) const override;
@@ -74,6 +76,9 @@ public:
 
     RollingCylinderMeshSubComponent meshSubComponent;
     RollingCylinderIngredientsSubComponent ingredientsSubComponent;
+    // The same roll as shader values, for sheets whose material can roll them (the mat bends its
+    // sheets through meshSubComponent instead).
+    RollingCylinderMaterialSubComponent materialSubComponent;
 };
 
 } // namespace Maroki

@@ -1,0 +1,74 @@
+// The finished roll's look on the built restaurant's roll mat, rolled by a child's finger from a
+// sheet pulled out of the dispenser: put on a tray plate of its own, the log lies down.
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/scenes/tests/RollMatRollFixture.h"
+#include "games/sushi/tools/RollingTool.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector3;
+
+const Vector3 kLookEdgeStart{0.0f, 0.0f, 0.78f};
+const Vector3 kLookAcross{0.0f, 0.0f, -1.0f};
+
+class RollLookSceneTest : public sushi_testing::RollMatStationTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(EnterRollMat(20)); }
+
+    // A drag across the mat from its near edge, held until the roll clicks, then let go; the roll.
+    Food* RollByFinger() {
+        const Food* before = tool->lastCompletedRoll();
+        const Vector3 end = kLookEdgeStart + kLookAcross * 1.6f;
+        FingerDown(Screen(Mat(kLookEdgeStart)));
+        FingerSlide(Screen(Mat(kLookEdgeStart)), Screen(Mat(end)), 15, 2);
+        EXPECT_TRUE(FramesUntil([&] { return tool->rollClickFinnishTime() >= 0.0f; }, 5.0)) << "the roll clicks";
+        FingerUp(Screen(Mat(end)), 1);
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
+                       tool->status() == RollingTool::RollStatus::None;
+            },
+            10.0))
+            << "the roll is baked and at rest";
+        return tool->lastCompletedRoll();
+    }
+};
+
+// Put in the tray on a plate of its own, the log lies across the plate (tilted, turned at most 45
+// degrees), not stood on end.
+TEST_F(RollLookSceneTest, OnATrayPlateTheRollLiesDown) {
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
+    Food* roll = RollByFinger();
+    ASSERT_TRUE(roll && roll->foodInstance);
+    const std::shared_ptr<FoodInstance> instance = roll->foodInstance;
+    const engine::Vector3 size = instance->GetCombinedLocalBounds().size();
+    ASSERT_GT(size.x, size.y) << "the log's length is its x";
+    ASSERT_TRUE(foods->MoveSceneFoodToTray(*roll, true, TrayPlateType::Normal));
+    roll = nullptr;
+    TrayFood* onTray = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            onTray = instance->trayFood.Lock().get();
+            return onTray && onTray->trayPlate;
+        },
+        5.0))
+        << "on a plate";
+    EXPECT_EQ(onTray->trayPlate->plateType, TrayPlateType::Normal);
+    const engine::Vector3 along = onTray->GetOriginalTrayRotation() * engine::Vector3(1.0f, 0.0f, 0.0f);
+    EXPECT_LT(std::fabs(along.y), 0.7f) << "the log's length rises " << along.y << " of its length";
+}
+
+} // namespace
+} // namespace Maroki
