@@ -167,6 +167,7 @@ DESIGNS = {
     'Star': star, 'Sun': sun, 'Leaf': leaf, 'Cherries': cherries,
     'Fish': fish, 'Drop': drop, 'Moon': moon, 'Cloud': cloud,
 }
+PICTURES = [f'Stickers/{name}.svg' for name in DESIGNS]
 
 
 def sticker_svg(motif):
@@ -179,7 +180,7 @@ def sticker_svg(motif):
 if __name__ == '__main__':
     if len(sys.argv) != 2:
         sys.exit('usage: make_stickers.py <generated content folder>')
-    for name, motif in DESIGNS.items():
-        svg = resource(sys.argv[1], 'Stickers', name + '.svg')
+    for key, motif in zip(PICTURES, DESIGNS.values()):
+        svg = resource(sys.argv[1], *key.split('/'))
         write_if_changed(svg, sticker_svg(motif))
         write_if_changed(svg + '.meta', META)

@@ -98,8 +98,8 @@ protected:
             if (s->isInstance && s->lifeState() == Life::Dragged) held = s;
         EXPECT_TRUE(held) << "a copy follows the finger";
         FingerSlide(out, onto, 6, 2);
-        Frames(20);
         if (whileOver) whileOver();
+        Frames(20);
         FingerUp(onto, 2);
         return held;
     }
@@ -356,8 +356,15 @@ TEST_F(PlatingStickersSceneTest, AFoodKeepsTenStickersAndAnEleventhOnAStickerMov
     PlatingFoodAccessoryManager::Hit hit;
     ASSERT_TRUE(stickers->CastPlacing(ray, hit, nullptr));
     ASSERT_TRUE(hit.accessory) << "a sticker is what it would land on";
-    // Held there, the food glows and its bottom sticker warns that it would be pushed off.
+    // Held there, the sticker under it bounces, the food glows and its bottom sticker warns that it
+    // would be pushed off.
     auto eleventh = StickOn(*stickers->accessoryBoxes[1], onBottom, [&] {
+        auto under = hit.accessory;
+        const Vector3 rest = under->graphicTransform->localScale();
+        EXPECT_TRUE(FramesUntil([&] { return under->graphicTransform->localScale().x > rest.x + 0.05f; }))
+            << "it swells";
+        EXPECT_TRUE(FramesUntil([&] { return !under->IsBounceHinting(); })) << "and settles";
+        EXPECT_NEAR(under->graphicTransform->localScale().x, rest.x, 1e-4f);
         EXPECT_TRUE(food->IsHighlighting());
         EXPECT_TRUE(placed.front()->IsRemovalHighlighting());
         for (size_t i = 1; i < placed.size(); ++i) EXPECT_FALSE(placed[i]->IsRemovalHighlighting());

@@ -39,6 +39,12 @@ float AppearEase(float t) {
                                               engine::CurveInterpolation::Smooth);
     return curve.Evaluate(StickerClamp01(t));
 }
+// The bounce of a placed sticker a held one comes over: added to its look's scale.
+float BounceHintCurve(float t) {
+    static const engine::AnimationCurve curve({{0.0f, 0.0f}, {0.3f, 0.18f}, {0.65f, -0.05f}, {1.0f, 0.0f}},
+                                              engine::CurveInterpolation::Smooth);
+    return curve.Evaluate(StickerClamp01(t));
+}
 float DisappearEase(float t) {
     t = StickerClamp01(t);
     return t * t;
@@ -204,6 +210,16 @@ void PlatingFoodAccessory::DragStep(float dt) {
     PlatingFoodAccessoryManager::Hit hit;
     if (_accessoryManager->CastPlacing(TouchRay(), hit, this)) {
         HoverFeedback(hit.food ? hit.food : hit.accessory ? hit.accessory->attachedToFood.Lock() : nullptr);
+        if (hit.accessory) {
+            if (_lastBouncedSticker.Lock() != hit.accessory) {
+                hit.accessory->BounceHint();
+                _lastBouncedSticker = hit.accessory;
+            }
+            _lastBouncedFood = {};
+        } else {
+            _lastBouncedFood = hit.food;
+            _lastBouncedSticker = {};
+        }
         const float offset = hit.food ? kSurfaceOffset + kHoverOffset : kHoverOffset;
         Vector3 target = hit.point + hit.normal * offset;
         target.y = std::max(target.y, kMinVertical);
@@ -218,6 +234,8 @@ void PlatingFoodAccessory::DragStep(float dt) {
                 glm::mix(transform()->position(), dragger->touchWorldPositionInDepth, StickerClamp01(kFollow * dt)));
         transform()->SetRotation(
             engine::Quat::Slerp(transform()->rotation(), FacingCamera() * _zRot, StickerClamp01(kTurnToCamera * dt)));
+        _lastBouncedFood = {};
+        _lastBouncedSticker = {};
     }
     // What stands on it is its child and grows with it.
     if (_isRotatingScaling) SetLossyScale();
@@ -233,6 +251,11 @@ void PlatingFoodAccessory::HoverFeedback(const engine::Ref<PlatingFood>& food) {
     food->HighlightStacking();
     if (_accessoryManager->GetAccessoriesCount(*food) >= PlatingFoodAccessoryManager::kMaxAccessoriesOnFood)
         if (auto bottom = _accessoryManager->GetBottomAccessory(*food)) bottom->HighlightRemoval();
+}
+
+void PlatingFoodAccessory::BounceHint() {
+    _isBounceHinting = true;
+    _bounceHintT = 0.0f;
 }
 
 void PlatingFoodAccessory::HighlightRemoval() {
@@ -445,6 +468,16 @@ float PlatingFoodAccessory::_appearTime() const {
 void PlatingFoodAccessory::PlacedStep(float dt) {
     if (_isStackRemovalHighlighting && FrameTimes::Current().time - _stackRemovalHighlightStartTime > 0.1f)
         _isStackRemovalHighlighting = false;
+    if (_isBounceHinting) {
+        _bounceHintT += 2.0f * dt;
+        _bounceHintCurveEval = BounceHintCurve(_bounceHintT);
+        if (_bounceHintT > 1.0f) {
+            _bounceHintT = 0.0f;
+            _bounceHintCurveEval = 0.0f;
+            _isBounceHinting = false;
+        }
+    }
+    if (graphicTransform) graphicTransform->SetLocalScale(initGraphicScale + Vector3(_bounceHintCurveEval));
     if (!_placedTransform) return;
     transform()->SetLocalPosition(
         glm::mix(transform()->localPosition(), _targetLocalPosition, StickerClamp01(kFollow * dt)));

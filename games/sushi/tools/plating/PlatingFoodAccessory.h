@@ -101,6 +101,10 @@ public:
     // food): kept on by a call at least every tenth of a second.
     void HighlightRemoval();
     bool IsRemovalHighlighting() const { return _isStackRemovalHighlighting; }
+    // A placed sticker a held one has just come over gives a little bounce (its look swells and
+    // settles over half a second).
+    void BounceHint();
+    bool IsBounceHinting() const { return _isBounceHinting; }
     // Its world size times the multiplier, whatever its parent's scale.
     void SetLossyScale();
 
@@ -152,6 +156,11 @@ private:
     float _scaleMultiplier = 1.0f;
     engine::Vector2 _scaleMinMax{0.5f, 1.5f};
     bool _isStackRemovalHighlighting = false;
+    bool _isBounceHinting = false;
+    float _bounceHintT = 0.0f, _bounceHintCurveEval = 0.0f;
+    // What the held sticker last came over (a food, or a sticker it bounced).
+    engine::WeakRef<PlatingFood> _lastBouncedFood;
+    engine::WeakRef<PlatingFoodAccessory> _lastBouncedSticker;
     float _stackRemovalHighlightStartTime = 0.0f;
     // Over a food (or a sticker of one): its glow and its bottom sticker's warning when it is full.
     void HoverFeedback(const engine::Ref<PlatingFood>& food);
