@@ -8,6 +8,7 @@
 // more than fifty stickers.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -342,6 +343,8 @@ TEST_F(PlatingStickersSceneTest, AFoodKeepsTenStickersAndAnEleventhOnAStickerMov
         ASSERT_EQ(sticker->lifeState(), Life::Placed);
         EXPECT_EQ(sticker->attachedToFood.Lock(), food) << "on the food, or on a sticker of it";
         EXPECT_EQ(sticker->stackIndex, i + 1) << "numbered as they come";
+        EXPECT_EQ(sticker->graphicTransform->Find("Picture")->gameObject()->layer(), stickers->AccessoryLayer())
+            << "placed, on the stickers' layer (on the photo)";
         placed.push_back(sticker);
     }
     EXPECT_EQ(stickers->GetAccessoriesCount(*food), 10);
@@ -418,6 +421,10 @@ TEST_F(PlatingStickersSceneTest, AFoodKeepsTenStickersAndAnEleventhOnAStickerMov
 
 TEST_F(PlatingStickersSceneTest, EachBoxShowsItsStickersPictureOnScreen) {
     ASSERT_TRUE(OpenWithAFood());
+    auto photoCamera = engine::Object::FindObjectOfType<DynamicPhotoCamera>();
+    ASSERT_TRUE(photoCamera && photoCamera->GetCamera());
+    const auto photo = photoCamera->GetCamera();
+    ASSERT_GE(stickers->DoNotShowOnPhotoLayer(), 0);
     const engine::Color cream(1.0f, 246.0f / 255.0f, 230.0f / 255.0f);
     const engine::Color creamShade(235.0f / 255.0f, 217.0f / 255.0f, 192.0f / 255.0f);
     const auto near = [](const engine::Color& a, const engine::Color& b) {
@@ -438,6 +445,11 @@ TEST_F(PlatingStickersSceneTest, EachBoxShowsItsStickersPictureOnScreen) {
         auto picture = shown->graphicTransform->Find("Picture");
         ASSERT_TRUE(picture) << "its picture comes from the content";
         ASSERT_TRUE(picture->GetComponent<engine::MeshFilter>()->sharedMesh());
+        // Shown in the view, left off the plate's photo.
+        const int layer = picture->gameObject()->layer();
+        EXPECT_EQ(layer, stickers->DoNotShowOnPhotoLayer());
+        EXPECT_NE(camera->cullingMask() & (1 << layer), 0);
+        EXPECT_EQ(photo->cullingMask() & (1 << layer), 0) << "not on the photo";
         const Vector3 centre = shown->graphicTransform->position();
         const Vector3 toView = glm::normalize(camera->transform()->position() - centre);
         eyeObject->transform()->SetPosition(centre + toView * 0.6f);

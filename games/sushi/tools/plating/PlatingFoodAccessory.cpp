@@ -2,6 +2,7 @@
 #include "games/sushi/tools/plating/PlatingFoodAccessory.h"
 
 #include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/kit/Materials.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
@@ -126,6 +127,9 @@ void PlatingFoodAccessory::InitSticker(PlatingFoodAccessoryBox& box, bool setAct
     initAppearRotation = transform()->rotation();
     initTransScale = transform()->lossyScale();
     initGraphicScale = graphicTransform->localScale();
+    // In the box it stays off the plate's photo.
+    if (const int layer = _accessoryManager ? _accessoryManager->DoNotShowOnPhotoLayer() : -1; layer >= 0)
+        SceneObjectExtensions::SetLayerRecursively(*graphicTransform->gameObject(), layer);
     gameObject()->SetActive(setActive);
 }
 
@@ -330,6 +334,9 @@ void PlatingFoodAccessory::PositionTouchEnd(const GamesKit::Zuduze::STTouch& tou
         _targetLocalPosition = _placedTransform->InverseTransformPoint(point + hit.normal * offset);
         _surfaceNormal = hit.normal;
         transform()->SetRotation(engine::Quat::LookRotation(hit.normal, engine::Vec3::up) * _zRot);
+        // Placed, it shows on the photo with the food.
+        if (const int layer = _accessoryManager->AccessoryLayer(); graphicTransform && layer >= 0)
+            SceneObjectExtensions::SetLayerRecursively(*graphicTransform->gameObject(), layer);
         // Over its food's limit on a sticker: onto the food's own surface, so it does not leave
         // with the bottom sticker it may stand on.
         if (auto below = attachedToAccessory.Lock()) {

@@ -10,6 +10,7 @@
 #include "games/kit/touch/STTouch.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,6 +51,18 @@ PlatingFoodAccessoryManager::PlatingFoodAccessoryManager(const PlatingFoodAccess
       selectionGui(o.selectionGui), playSound(o.playSound), stickerThrown(o.stickerThrown) {}
 
 PlatingFoodAccessoryManager::~PlatingFoodAccessoryManager() = default;
+
+// (asked as they are needed: the engine's layer table is filled once the game is entered from the
+// shell; before that, the numbers the game's layer list gives these names)
+int PlatingFoodAccessoryManager::AccessoryLayer() const {
+    const int layer = engine::LayerMask::NameToLayer(kAccessoryLayerName);
+    return layer >= 0 ? layer : kAccessoryLayerIndex;
+}
+
+int PlatingFoodAccessoryManager::DoNotShowOnPhotoLayer() const {
+    const int layer = engine::LayerMask::NameToLayer(kDoNotShowOnPhotoLayerName);
+    return layer >= 0 ? layer : kDoNotShowOnPhotoLayerIndex;
+}
 
 void PlatingFoodAccessoryManager::Init() {
     MasterBehaviour::Init();

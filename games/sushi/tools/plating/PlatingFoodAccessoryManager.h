@@ -54,6 +54,14 @@ public:
     PlatingFoodAccessoryManager(const PlatingFoodAccessoryManager& o);
     ~PlatingFoodAccessoryManager() override;
 
+    // A sticker's look sits on the not-on-photo layer while it shows in its box and on the
+    // stickers' layer once placed (the layers named so, numbered as the game's layer list does).
+    static constexpr const char* kAccessoryLayerName = "Vumo22";
+    static constexpr const char* kDoNotShowOnPhotoLayerName = "Vumo20";
+    static constexpr int kAccessoryLayerIndex = 22, kDoNotShowOnPhotoLayerIndex = 20;
+    int AccessoryLayer() const;
+    int DoNotShowOnPhotoLayer() const;
+
     std::vector<engine::Ref<PlatingFoodAccessoryBox>> accessoryBoxes;
     float accessoryAppearTime = 0.5f, accessoryDisappearTime = 0.5f, accessoryPlaceTime = 0.4f;
     float minDragHeight = 0.2f, maxDragHeight = 2.0f;
