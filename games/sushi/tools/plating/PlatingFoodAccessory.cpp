@@ -214,15 +214,10 @@ void PlatingFoodAccessory::DragStep(float dt) {
     PlatingFoodAccessoryManager::Hit hit;
     if (_accessoryManager->CastPlacing(TouchRay(), hit, this)) {
         HoverFeedback(hit.food ? hit.food : hit.accessory ? hit.accessory->attachedToFood.Lock() : nullptr);
-        if (hit.accessory) {
-            if (_lastBouncedSticker.Lock() != hit.accessory) {
-                hit.accessory->BounceHint();
-                _lastBouncedSticker = hit.accessory;
-            }
-            _lastBouncedFood = {};
-        } else {
-            _lastBouncedFood = hit.food;
-            _lastBouncedSticker = {};
+        if (!hit.accessory) _lastBouncedSticker = {};
+        else if (_lastBouncedSticker.Lock() != hit.accessory) {
+            hit.accessory->BounceHint();
+            _lastBouncedSticker = hit.accessory;
         }
         const float offset = hit.food ? kSurfaceOffset + kHoverOffset : kHoverOffset;
         Vector3 target = hit.point + hit.normal * offset;
@@ -238,7 +233,6 @@ void PlatingFoodAccessory::DragStep(float dt) {
                 glm::mix(transform()->position(), dragger->touchWorldPositionInDepth, StickerClamp01(kFollow * dt)));
         transform()->SetRotation(
             engine::Quat::Slerp(transform()->rotation(), FacingCamera() * _zRot, StickerClamp01(kTurnToCamera * dt)));
-        _lastBouncedFood = {};
         _lastBouncedSticker = {};
     }
     // What stands on it is its child and grows with it.

@@ -158,8 +158,7 @@ private:
     bool _isStackRemovalHighlighting = false;
     bool _isBounceHinting = false;
     float _bounceHintT = 0.0f, _bounceHintCurveEval = 0.0f;
-    // What the held sticker last came over (a food, or a sticker it bounced).
-    engine::WeakRef<PlatingFood> _lastBouncedFood;
+    // The placed sticker the held one last came over (and bounced).
     engine::WeakRef<PlatingFoodAccessory> _lastBouncedSticker;
     float _stackRemovalHighlightStartTime = 0.0f;
     // Over a food (or a sticker of one): its glow and its bottom sticker's warning when it is full.
