@@ -6,7 +6,8 @@ code that wants to know what exists:
   {"models": {<name>: {"key": "Models/<name>.mesh", "joints": [...], "clips": {<clip>: {"seconds",
    "loop"}}}},                       (joints and clips only for the rigged models)
    "stations": {"main": [<station type>], "sub": [<station type>]}, "stationModels": {<type>: <model>},
-   "textures": [...], "sounds": [...], "music": [...], "data": [...]}
+   "textures": [...], "pictures": [...], "sounds": [...], "music": [...], "data": [...]}
+(pictures: the SVGs built into vertex-coloured meshes, as the stickers')
 
 It reads the tables of the other make_*.py scripts and maroki_props.py (plain Python) rather than
 the folder, so that a sound or model that fails to appear is caught by the test, not hidden.
@@ -16,6 +17,7 @@ import sys
 import maroki_machine
 import maroki_props
 import make_sounds
+import make_stickers
 import make_textures
 from maroki_art import resource, write_json
 
@@ -46,7 +48,7 @@ def manifest():
     return {'models': models,
             'stations': {'main': maroki_props.MAIN_STATIONS, 'sub': maroki_props.SUB_STATIONS},
             'stationModels': {s: 'Station' + s for s in maroki_props.MAIN_STATIONS + maroki_props.SUB_STATIONS},
-            'textures': make_textures.TEXTURES, 'sounds': make_sounds.sound_keys(), 'music': music, 'data': DATA}
+            'textures': make_textures.TEXTURES, 'pictures': make_stickers.PICTURES, 'sounds': make_sounds.sound_keys(), 'music': music, 'data': DATA}
 
 
 def main(out):

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -46,6 +47,9 @@ using GamesKit::SceneBuilding::Child;
 
 // The layer only the plating photo's backdrop camera draws.
 constexpr int kBackdropLayer = 29;
+// The layer the photo leaves out.
+constexpr const char* kNotOnPhotoLayer = "Vumo20";
+constexpr int kNotOnPhotoLayerIndex = 20; // its number in the game's layer list
 
 // One of the photo's sounds the art makes (Audio/Buttons/<name>.wav); none, logged, without it.
 Ref<SAEffect> PhotoSound(const char* name) { return ButtonSound<SAEffect>(name, "Photo"); }
@@ -81,7 +85,11 @@ Ref<engine::Camera> AddPhotoCamera(const Ref<GameObject>& parent, const std::str
     camera->SetFieldOfView(mainCamera.fieldOfView());
     camera->SetNearClipPlane(0.1f);
     camera->SetFarClipPlane(40.0f);
-    camera->SetCullingMask(mainCamera.cullingMask() & ~(1 << kBackdropLayer));
+    // (what is left off the photo, as the sticker boxes' stickers, too)
+    int mask = mainCamera.cullingMask() & ~(1 << kBackdropLayer);
+    const int named = engine::LayerMask::NameToLayer(kNotOnPhotoLayer);
+    mask &= ~(1 << (named >= 0 ? named : kNotOnPhotoLayerIndex));
+    camera->SetCullingMask(mask);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetEnabled(false);
     return camera;

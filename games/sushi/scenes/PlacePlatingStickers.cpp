@@ -21,6 +21,11 @@
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
 
+#include "games/kit/scene/SceneBuilding.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,6 +34,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,15 +48,25 @@ using engine::Vector3;
 namespace {
 
 struct StickerDesign {
-    int corners; // the disc's points round (5: four corners)
+    const char* art; // its picture in the content (Stickers/<art>.svg)
+    int corners;     // without the picture: a disc of this many points round (5: four corners)
     Color colour;
 };
 
 // Each box's designs, in the box's own colours.
 const std::array<std::array<StickerDesign, 4>, 3> kBoxDesigns{{
-    {{{48, {1.0f, 0.55f, 0.65f}}, {5, {1.0f, 0.35f, 0.45f}}, {7, {0.95f, 0.7f, 0.8f}}, {9, {1.0f, 0.45f, 0.6f}}}},
-    {{{48, {1.0f, 0.85f, 0.3f}}, {6, {0.6f, 0.85f, 0.35f}}, {5, {1.0f, 0.7f, 0.2f}}, {11, {0.75f, 0.9f, 0.4f}}}},
-    {{{48, {0.45f, 0.7f, 1.0f}}, {7, {0.55f, 0.5f, 0.95f}}, {5, {0.4f, 0.85f, 0.9f}}, {13, {0.65f, 0.75f, 1.0f}}}},
+    {{{"Heart", 48, {1.0f, 0.55f, 0.65f}},
+      {"Flower", 5, {1.0f, 0.35f, 0.45f}},
+      {"Strawberry", 7, {0.95f, 0.7f, 0.8f}},
+      {"Ladybird", 9, {1.0f, 0.45f, 0.6f}}}},
+    {{{"Star", 48, {1.0f, 0.85f, 0.3f}},
+      {"Sun", 6, {0.6f, 0.85f, 0.35f}},
+      {"Leaf", 5, {1.0f, 0.7f, 0.2f}},
+      {"Cherries", 11, {0.75f, 0.9f, 0.4f}}}},
+    {{{"Fish", 48, {0.45f, 0.7f, 1.0f}},
+      {"Drop", 7, {0.55f, 0.5f, 0.95f}},
+      {"Moon", 5, {0.4f, 0.85f, 0.9f}},
+      {"Cloud", 13, {0.65f, 0.75f, 1.0f}}}},
 }};
 const std::array<Color, 3> kBoxColours{{{0.95f, 0.6f, 0.6f}, {0.95f, 0.8f, 0.45f}, {0.55f, 0.7f, 0.95f}}};
 constexpr float kStickerRadius = 0.09f;
@@ -70,18 +86,36 @@ Ref<CircularMesh> Disc(const Ref<GameObject>& parent, const char* name, int corn
     return disc;
 }
 
-// One sticker design: the sticker with its look on a child named "Graphic" (a shape on a light
-// rim).
+// A sticker's picture from the content (a vertex-coloured mesh facing -z), or none.
+Ref<engine::Mesh> StickerArt(const char* art) {
+    const std::string key = std::string("Stickers/") + art + ".svg";
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key))
+        if (auto loaded = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Mesh>(reference))
+            return loaded->template assetAs<engine::Mesh>();
+    return nullptr;
+}
+
+// One sticker design: the sticker with its look on a child named "Graphic": its picture (a motif on
+// a cream rim), or, without one in the content, a shape on a light rim.
 Ref<GameObject> StickerTemplate(const Ref<GameObject>& holder, const StickerDesign& design) {
-    auto go = GameObject::Create("Sticker");
+    auto go = GameObject::Create(std::string("Sticker") + design.art);
     go->transform()->SetParent(holder->transform(), false);
     auto sticker = go->AddComponent<PlatingFoodAccessory>();
     sticker->touchRadius = kStickerRadius * 1.3f;
     auto graphic = GameObject::Create("Graphic");
     graphic->transform()->SetParent(go->transform(), false);
-    Disc(graphic, "Rim", design.corners, kStickerRadius * 1.15f, {1.0f, 0.98f, 0.92f});
-    auto face = Disc(graphic, "Face", design.corners, kStickerRadius, design.colour);
-    face->transform()->SetLocalPosition({0.0f, 0.0f, 0.004f});
+    if (auto art = StickerArt(design.art)) {
+        auto face = GameObject::Create("Picture");
+        face->transform()->SetParent(graphic->transform(), false);
+        // The picture faces -z; the sticker's face is its +z, out of what it sits on.
+        face->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+        face->AddComponent<engine::MeshFilter>()->SetSharedMesh(art);
+        face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+    } else {
+        Disc(graphic, "Rim", design.corners, kStickerRadius * 1.15f, {1.0f, 0.98f, 0.92f});
+        auto face = Disc(graphic, "Face", design.corners, kStickerRadius, design.colour);
+        face->transform()->SetLocalPosition({0.0f, 0.0f, 0.004f});
+    }
     sticker->graphicTransform = graphic->transform();
     return go;
 }
@@ -131,10 +165,13 @@ Ref<PlatingFoodAccessoryBox> StickerBox(const Ref<GameObject>& parent, const Ref
     go->transform()->SetParent(parent->transform(), false);
     go->transform()->SetPosition(at);
     const Color colour = kBoxColours[static_cast<size_t>(index)];
-    Block(go, "Base", {0.0f, 0.06f, 0.0f}, {0.3f, 0.12f, 0.26f}, colour);
+    // The body (base and lid) squashes from its foot when pressed.
+    auto body = GameObject::Create("Body");
+    body->transform()->SetParent(go->transform(), false);
+    Block(body, "Base", {0.0f, 0.06f, 0.0f}, {0.3f, 0.12f, 0.26f}, colour);
     // The lid swings open about its back edge.
     auto hinge = GameObject::Create("LidHinge");
-    hinge->transform()->SetParent(go->transform(), false);
+    hinge->transform()->SetParent(body->transform(), false);
     hinge->transform()->SetLocalPosition({0.0f, 0.125f, -0.13f});
     Block(hinge, "Lid", {0.0f, 0.0f, 0.13f}, {0.32f, 0.03f, 0.28f}, colour * 0.85f + Color(0.15f, 0.15f, 0.15f, 0.15f));
     auto root = GameObject::Create("StickerRoot");
@@ -148,6 +185,7 @@ Ref<PlatingFoodAccessoryBox> StickerBox(const Ref<GameObject>& parent, const Ref
     auto box = go->AddComponent<PlatingFoodAccessoryBox>();
     box->stickerRootTransform = root->transform();
     box->lidTransform = hinge->transform();
+    box->bodyTransform = body->transform();
     box->colliderRef = touch;
     box->openBoxAudioPitch = 0.95f + 0.05f * static_cast<float>(index);
     for (const auto& design : kBoxDesigns[static_cast<size_t>(index)])

@@ -99,6 +99,11 @@ class ContentTest(unittest.TestCase):
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'].replace('.mesh', '.low.mesh'))))
+        self.assertEqual(len(m['pictures']), 12)
+        for key in m['pictures']:
+            with self.subTest(picture=key):
+                self.assertTrue(resolves(key))
+                self.assertEqual(load(art(key + '.meta'))['vector']['as'], 'mesh')
         for kind in ('textures', 'sounds', 'music', 'data'):
             for key in m[kind]:
                 with self.subTest(kind=kind, key=key):

@@ -3,9 +3,12 @@
 // its sticker and shows the next, a longer pull takes a copy out; a copy let go over a plated food
 // sticks on it, one let go over nothing flies off and the box shows a design again; a second finger
 // turns and scales the held sticker within its limits; a tap on a placed sticker makes it fly off;
-// and the plate keeps no more than fifty stickers.
+// a food carries ten stickers at most, dropping its bottom one for an eleventh (which, let go on a
+// sticker, moves onto the food's own surface so as not to leave with it); and the plate keeps no
+// more than fifty stickers.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -18,14 +21,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace Maroki {
@@ -72,6 +80,29 @@ protected:
     }
     static void Finger(int index, engine::TouchPhase phase, Vector2 at) {
         engine::Input::InjectTouch(index, phase, at);
+    }
+    // Where a finger goes for a held sticker to land on `target`: its ray starts kRayLift up the view.
+    static constexpr float kRayLift = 0.22f;
+    Vector2 Aim(const Vector3& target) const {
+        return ScreenOf(*camera, target - camera->transform()->up() * kRayLift);
+    }
+    // A sticker pulled out of the box and let go at `onto`, as a finger does; the copy it made.
+    Ref<PlatingFoodAccessory> StickOn(PlatingFoodAccessoryBox& box, Vector2 onto,
+                                      const std::function<void()>& whileOver = {}) {
+        EXPECT_TRUE(FramesUntil([&] { return box.currentAccessory() && box.currentAccessory()->IsIdlingInBox(); }));
+        const Vector2 at = BoxPoint(box);
+        const Vector2 out = at + Vector2(0.0f, Screen().y * 0.08f);
+        FingerDown(at);
+        FingerSlide(at, out, 2, 1);
+        Ref<PlatingFoodAccessory> held;
+        for (const auto& s : engine::Object::FindObjectsOfType<PlatingFoodAccessory>())
+            if (s->isInstance && s->lifeState() == Life::Dragged) held = s;
+        EXPECT_TRUE(held) << "a copy follows the finger";
+        FingerSlide(out, onto, 6, 2);
+        if (whileOver) whileOver();
+        Frames(20);
+        FingerUp(onto, 2);
+        return held;
     }
     PlatingFoodAccessoryManager* stickers = nullptr;
 };
@@ -295,6 +326,180 @@ TEST_F(PlatingStickersSceneTest, AStickerLetGoOverNothingFliesOffAndTheBoxShowsA
     EXPECT_NEAR(glm::length(Vector2(far.x - g.x, far.z - g.z)), 1.0f, 1e-4f);
     EXPECT_NEAR(far.y - g.y, 2.0f, 1e-4f);
     EXPECT_NEAR(stickers->ClampPos(g - Vector3(0.0f, 3.0f, 0.0f)).y - g.y, 0.2f, 1e-4f);
+}
+
+TEST_F(PlatingStickersSceneTest, AFoodKeepsTenStickersAndAnEleventhOnAStickerMovesOntoTheFood) {
+    auto food = OpenWithAFood();
+    ASSERT_TRUE(food && food->renderer);
+    const engine::Bounds look = food->renderer->bounds();
+    // Ten spread over the food's face that looks at the view, two rows of five.
+    std::vector<Ref<PlatingFoodAccessory>> placed;
+    for (int i = 0; i < PlatingFoodAccessoryManager::kMaxAccessoriesOnFood; ++i) {
+        SCOPED_TRACE(i);
+        const float across = -0.8f + 0.4f * static_cast<float>(i % 5), up = i < 5 ? -0.5f : 0.5f;
+        const Vector2 onto = Aim(look.center + Vector3(look.extents.x * across, look.extents.y * up, look.extents.z));
+        auto sticker = StickOn(*stickers->accessoryBoxes[static_cast<size_t>(i % 3)], onto);
+        ASSERT_TRUE(sticker);
+        ASSERT_EQ(sticker->lifeState(), Life::Placed);
+        EXPECT_EQ(sticker->attachedToFood.Lock(), food) << "on the food, or on a sticker of it";
+        EXPECT_EQ(sticker->stackIndex, i + 1) << "numbered as they come";
+        EXPECT_EQ(sticker->graphicTransform->Find("Picture")->gameObject()->layer(), stickers->AccessoryLayer())
+            << "placed, on the stickers' layer (on the photo)";
+        placed.push_back(sticker);
+    }
+    EXPECT_EQ(stickers->GetAccessoriesCount(*food), 10);
+    EXPECT_EQ(stickers->GetBottomAccessory(*food), placed.front());
+    Frames(3);
+    for (const auto& s : placed) EXPECT_EQ(s->lifeState(), Life::Placed) << "ten stay";
+
+    // The eleventh, let go right over the bottom sticker: the finger's ray meets that sticker.
+    const Vector2 onBottom = Aim(placed.front()->transform()->position());
+    engine::Ray ray = camera->ScreenPointToRay({onBottom.x, onBottom.y, 0.0f});
+    ray.origin += camera->transform()->up() * kRayLift;
+    PlatingFoodAccessoryManager::Hit hit;
+    ASSERT_TRUE(stickers->CastPlacing(ray, hit, nullptr));
+    ASSERT_TRUE(hit.accessory) << "a sticker is what it would land on";
+    // Held there, the sticker under it bounces, the food glows and its bottom sticker warns that it
+    // would be pushed off.
+    auto eleventh = StickOn(*stickers->accessoryBoxes[1], onBottom, [&] {
+        auto under = hit.accessory;
+        const Vector3 rest = under->graphicTransform->localScale();
+        EXPECT_TRUE(FramesUntil([&] { return under->graphicTransform->localScale().x > rest.x + 0.05f; }))
+            << "it swells";
+        EXPECT_TRUE(FramesUntil([&] { return !under->IsBounceHinting(); })) << "and settles";
+        EXPECT_NEAR(under->graphicTransform->localScale().x, rest.x, 1e-4f);
+        EXPECT_TRUE(food->IsHighlighting());
+        EXPECT_TRUE(placed.front()->IsRemovalHighlighting());
+        for (size_t i = 1; i < placed.size(); ++i) EXPECT_FALSE(placed[i]->IsRemovalHighlighting());
+    });
+    ASSERT_TRUE(eleventh);
+    // Landed, it left the sticker for the food's own surface...
+    ASSERT_EQ(eleventh->lifeState(), Life::Placed);
+    EXPECT_FALSE(eleventh->attachedToAccessory.Lock());
+    EXPECT_EQ(eleventh->attachedToFood.Lock(), food);
+    EXPECT_EQ(eleventh->transform()->parent(), food->parentingTransform);
+    EXPECT_EQ(eleventh->stackIndex, 1);
+    for (const auto& s : placed) EXPECT_FALSE(s->HasAttachedAccessory(*eleventh));
+    // ...and the food let its bottom sticker fly off, keeping ten at most.
+    EXPECT_EQ(placed.front()->lifeState(), Life::Disappearing);
+    EXPECT_LE(stickers->GetAccessoriesCount(*food), 10);
+    EXPECT_NE(stickers->GetBottomAccessory(*food), placed.front());
+    Frames(5);
+    EXPECT_EQ(eleventh->lifeState(), Life::Placed) << "it stays";
+    EXPECT_TRUE(FramesUntil([&] { return !placed.front(); })) << "the bottom one is gone";
+    EXPECT_LE(stickers->GetAccessoriesCount(*food), 10);
+
+    // Picked up again by its part beyond the food's edge (the food under a finger wins it), a
+    // sticker leaves its food's list; let go over nothing it flies off.
+    const int before = stickers->GetAccessoriesCount(*food);
+    Ref<PlatingFoodAccessory> picked;
+    Vector2 from(0.0f);
+    for (const auto& s : placed) {
+        if (!s || s->lifeState() != Life::Placed || picked) continue;
+        const float radius =
+            glm::distance(s->ScreenPoint(), ScreenOf(*camera, s->transform()->position() +
+                                                                  camera->transform()->right() * s->touchRadius));
+        for (int k = 0; k < 16 && !picked; ++k) {
+            const float a = static_cast<float>(k) * 0.3927f;
+            GamesKit::Zuduze::STTouch t;
+            t.Position = t.StartPosition = s->ScreenPoint() + Vector2(std::cos(a), std::sin(a)) * radius * 0.7f;
+            if (stickers->WantsTouch(t) && stickers->TouchToAccessory(t.ToRay()) == s) {
+                picked = s;
+                from = t.Position;
+            }
+        }
+    }
+    ASSERT_TRUE(picked) << "some sticker reaches beyond the food's edge";
+    const Vector2 air = from + Vector2(0.0f, Screen().y * 0.35f);
+    FingerDown(from);
+    FingerSlide(from, air, 6, 2);
+    EXPECT_EQ(picked->lifeState(), Life::Dragged);
+    EXPECT_EQ(stickers->GetAccessoriesCount(*food), before - 1);
+    FingerUp(air, 2);
+    EXPECT_EQ(picked->lifeState(), Life::Disappearing);
+}
+
+TEST_F(PlatingStickersSceneTest, EachBoxShowsItsStickersPictureOnScreen) {
+    ASSERT_TRUE(OpenWithAFood());
+    auto photoCamera = engine::Object::FindObjectOfType<DynamicPhotoCamera>();
+    ASSERT_TRUE(photoCamera && photoCamera->GetCamera());
+    const auto photo = photoCamera->GetCamera();
+    ASSERT_GE(stickers->DoNotShowOnPhotoLayer(), 0);
+    const engine::Color cream(1.0f, 246.0f / 255.0f, 230.0f / 255.0f);
+    const engine::Color creamShade(235.0f / 255.0f, 217.0f / 255.0f, 192.0f / 255.0f);
+    const auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+    // The plating view shows the boxes small: an eye drawn over it, close in front of each sticker
+    // on its way to the view, reads the real sticker's pixels.
+    auto eyeObject = engine::GameObject::Create("CloseEye");
+    auto eye = eyeObject->AddComponent<engine::Camera>();
+    eye->SetDepth(camera->depth() + 50.0f);
+    eye->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    eye->SetBackgroundColor(engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+    eye->SetCoversScreenOverlays(true);
+    for (const auto& box : stickers->accessoryBoxes) {
+        PlatingFoodAccessory* shown = box->currentAccessory();
+        ASSERT_TRUE(shown);
+        SCOPED_TRACE(shown->gameObject()->name());
+        auto picture = shown->graphicTransform->Find("Picture");
+        ASSERT_TRUE(picture) << "its picture comes from the content";
+        ASSERT_TRUE(picture->GetComponent<engine::MeshFilter>()->sharedMesh());
+        // Shown in the view, left off the plate's photo.
+        const int layer = picture->gameObject()->layer();
+        EXPECT_EQ(layer, stickers->DoNotShowOnPhotoLayer());
+        EXPECT_NE(camera->cullingMask() & (1 << layer), 0);
+        EXPECT_EQ(photo->cullingMask() & (1 << layer), 0) << "not on the photo";
+        const Vector3 centre = shown->graphicTransform->position();
+        const Vector3 toView = glm::normalize(camera->transform()->position() - centre);
+        eyeObject->transform()->SetPosition(centre + toView * 0.6f);
+        eyeObject->transform()->SetRotation(engine::Quat::LookRotation(-toView, camera->transform()->up()));
+        Frames(2);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        ASSERT_TRUE(shot);
+        {}
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        const auto pixel = [&](Vector2 at) {
+            return shot->GetPixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+        };
+        // A cream rim round a bright motif.
+        const Vector2 c(eye->WorldToScreenPoint(centre));
+        const float radius =
+            glm::distance(c, Vector2(eye->WorldToScreenPoint(centre + eyeObject->transform()->right() * 0.1f *
+                                                                          shown->graphicTransform->lossyScale().x)));
+        ASSERT_GT(radius, 20.0f);
+        for (Vector2 side : {Vector2(-0.86f, 0.0f), Vector2(0.86f, 0.0f), Vector2(0.0f, 0.86f)}) {
+            const engine::Color rim = pixel(c + side * radius);
+            EXPECT_TRUE(near(rim, cream) || near(rim, creamShade))
+                << "the rim shows " << rim.r << " " << rim.g << " " << rim.b;
+        }
+        int bright = 0;
+        for (float x = -0.4f; x <= 0.41f; x += 0.1f)
+            for (float y = -0.4f; y <= 0.41f; y += 0.1f) {
+                const engine::Color seen = pixel(c + Vector2(x, y) * radius);
+                const float spread = std::max({seen.r, seen.g, seen.b}) - std::min({seen.r, seen.g, seen.b});
+                bright += spread > 0.3f ? 1 : 0;
+            }
+        EXPECT_GE(bright, 20) << "the motif's bright colours, of 81 points";
+    }
+    engine::Object::Destroy(eyeObject);
+}
+
+TEST_F(PlatingStickersSceneTest, AnOpenBoxGivesUnderAPressAndComesBackUp) {
+    ASSERT_TRUE(OpenWithAFood());
+    auto& box = *stickers->accessoryBoxes[1];
+    ASSERT_TRUE(box.bodyTransform);
+    const Vector3 rest = box.bodyTransform->localScale();
+    const Vector3 stickerAt = box.currentAccessory()->transform()->position();
+    FingerDown(BoxPoint(box));
+    ASSERT_TRUE(FramesUntil([&] { return box.pressAmount() >= 1.0f; }));
+    EXPECT_NEAR(box.bodyTransform->localScale().y, rest.y * (1.0f - PlatingFoodAccessoryBox::kPressSquash), 1e-4f);
+    EXPECT_GT(box.bodyTransform->localScale().x, rest.x) << "squashed, it widens";
+    EXPECT_NEAR(glm::distance(box.currentAccessory()->transform()->position(), stickerAt), 0.0f, 1e-4f)
+        << "the sticker stays where it is";
+    FingerUp(BoxPoint(box), 1);
+    ASSERT_TRUE(FramesUntil([&] { return box.pressAmount() <= 0.0f; }));
+    EXPECT_NEAR(glm::distance(box.bodyTransform->localScale(), rest), 0.0f, 1e-4f);
 }
 
 TEST_F(PlatingStickersSceneTest, ThePlateKeepsFiftyStickersTheOldestFlyingOff) {

@@ -2,6 +2,7 @@
 #include "games/sushi/tools/plating/PlatingFoodAccessory.h"
 
 #include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/kit/Materials.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
@@ -36,6 +37,12 @@ float StickerClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // A rise that overshoots a little and settles.
 float AppearEase(float t) {
     static const engine::AnimationCurve curve({{0.0f, 0.0f}, {0.7f, 1.1f}, {1.0f, 1.0f}},
+                                              engine::CurveInterpolation::Smooth);
+    return curve.Evaluate(StickerClamp01(t));
+}
+// The bounce of a placed sticker a held one comes over: added to its look's scale.
+float BounceHintCurve(float t) {
+    static const engine::AnimationCurve curve({{0.0f, 0.0f}, {0.3f, 0.18f}, {0.65f, -0.05f}, {1.0f, 0.0f}},
                                               engine::CurveInterpolation::Smooth);
     return curve.Evaluate(StickerClamp01(t));
 }
@@ -120,6 +127,9 @@ void PlatingFoodAccessory::InitSticker(PlatingFoodAccessoryBox& box, bool setAct
     initAppearRotation = transform()->rotation();
     initTransScale = transform()->lossyScale();
     initGraphicScale = graphicTransform->localScale();
+    // In the box it stays off the plate's photo.
+    if (const int layer = _accessoryManager ? _accessoryManager->DoNotShowOnPhotoLayer() : -1; layer >= 0)
+        SceneObjectExtensions::SetLayerRecursively(*graphicTransform->gameObject(), layer);
     gameObject()->SetActive(setActive);
 }
 
@@ -173,6 +183,7 @@ void PlatingFoodAccessory::PositionTouchStart(GamesKit::Zuduze::STTouch& touch) 
     _timeStartedDragging = FrameTimes::Current().time;
     touch.Used = true;
     _lifeState = LifeState::Dragged;
+    if (_accessoryManager) _accessoryManager->RemoveAccessoryFromFood(*this);
     attachedToFood = {};
     if (auto below = attachedToAccessory.Lock()) below->DetachAccessory(*this);
     attachedToAccessory = {};
@@ -202,6 +213,12 @@ void PlatingFoodAccessory::DragStep(float dt) {
     if (!_accessoryManager) return;
     PlatingFoodAccessoryManager::Hit hit;
     if (_accessoryManager->CastPlacing(TouchRay(), hit, this)) {
+        HoverFeedback(hit.food ? hit.food : hit.accessory ? hit.accessory->attachedToFood.Lock() : nullptr);
+        if (!hit.accessory) _lastBouncedSticker = {};
+        else if (_lastBouncedSticker.Lock() != hit.accessory) {
+            hit.accessory->BounceHint();
+            _lastBouncedSticker = hit.accessory;
+        }
         const float offset = hit.food ? kSurfaceOffset + kHoverOffset : kHoverOffset;
         Vector3 target = hit.point + hit.normal * offset;
         target.y = std::max(target.y, kMinVertical);
@@ -216,6 +233,7 @@ void PlatingFoodAccessory::DragStep(float dt) {
                 glm::mix(transform()->position(), dragger->touchWorldPositionInDepth, StickerClamp01(kFollow * dt)));
         transform()->SetRotation(
             engine::Quat::Slerp(transform()->rotation(), FacingCamera() * _zRot, StickerClamp01(kTurnToCamera * dt)));
+        _lastBouncedSticker = {};
     }
     // What stands on it is its child and grows with it.
     if (_isRotatingScaling) SetLossyScale();
@@ -224,6 +242,23 @@ void PlatingFoodAccessory::DragStep(float dt) {
         if (_isRotatingScaling) ring->Disappear();
         else ring->Appear();
     }
+}
+
+void PlatingFoodAccessory::HoverFeedback(const engine::Ref<PlatingFood>& food) {
+    if (!food || !_accessoryManager) return;
+    food->HighlightStacking();
+    if (_accessoryManager->GetAccessoriesCount(*food) >= PlatingFoodAccessoryManager::kMaxAccessoriesOnFood)
+        if (auto bottom = _accessoryManager->GetBottomAccessory(*food)) bottom->HighlightRemoval();
+}
+
+void PlatingFoodAccessory::BounceHint() {
+    _isBounceHinting = true;
+    _bounceHintT = 0.0f;
+}
+
+void PlatingFoodAccessory::HighlightRemoval() {
+    _isStackRemovalHighlighting = true;
+    _stackRemovalHighlightStartTime = FrameTimes::Current().time;
 }
 
 void PlatingFoodAccessory::TouchRotateStart(const Vector2& touch) {
@@ -273,12 +308,14 @@ void PlatingFoodAccessory::PositionTouchEnd(const GamesKit::Zuduze::STTouch& tou
         float offset = kSurfaceOffset;
         if (hit.food) {
             attachedToFood = hit.food;
+            _accessoryManager->AddAccessoryToFood(hit.food, *this);
             _placedTransform = hit.food->parentingTransform ? hit.food->parentingTransform : hit.food->transform();
         } else {
             attachedToAccessory = hit.accessory;
             hit.accessory->AttachAccessory(*this);
             attachedToFood = hit.accessory->attachedToFood;
-            if (!attachedToFood.Lock()) engine::Debug::Log("Hit accessory didn't have a food attachment.");
+            if (auto food = attachedToFood.Lock()) _accessoryManager->AddAccessoryToFood(food, *this);
+            else engine::Debug::Log("Hit accessory didn't have a food attachment.");
             // It rests on the sticker it landed on, and goes where that one goes.
             _placedTransform = hit.accessory->transform();
             offset = kSurfaceOffset * 0.5f;
@@ -291,6 +328,20 @@ void PlatingFoodAccessory::PositionTouchEnd(const GamesKit::Zuduze::STTouch& tou
         _targetLocalPosition = _placedTransform->InverseTransformPoint(point + hit.normal * offset);
         _surfaceNormal = hit.normal;
         transform()->SetRotation(engine::Quat::LookRotation(hit.normal, engine::Vec3::up) * _zRot);
+        // Placed, it shows on the photo with the food.
+        if (const int layer = _accessoryManager->AccessoryLayer(); graphicTransform && layer >= 0)
+            SceneObjectExtensions::SetLayerRecursively(*graphicTransform->gameObject(), layer);
+        // Over its food's limit on a sticker: onto the food's own surface, so it does not leave
+        // with the bottom sticker it may stand on.
+        if (auto below = attachedToAccessory.Lock()) {
+            auto food = attachedToFood.Lock();
+            if (food &&
+                _accessoryManager->GetAccessoriesCount(*food) > PlatingFoodAccessoryManager::kMaxAccessoriesOnFood &&
+                TryReplaceOnFood()) {
+                below->DetachAccessory(*this);
+                attachedToAccessory = {};
+            }
+        }
         _accessoryManager->Play(PlatingFoodAccessoryManager::Sound::StickerPlaced, transform()->position());
     } else {
         for (const auto& carried : std::vector(_attachedAccessories))
@@ -308,6 +359,29 @@ void PlatingFoodAccessory::PositionTouchEnd(const GamesKit::Zuduze::STTouch& tou
     if (auto ring = _selection.Lock()) ring->Disappear();
     _selection = {};
     _isRotatingScaling = false;
+}
+
+bool PlatingFoodAccessory::TryReplaceOnFood() {
+    auto food = attachedToFood.Lock();
+    if (!food) {
+        engine::Debug::Log("Attached to food is null");
+        return false;
+    }
+    const Vector3 from = transform()->position();
+    const Vector3 toFood = food->transform()->position() - from;
+    const float length = glm::length(toFood);
+    const Vector3 d = length > 1e-6f ? toFood / length : Vector3(0.0f);
+    if (glm::length(d) < 0.5f) return false; // no way to look for the surface
+    PlatingFoodAccessoryManager::Hit hit;
+    if (!PlatingFoodAccessoryManager::CastFood({from - d, d}, food, hit)) return false;
+    _placedTransform = food->parentingTransform ? food->parentingTransform : food->transform();
+    if (_accessoryManager) _accessoryManager->AddAccessoryToFood(food, *this);
+    else transform()->SetParent(_placedTransform, true);
+    _targetLocalPosition = _placedTransform->InverseTransformPoint(hit.point + hit.normal * kSurfaceOffset);
+    _surfaceNormal = hit.normal;
+    transform()->SetRotation(engine::Quat::LookRotation(hit.normal, engine::Vec3::up) * _zRot);
+    stackIndex = 1;
+    return true;
 }
 
 // [SECTION] Stickers on stickers ----------------------------------------------------------------------
@@ -340,6 +414,7 @@ void PlatingFoodAccessory::Disappear(bool playSound) {
     if (auto ring = _selection.Lock()) ring->Disappear();
     _selection = {};
     _velocity = engine::Vec3::up * 3.0f + engine::Vec3::right * engine::Random::Range(-1.0f, 1.0f);
+    if (_accessoryManager) _accessoryManager->RemoveAccessoryFromFood(*this);
     attachedToFood = {};
     if (auto below = attachedToAccessory.Lock()) below->DetachAccessory(*this);
     attachedToAccessory = {};
@@ -392,6 +467,18 @@ float PlatingFoodAccessory::_appearTime() const {
 }
 
 void PlatingFoodAccessory::PlacedStep(float dt) {
+    if (_isStackRemovalHighlighting && FrameTimes::Current().time - _stackRemovalHighlightStartTime > 0.1f)
+        _isStackRemovalHighlighting = false;
+    if (_isBounceHinting) {
+        _bounceHintT += 2.0f * dt;
+        _bounceHintCurveEval = BounceHintCurve(_bounceHintT);
+        if (_bounceHintT > 1.0f) {
+            _bounceHintT = 0.0f;
+            _bounceHintCurveEval = 0.0f;
+            _isBounceHinting = false;
+        }
+    }
+    if (graphicTransform) graphicTransform->SetLocalScale(initGraphicScale + Vector3(_bounceHintCurveEval));
     if (!_placedTransform) return;
     transform()->SetLocalPosition(
         glm::mix(transform()->localPosition(), _targetLocalPosition, StickerClamp01(kFollow * dt)));

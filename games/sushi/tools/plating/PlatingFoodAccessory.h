@@ -79,6 +79,8 @@ public:
     engine::WeakRef<PlatingFoodAccessory> attachedToAccessory;
     bool isInstance = false;
     AccessoryDragger* dragger = nullptr;
+    // Its place on its food, 1 for the first (set as the food takes it).
+    int stackIndex = 0;
 
     void InitSticker(PlatingFoodAccessoryBox& box, bool setActive);
     void Appear(float waitTime);
@@ -87,11 +89,22 @@ public:
     void PositionTouchEnd(const GamesKit::Zuduze::STTouch& touch);
     void TouchRotateStart(const engine::Vector2& touch);
     void TouchRotateUpdate(const engine::Vector2& touch);
+    // Off the sticker it sits on, onto its food's own surface: the ray from just outside the
+    // sticker towards the food's middle finds the food (false without a food or a hit).
+    bool TryReplaceOnFood();
     void Disappear(bool playSound);
     void DisappearEnd();
     void AttachAccessory(PlatingFoodAccessory& other);
     void DetachAccessory(const PlatingFoodAccessory& other);
     bool HasAttachedAccessory(const PlatingFoodAccessory& other) const;
+    // The warning that it is about to be pushed off its food (a held sticker hovers over a full
+    // food): kept on by a call at least every tenth of a second.
+    void HighlightRemoval();
+    bool IsRemovalHighlighting() const { return _isStackRemovalHighlighting; }
+    // A placed sticker a held one has just come over gives a little bounce (its look swells and
+    // settles over half a second).
+    void BounceHint();
+    bool IsBounceHinting() const { return _isBounceHinting; }
     // Its world size times the multiplier, whatever its parent's scale.
     void SetLossyScale();
 
@@ -142,6 +155,14 @@ private:
     float _prevTouchDist = 0.0f;
     float _scaleMultiplier = 1.0f;
     engine::Vector2 _scaleMinMax{0.5f, 1.5f};
+    bool _isStackRemovalHighlighting = false;
+    bool _isBounceHinting = false;
+    float _bounceHintT = 0.0f, _bounceHintCurveEval = 0.0f;
+    // The placed sticker the held one last came over (and bounced).
+    engine::WeakRef<PlatingFoodAccessory> _lastBouncedSticker;
+    float _stackRemovalHighlightStartTime = 0.0f;
+    // Over a food (or a sticker of one): its glow and its bottom sticker's warning when it is full.
+    void HoverFeedback(const engine::Ref<PlatingFood>& food);
 };
 
 GAMES_SUSHI_API const char* ToString(PlatingFoodAccessory::LifeState state);

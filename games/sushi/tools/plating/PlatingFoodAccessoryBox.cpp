@@ -168,6 +168,19 @@ void PlatingFoodAccessoryBox::Tick() {
     MasterBehaviour::Tick();
     const FrameTimes& times = FrameTimes::Current();
     if (!_isBoxOpen && _timeCalledToOpen > 0.0f && times.time >= _timeCalledToOpen + openDelayTime) OpenBox();
+    if (bodyTransform) {
+        if (!_bodyRestTaken) {
+            _bodyRestScale = bodyTransform->localScale();
+            _bodyRestTaken = true;
+        }
+        // Down while a finger presses the box, up again once it lets go.
+        const float step = times.deltaTime / kPressTime;
+        _pressT = _pressed ? std::min(1.0f, _pressT + step) : std::max(0.0f, _pressT - step);
+        const float t = _pressT * _pressT * (3.0f - 2.0f * _pressT);
+        const float squash = kPressSquash * t;
+        bodyTransform->SetLocalScale(_bodyRestScale *
+                                     Vector3(1.0f + squash * 0.5f, 1.0f - squash, 1.0f + squash * 0.5f));
+    }
     if (_isBoxOpen && lidTransform && _lidT < 1.0f) {
         _lidT = std::min(1.0f, _lidT + times.deltaTime / kLidOpenTime);
         const float eased = _lidT * _lidT * (3.0f - 2.0f * _lidT);

@@ -2,7 +2,8 @@
 // asked to open (the first food on the plate), it lifts its lid openDelayTime later and shows one
 // sticker of its list at a time. A tap on the open box throws the sticker away and shows the next
 // design; a press that moves more than 5 % of the screen pulls a copy of the sticker out and hands
-// it to the sticker manager's dragger.
+// it to the sticker manager's dragger. Pressed, the box's body squashes down a little (a tenth of a
+// second there and back), its lid staying open on it.
 //
 // PlatingFoodAccessoryList: a box's designs (sticker templates, in order) and the indices one of
 // which is picked at random as the first shown.
@@ -35,8 +36,10 @@ struct GAMES_SUSHI_API PlatingFoodAccessoryList {
 
 class GAMES_SUSHI_API PlatingFoodAccessoryBox : public MasterBehaviour {
 public:
-    static constexpr float kPullOut = 0.05f;    // of the screen, from where the press began
-    static constexpr float kLidOpenTime = 0.3f; // the lid's swing
+    static constexpr float kPullOut = 0.05f;     // of the screen, from where the press began
+    static constexpr float kLidOpenTime = 0.3f;  // the lid's swing
+    static constexpr float kPressTime = 0.1f;    // the press's squash, and its way back
+    static constexpr float kPressSquash = 0.12f; // of the body's height, pressed
 
     PlatingFoodAccessoryBox() = default;
     PlatingFoodAccessoryBox(const PlatingFoodAccessoryBox& o)
@@ -47,6 +50,8 @@ public:
     float openBoxAudioPitch = 1.0f;
     PlatingFoodAccessoryList accessoryList;
     engine::Ref<engine::Transform> stickerRootTransform, lidTransform;
+    // The box's look (its base and lid), squashed by a press; the stickers are not in it.
+    engine::Ref<engine::Transform> bodyTransform;
     engine::Ref<engine::BoxCollider> colliderRef;
     PlatingFoodAccessoryManager* accessoryManager = nullptr;
 
@@ -68,6 +73,8 @@ public:
     PlatingFoodAccessory* currentAccessory() const;
     int currentAccessoryIndex() const { return _currentAccessoryIndex; }
     const std::vector<engine::Ref<PlatingFoodAccessory>>& accessories() const { return _accessories; }
+    // How far the press has squashed the body now, 0..1.
+    float pressAmount() const { return _pressT; }
 
     // The design shown first on opening: one of randomStartingIndexes at random (the first design
     // without any; an index outside the list's range is brought into it).
@@ -87,6 +94,9 @@ private:
     float _timeCalledToOpen = 0.0f;
     float _lidT = 0.0f;
     engine::Quaternion _lidClosed{1, 0, 0, 0};
+    float _pressT = 0.0f;
+    engine::Vector3 _bodyRestScale{1.0f};
+    bool _bodyRestTaken = false;
 };
 
 } // namespace Maroki

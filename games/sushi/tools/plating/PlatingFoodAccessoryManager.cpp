@@ -10,6 +10,7 @@
 #include "games/kit/touch/STTouch.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,6 +51,18 @@ PlatingFoodAccessoryManager::PlatingFoodAccessoryManager(const PlatingFoodAccess
       selectionGui(o.selectionGui), playSound(o.playSound), stickerThrown(o.stickerThrown) {}
 
 PlatingFoodAccessoryManager::~PlatingFoodAccessoryManager() = default;
+
+// (asked as they are needed: the engine's layer table is filled once the game is entered from the
+// shell; before that, the numbers the game's layer list gives these names)
+int PlatingFoodAccessoryManager::AccessoryLayer() const {
+    const int layer = engine::LayerMask::NameToLayer(kAccessoryLayerName);
+    return layer >= 0 ? layer : kAccessoryLayerIndex;
+}
+
+int PlatingFoodAccessoryManager::DoNotShowOnPhotoLayer() const {
+    const int layer = engine::LayerMask::NameToLayer(kDoNotShowOnPhotoLayerName);
+    return layer >= 0 ? layer : kDoNotShowOnPhotoLayerIndex;
+}
 
 void PlatingFoodAccessoryManager::Init() {
     MasterBehaviour::Init();
@@ -224,16 +237,11 @@ bool PlatingFoodAccessoryManager::CastPlacing(const engine::Ray& ray, Hit& hit,
     const std::vector<engine::Ref<PlatingFood>> foods =
         platingFoods ? platingFoods() : std::vector<engine::Ref<PlatingFood>>{};
     for (const auto& food : foods) {
-        float distance = 0.0f;
-        if (!food || !food->gameObject()->activeInHierarchy() || !food->IntersectsRay(ray, &distance)) continue;
-        if (distance > best) continue;
-        best = distance;
+        Hit onFood;
+        if (!CastFood(ray, food, onFood) || onFood.distance > best) continue;
+        best = onFood.distance;
         found = true;
-        hit = {};
-        hit.distance = distance;
-        hit.point = ray.origin + dir * distance;
-        hit.normal = food->renderer ? BoxFaceNormal(food->renderer->bounds(), hit.point) : -dir;
-        hit.food = food;
+        hit = onFood;
     }
     for (const auto& weak : _accessoriesInScene) {
         auto sticker = weak.Lock();
@@ -251,6 +259,20 @@ bool PlatingFoodAccessoryManager::CastPlacing(const engine::Ray& ray, Hit& hit,
         hit.accessory = sticker;
     }
     return found;
+}
+
+bool PlatingFoodAccessoryManager::CastFood(const engine::Ray& ray, const engine::Ref<PlatingFood>& food, Hit& hit) {
+    float distance = 0.0f;
+    if (!food || !food->gameObject()->activeInHierarchy() || !food->IntersectsRay(ray, &distance) ||
+        distance > kRayLength)
+        return false;
+    const Vector3 dir = glm::normalize(ray.direction);
+    hit = {};
+    hit.distance = distance;
+    hit.point = ray.origin + dir * distance;
+    hit.normal = food->renderer ? BoxFaceNormal(food->renderer->bounds(), hit.point) : -dir;
+    hit.food = food;
+    return true;
 }
 
 bool PlatingFoodAccessoryManager::IsTouchingFood(const engine::Ray& ray) const {
@@ -324,6 +346,55 @@ void PlatingFoodAccessoryManager::RemoveBottomAccessoryFromScene() {
     if (oldest) oldest->Disappear(true);
 }
 
+// [SECTION] Each food's stickers ------------------------------------------------------------------------
+
+PlatingFoodAccessoryManager::FoodAccessories* PlatingFoodAccessoryManager::ListOf(const PlatingFood& food) {
+    for (auto& list : _foodAccessories)
+        if (list.food.Lock().get() == &food) return &list;
+    return nullptr;
+}
+
+const PlatingFoodAccessoryManager::FoodAccessories* PlatingFoodAccessoryManager::ListOf(const PlatingFood& food) const {
+    return const_cast<PlatingFoodAccessoryManager*>(this)->ListOf(food);
+}
+
+void PlatingFoodAccessoryManager::AddAccessoryToFood(const engine::Ref<PlatingFood>& food,
+                                                     PlatingFoodAccessory& accessory) {
+    if (!food) return;
+    FoodAccessories* list = ListOf(*food);
+    if (!list) list = &_foodAccessories.emplace_back(FoodAccessories{food, {}});
+    accessory.stackIndex = static_cast<int>(list->accessories.size()) + 1;
+    const bool listed = std::any_of(list->accessories.begin(), list->accessories.end(),
+                                    [&](const auto& weak) { return weak.Lock().get() == &accessory; });
+    if (!listed) list->accessories.push_back(accessory.gameObject()->GetComponent<PlatingFoodAccessory>());
+    accessory.transform()->SetParent(food->parentingTransform ? food->parentingTransform : food->transform(), true);
+}
+
+void PlatingFoodAccessoryManager::RemoveAccessoryFromFood(const PlatingFoodAccessory& accessory) {
+    for (auto& list : _foodAccessories)
+        std::erase_if(list.accessories, [&](const auto& weak) { return weak.Lock().get() == &accessory; });
+}
+
+int PlatingFoodAccessoryManager::GetAccessoriesCount(const PlatingFood& food) const {
+    const FoodAccessories* list = ListOf(food);
+    return list ? static_cast<int>(list->accessories.size()) : 0;
+}
+
+engine::Ref<PlatingFoodAccessory> PlatingFoodAccessoryManager::GetBottomAccessory(const PlatingFood& food) const {
+    const FoodAccessories* list = ListOf(food);
+    return list && !list->accessories.empty() ? list->accessories.front().Lock() : nullptr;
+}
+
+void PlatingFoodAccessoryManager::RemoveBottomAccessory(const PlatingFood& food) {
+    FoodAccessories* list = ListOf(food);
+    if (!list || list->accessories.empty()) return;
+    auto bottom = list->accessories.front().Lock();
+    list->accessories.erase(list->accessories.begin());
+    if (!bottom) return;
+    bottom->Disappear(false);
+    RemoveAccessoryFromScene(*bottom);
+}
+
 void PlatingFoodAccessoryManager::Tick() {
     MasterBehaviour::Tick();
     if (!_hasOpenedBoxes && plateHasFood && plateHasFood()) OpenBoxes();
@@ -332,6 +403,13 @@ void PlatingFoodAccessoryManager::Tick() {
 void PlatingFoodAccessoryManager::LateTick() {
     MasterBehaviour::LateTick();
     std::erase_if(_accessoriesInScene, [](const auto& weak) { return !weak.Lock(); });
+    // A food gone takes its list along; one over its limit drops its bottom sticker, one a frame.
+    for (auto& list : _foodAccessories) std::erase_if(list.accessories, [](const auto& weak) { return !weak.Lock(); });
+    std::erase_if(_foodAccessories, [](const FoodAccessories& list) { return !list.food.Lock(); });
+    for (size_t i = 0; i < _foodAccessories.size(); ++i)
+        if (auto food = _foodAccessories[i].food.Lock();
+            food && static_cast<int>(_foodAccessories[i].accessories.size()) > kMaxAccessoriesOnFood)
+            RemoveBottomAccessory(*food);
     // One a frame: the oldest flies off.
     if (GetAccessoriesInSceneCount() > kMaxAccessoriesOnPlate) RemoveBottomAccessoryFromScene();
     if (_currentDragger && rotationGui)

@@ -2,7 +2,9 @@
 // dragger per dragging finger, takes the touches the plating tool passes it (a box, a sticker on
 // the plate, a second finger while a sticker is held), keeps a held sticker within a space above
 // the plate (1 across from the grid's middle, 0.2..2 above it), and keeps the list of stickers on
-// the plate, the oldest flying off while there are more than kMaxAccessoriesOnPlate.
+// the plate, the oldest flying off while there are more than kMaxAccessoriesOnPlate. It also keeps
+// each plated food's stickers, bottom first (numbered from 1 as they come): a food carrying more
+// than kMaxAccessoriesOnFood drops its bottom one, one a frame.
 //
 // The boxes open once the plate first holds food (`plateHasFood`, asked each frame until then).
 // Sounds go through `playSound`; what it needs of the plate comes through its hooks (filled by
@@ -36,6 +38,7 @@ class SelectionGUI;
 class GAMES_SUSHI_API PlatingFoodAccessoryManager : public MasterBehaviour {
 public:
     static constexpr int kMaxAccessoriesOnPlate = 50;
+    static constexpr int kMaxAccessoriesOnFood = 10;
     static constexpr float kRayLength = 100.0f;
     enum class Sound { BoxLidOpen, BoxTouchDown, BoxTouchRelease, StickerTouchDown, StickerPlaced, StickerFlyingAway };
 
@@ -50,6 +53,14 @@ public:
     PlatingFoodAccessoryManager();
     PlatingFoodAccessoryManager(const PlatingFoodAccessoryManager& o);
     ~PlatingFoodAccessoryManager() override;
+
+    // A sticker's look sits on the not-on-photo layer while it shows in its box and on the
+    // stickers' layer once placed (the layers named so, numbered as the game's layer list does).
+    static constexpr const char* kAccessoryLayerName = "Vumo22";
+    static constexpr const char* kDoNotShowOnPhotoLayerName = "Vumo20";
+    static constexpr int kAccessoryLayerIndex = 22, kDoNotShowOnPhotoLayerIndex = 20;
+    int AccessoryLayer() const;
+    int DoNotShowOnPhotoLayer() const;
 
     std::vector<engine::Ref<PlatingFoodAccessoryBox>> accessoryBoxes;
     float accessoryAppearTime = 0.5f, accessoryDisappearTime = 0.5f, accessoryPlaceTime = 0.4f;
@@ -83,6 +94,8 @@ public:
     // The nearest plated food or placed sticker the ray meets within kRayLength (`skip` and what
     // stands on it left out).
     bool CastPlacing(const engine::Ray& ray, Hit& hit, const PlatingFoodAccessory* skip) const;
+    // Where the ray meets that one food within kRayLength.
+    static bool CastFood(const engine::Ray& ray, const engine::Ref<PlatingFood>& food, Hit& hit);
     engine::Vector3 TouchToPos(const engine::Vector2& screen) const;
     engine::Vector3 ClampPos(const engine::Vector3& pos) const;
     bool IsDraggingSticker() const { return _currentDragger != nullptr; }
@@ -92,6 +105,15 @@ public:
     void RemoveBottomAccessoryFromScene();
     int GetAccessoriesInSceneCount() const { return static_cast<int>(_accessoriesInScene.size()); }
     const std::vector<engine::WeakRef<PlatingFoodAccessory>>& accessoriesInScene() const { return _accessoriesInScene; }
+    // A food's stickers, bottom first. Adding one numbers it (its stackIndex: the count it makes)
+    // unless the food holds it already, and hangs it from the food's parenting transform.
+    void AddAccessoryToFood(const engine::Ref<PlatingFood>& food, PlatingFoodAccessory& accessory);
+    // Off whatever food holds it.
+    void RemoveAccessoryFromFood(const PlatingFoodAccessory& accessory);
+    int GetAccessoriesCount(const PlatingFood& food) const;
+    engine::Ref<PlatingFoodAccessory> GetBottomAccessory(const PlatingFood& food) const;
+    // The bottom sticker flies off silently and leaves both lists.
+    void RemoveBottomAccessory(const PlatingFood& food);
     // The plate is served: the list starts again (the stickers themselves stay with their foods).
     void ClearAccessoriesInScene() { _accessoriesInScene.clear(); }
     // Lets every held sticker go as if its finger had lifted.
@@ -111,6 +133,13 @@ private:
     std::vector<std::unique_ptr<AccessoryDragger>> _draggers;
     AccessoryDragger* _currentDragger = nullptr;
     std::vector<engine::WeakRef<PlatingFoodAccessory>> _accessoriesInScene;
+    struct FoodAccessories {
+        engine::WeakRef<PlatingFood> food;
+        std::vector<engine::WeakRef<PlatingFoodAccessory>> accessories; // bottom first
+    };
+    std::vector<FoodAccessories> _foodAccessories;
+    FoodAccessories* ListOf(const PlatingFood& food);
+    const FoodAccessories* ListOf(const PlatingFood& food) const;
     bool _hasOpenedBoxes = false;
     engine::Vector2 _initTouchToStickerDelta{0.0f};
 };
