@@ -33,7 +33,7 @@
 # waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
 # end fill the plates, the last on its like.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), OUT_DIR/knife the same of a
-# second, short visit to the cutting board, OUT_DIR/leaf of a visit to the roll mat with the leaf
+# second, short visit to the cutting board, OUT_DIR/leaf of a visit to the roll mat with the leaf,
 # OUT_DIR/roll of one rolling two foods and a cone, and OUT_DIR/vegan of one with the vegan food on
 # (below); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
