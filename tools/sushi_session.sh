@@ -33,11 +33,27 @@
 # waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
 # end fill the plates, the last on its like.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), OUT_DIR/knife the same of a
-# second, short visit to the cutting board, OUT_DIR/leaf of a visit to the roll mat with the leaf
-# and OUT_DIR/vegan of one with the vegan food on (below); the script ends by checking
+# second, short visit to the cutting board, OUT_DIR/leaf of a visit to the roll mat with the leaf,
+# OUT_DIR/roll of one rolling two foods and a cone, and OUT_DIR/vegan of one with the vegan food on
+# (below); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
+# True when TRACE has a start of a clip matching CLIP (an extended regular expression) at a frame
+# from FIRST to LAST.
+started_between() {
+  [ "${PIPKIN_SESSION_SOUNDS:-}" = skip ] && return 1
+  awk -F'\t' -v first="$2" -v last="$3" -v clip="$4" '!/^#/ && $3 == "start" && $1 + 0 >= first &&
+    $1 + 0 <= last && $4 ~ ("^(" clip ")$") && $7 + 0 > 0 { found = 1; exit } END { exit !found }' "$1"
+}
+sound_between() {
+  [ "${PIPKIN_SESSION_SOUNDS:-}" = skip ] && return 0
+  started_between "$@" || { echo "$(basename "$0"): no $4 between frames $2 and $3 in $1" >&2; exit 1; }
+}
+no_sound_between() {
+  if started_between "$@"; then echo "$(basename "$0"): $4 between frames $2 and $3 in $1" >&2; exit 1; fi
+}
+no_sound_after() { no_sound_between "$1" "$2" 999999999 "$3"; }
 taps="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
 taps="$taps;1300:900,400>380,400/12"      # slide on from the door: the fridge
 taps="$taps;1500:640,262;1570:640,262"    # the fridge, twice: two foods on the tray
@@ -107,7 +123,8 @@ echo "sushi_session: pictures and log in $out"
 # bench's buttons; the tray covers them while it is up), which zooms in with it;
 # a quick swipe down that starts on the food cuts it in two (the food's cut sound), a quick sweep
 # across the board swooshes, and a quick stroke down to the bottom of the view cuts a piece again,
-# the blade knocking on the board. Its pictures, log and audio trace are in OUT_DIR/knife.
+# the blade knocking on the board; a slow drag from a piece only carries it across the board. Its
+# pictures, log and audio trace are in OUT_DIR/knife.
 mkdir -p "$out/knife"
 rm -rf "$home" && mkdir -p "$home"
 knife="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
@@ -120,8 +137,10 @@ knife="$knife;2150:875,455>320,620/20"      # the food off the table onto the cu
 knife="$knife;2450:636,285>652,440/6"       # a quick swipe down from the food: two pieces
 knife="$knife;2600:420,240>860,330/5"       # a quick sweep across the board: the swoosh
 knife="$knife;2700:900,300>900,650/5"       # a quick stroke down to the bottom: a cut and the knock
+knife="$knife;2760:330,316>460,316>460,316/60" # a slow drag across the board from the piece on its left:
+                                              # the piece is only carried along, nothing is cut
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 2850 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 2950 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/knife" --audio-trace "$out/knife/audio.txt" --taps "$knife" > "$out/knife/log.txt" 2>&1
 echo "sushi_session: the knife's pictures and log in $out/knife"
 # A fourth visit from a fresh data folder, to the roll mat with the leaf: a food from the fridge
@@ -157,6 +176,40 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 3900 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/leaf" --audio-trace "$out/leaf/audio.txt" --taps "$leaf" > "$out/leaf/log.txt" 2>&1
 echo "sushi_session: the leaf visit's pictures and log in $out/leaf"
+# A fifth visit from a fresh data folder, to the roll mat with two foods: both foods from the
+# fridge onto the tray, the first carried from the bench's table onto the roll mat's button as in
+# the leaf visit; at the mat a nori sheet is pulled onto the mat and the rice button held; the tray's
+# button opens the tray and the second food is dragged off it onto the rice, and the first, held
+# still until its dragger takes it, is moved on the rice beside it. A finger moved a little way
+# across the mat and lifted early lets the roll go back (the unroll); a drag across the mat then
+# rolls the sheet, the rice and both foods into one maki, which rests on the mat. A second sheet
+# pulled out sends the maki to the tray (the tray opens; its button closes it again), and a drag from
+# the sheet's near left corner rolls it into a cone, a hand roll. Its pictures, log and audio trace
+# are in OUT_DIR/roll.
+mkdir -p "$out/roll"
+rm -rf "$home" && mkdir -p "$home"
+roll="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
+roll="$roll;1300:900,400>380,400/12"      # slide on from the door: the fridge
+roll="$roll;1500:640,262;1570:640,262"    # the fridge, twice: two foods on the tray
+roll="$roll;1700:1196,384;1850:1160,640"  # the right corner arrow: the bench; the tray comes back
+roll="$roll;1950:500,627>640,300/20"      # the first food thrown off the tray onto the table, by the radio
+roll="$roll;2120:1160,640"                # the tray's button: the tray steps aside from the bench's buttons
+roll="$roll;2150:875,455>640,620/20"      # the food off the table onto the roll mat's button: into the mat
+roll="$roll;2600:340,330>640,360/20"      # the top nori sheet pulled out of the dispenser onto the mat
+roll="$roll;2650:870,320>870,322/60"      # the rice button held: rice drops with a splash
+roll="$roll;2760:1090,640"                # the tray's button at the mat: the tray opens
+roll="$roll;2860:500,627>700,330/20"      # the second food off the tray onto the rice (the tray closes)
+roll="$roll;2950:640,310>640,310>580,330/40" # the first food held, then moved on the rice beside it
+roll="$roll;3050:760,384>760,372/20"      # a finger moved a little way across the mat, lifted early: the
+                                          # roll goes back and the sheet lies flat again
+roll="$roll;3200:530,384>530,290/30"      # a drag across the mat: sheet, rice and both foods roll into a maki
+roll="$roll;3400:340,330>640,360/20"      # a second sheet pulled out: the maki goes to the tray, which opens
+roll="$roll;3500:1090,640"                # the tray's button: the tray closes
+roll="$roll;3600:462,380>700,300/40"      # a drag from the sheet's near left corner: it rolls into a cone
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --headless --frames 3800 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  --screenshot-every "$every" "$out/roll" --audio-trace "$out/roll/audio.txt" --taps "$roll" > "$out/roll/log.txt" 2>&1
+echo "sushi_session: the two-food roll's pictures and log in $out/roll"
 # A third visit from a fresh data folder with the vegan food switched on (as the grown-ups' setting
 # stores it): the fridge shows its vegan rows, with no fish; a food is taken onto the tray. Its
 # pictures and log are in OUT_DIR/vegan.
@@ -238,5 +291,20 @@ check_sounds "$out/knife/audio.txt" 'cut(Squishy|Dry|Layered)' knifeSwoosh cutti
 check_sounds "$out/leaf/audio.txt" 'cut(Squishy|Dry|Layered)' cuttingBoardHit buttonSelectStationHover cameraTransitionIn buttonToolSelect SwitchSheet_effect \
   PutSheetGrab_effect PutSheetEnd_effect PutRicePress_effect PutRiceSplash_effect StartRollingTouch_effect \
   RollingLoop_loop EndRollingTouch_effect EndRollingFinished_effect
+# The knife visit's slow drag: the piece picked up, and no cut from the drag's start on.
+check_sounds "$out/knife/audio.txt" foodPickedUp
+no_sound_after "$out/knife/audio.txt" 2760 'cut(Squishy|Dry|Layered)'
+# The two-food roll: the sheet and the rice, the tray opening at the mat and a food laid on the rice;
+# the early let-go's unroll (the roll goes back, nothing is baked until the next drag); the maki
+# finished, sent to the tray with the next sheet (thrown, landing on a plate); the cone rolled and
+# finished.
+check_sounds "$out/roll/audio.txt" PutSheetGrab_effect PutSheetEnd_effect PutRicePress_effect PutRiceSplash_effect \
+  TrayOpen_effect TrayClose_effect foodPickedUp StartRollingTouch_effect RollingLoop_loop Unroll_effect \
+  EndRollingTouch_effect EndRollingFinished_effect foodThrown FoodOnTraySpot_effect
+sound_between "$out/roll/audio.txt" 3050 3199 Unroll_effect
+no_sound_between "$out/roll/audio.txt" 3050 3199 EndRollingFinished_effect
+sound_between "$out/roll/audio.txt" 3200 3399 EndRollingFinished_effect
+sound_between "$out/roll/audio.txt" 3600 3799 StartRollingTouch_effect
+sound_between "$out/roll/audio.txt" 3600 3799 EndRollingFinished_effect
 # The vegan visit: the fridge's door as the view comes, and the food taken onto the tray.
 check_sounds "$out/vegan/audio.txt" fridgeOpen fridgeTumblerLoop FoodOnTraySpot_effect

@@ -176,6 +176,37 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
     }
 }
 
+// A roll travels toward the mat's middle and its completion counts from the nearest corner's
+// line, so one started off the middle of the near edge begins well on (over half way on the wide
+// mat). Wherever along that edge the finger comes down, the roll starts short of the click zone, and
+// a finger moved on a little and lifted lets it roll back: the sheet lies flat, nothing is baked.
+TEST_F(RollMatRollingSceneTest, AFingerLiftedEarlyAnywhereAlongTheNearEdgeLetsTheRollGoBack) {
+    const Vector3 low = root->InverseTransformPoint(area->GetRollBounds().min());
+    for (const float share : {-0.55f, 0.0f, 0.3f, 0.55f}) {
+        SCOPED_TRACE(share);
+        ASSERT_NO_FATAL_FAILURE(PullSheet());
+        const Vector3 start{std::fabs(low.x) * share, 0.0f, kEdgeStart.z};
+        FingerDown(Screen(Mat(start)));
+        ASSERT_EQ(tool->status(), Status::Rolling);
+        EXPECT_EQ(tool->currentRollShape(), RollingTool::RollShape::Cylinder);
+        const float atStart = Rate();
+        EXPECT_LT(atStart, RollingTool::ROLL_CLICK) << "the roll starts short of the click zone";
+        const Vector3 lift = start + kAcross * 0.05f;
+        FingerMove(Screen(Mat(lift)), 1);
+        ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
+        EXPECT_LT(Rate(), RollingTool::ROLL_CLICK);
+        EXPECT_FALSE(tool->isPulling());
+        FingerUp(Screen(Mat(lift)), 1);
+        EXPECT_EQ(tool->status(), Status::Rollback) << "lifted early at " << Rate();
+        ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
+        EXPECT_EQ(tool->lastCompletedRoll(), nullptr);
+        EXPECT_EQ(area->layers().size(), 1u) << "the sheet still lies on the mat";
+        EXPECT_NEAR(glm::distance(root->position(), tool->origPosRot().position), 0.0f, 1e-5f);
+        area->ClearLayers();
+        Frames(2);
+    }
+}
+
 TEST_F(RollMatRollingSceneTest, HeldAtTheClickPointForMoreThanAFifthOfASecondTheRollSnapsAndCompletes) {
     ASSERT_NO_FATAL_FAILURE(PullSheet());
     FingerDown(Screen(Mat(kEdgeStart)));
