@@ -424,8 +424,14 @@ public:
     // food material keeps the one it has).
     void SetMaterialType(FoodMaterialType type);
     void ResetMaterialType() { SetMaterialType(defaultMaterialType); }
+    // Shapes the shadow for the current station and tells the look which way its shadow falls. A
+    // station seen from above (no pull in y) lays the shadow on its table plane along z; one seen
+    // from the front lays it along y, where a table food's shadow then finds the surface below it.
+    // A roll's shadow follows the roll's own length and girth; any other food's is a little larger
+    // than its look.
+    void SetStationShadowConfig();
     // The view moved on to another station: what the food shows by its station follows.
-    virtual void OnStationChange() {}
+    virtual void OnStationChange() { SetStationShadowConfig(); }
     // Switches the look's renderer; switched on, the attached pieces are drawn on the next late
     // step even before a camera has seen the look again.
     virtual void SetRendererEnabled(bool enabled);

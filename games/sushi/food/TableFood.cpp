@@ -74,7 +74,10 @@ void Food::UpdateGraphics() {
         foodInstance->UpdateCookingState(FoodCookingState::Fried, 0.0f);
 }
 
-void Food::OnStationChange() { UpdateGraphics(); }
+void Food::OnStationChange() {
+    UpdateGraphics();
+    SetStationShadowConfig();
+}
 
 void Food::LerpIntoScene(Vector3 targetPos, engine::Quaternion targetRotation, Vector3 targetScale,
                          const NormalizedVector3AnimationCurve* animationCurve) {
