@@ -570,6 +570,13 @@ public:
     void ResetTapCount() { _tapCount = 0; }
     // Starts the squash of a hit (normalised 0..1); none while one runs or for no strength.
     void ReactToCollision(engine::Vector3 point, float normalizedImpact);
+    // A toss of the pan the food lies in: its look spins about its way of travel (and about the
+    // view's axis) along the pan's jump curve, harder for a heavier food, one further from `point`
+    // (the pan's middle) and a faster one, at a pace a little different each toss. Its body is
+    // thrown by the pan itself; a toss while one runs is ignored.
+    void Jump(engine::Vector3 point, float strength);
+    bool IsJumping() const { return _fakeJumpAnimationTime >= 0.0f; }
+    float JumpRotationStrength() const { return _fakeJumpRotationStrength; }
     bool IsReacting() const { return _impactAnimationTime >= 0.0f; }
 
 private:
@@ -599,6 +606,12 @@ private:
     float _impactAnimationSpeed = 1.0f;
     float _impactAnimationStrength = 0.0f;
     engine::Vector3 _impactPoint{0.0f};
+    float _fakeJumpAnimationTime = -1.0f;
+    float _fakeJumpAnimationDuration = 0.0f;
+    float _fakeJumpRotationStrength = 0.0f;
+    float _fakeJumpRandom = 1.0f;
+    engine::Vector3 _fakeJumpAxis{0.0f};
+    NormalizedVector3AnimationCurve _fakeJumpCurve;
     std::vector<SubFoodCollider> _subFoodColliders;
 };
 
