@@ -424,8 +424,14 @@ public:
     // food material keeps the one it has).
     void SetMaterialType(FoodMaterialType type);
     void ResetMaterialType() { SetMaterialType(defaultMaterialType); }
+    // Shapes the shadow for the current station and tells the look which way its shadow falls. A
+    // station seen from above (no pull in y) lays the shadow on its table plane along z; one seen
+    // from the front lays it along y, where a table food's shadow then finds the surface below it.
+    // A roll's shadow follows the roll's own length and girth; any other food's is a little larger
+    // than its look.
+    void SetStationShadowConfig();
     // The view moved on to another station: what the food shows by its station follows.
-    virtual void OnStationChange() {}
+    virtual void OnStationChange() { SetStationShadowConfig(); }
     // Switches the look's renderer; switched on, the attached pieces are drawn on the next late
     // step even before a camera has seen the look again.
     virtual void SetRendererEnabled(bool enabled);
@@ -564,6 +570,13 @@ public:
     void ResetTapCount() { _tapCount = 0; }
     // Starts the squash of a hit (normalised 0..1); none while one runs or for no strength.
     void ReactToCollision(engine::Vector3 point, float normalizedImpact);
+    // A toss of the pan the food lies in: its look spins about its way of travel (and about the
+    // view's axis) along the pan's jump curve, harder for a heavier food, one further from `point`
+    // (the pan's middle) and a faster one, at a pace a little different each toss. Its body is
+    // thrown by the pan itself; a toss while one runs is ignored.
+    void Jump(engine::Vector3 point, float strength);
+    bool IsJumping() const { return _fakeJumpAnimationTime >= 0.0f; }
+    float JumpRotationStrength() const { return _fakeJumpRotationStrength; }
     bool IsReacting() const { return _impactAnimationTime >= 0.0f; }
 
 private:
@@ -593,6 +606,12 @@ private:
     float _impactAnimationSpeed = 1.0f;
     float _impactAnimationStrength = 0.0f;
     engine::Vector3 _impactPoint{0.0f};
+    float _fakeJumpAnimationTime = -1.0f;
+    float _fakeJumpAnimationDuration = 0.0f;
+    float _fakeJumpRotationStrength = 0.0f;
+    float _fakeJumpRandom = 1.0f;
+    engine::Vector3 _fakeJumpAxis{0.0f};
+    NormalizedVector3AnimationCurve _fakeJumpCurve;
     std::vector<SubFoodCollider> _subFoodColliders;
 };
 

@@ -335,8 +335,9 @@ bool ShadowOfFood::Tick() {
         Destroy();
         return false;
     }
-    // A table food's shadow lies on what is below it; over nothing it hides until there is.
-    if (auto f = food.Lock()) {
+    // Seen from the front, a table food's shadow lies on what is below it; over nothing it hides
+    // until there is. Seen from above it stays on the table's plane.
+    if (auto f = D == 1 ? food.Lock() : nullptr) {
         float surface = 0.0f;
         if (!FindSurfaceBelow(*f, surface)) {
             shadow->SetActive(false);
@@ -588,6 +589,8 @@ ShadowOfFood* ShadowManager::AddShadow(Food& food, const curve_groups::Shadow* c
                                 curves ? AppearCurve(curves->appearFromCutOffsetScaleCurve.x) : ShadowOfFood::Curve{},
                                 curves ? AppearCurve(curves->appearFromCutOffsetScaleCurve.y) : ShadowOfFood::Curve{});
     food.shadow = shadow;
+    // Shaped for the station the food appears on.
+    food.SetStationShadowConfig();
     return shadow;
 }
 
@@ -601,7 +604,12 @@ void ShadowManager::AnimateShadowFromTray(Food& food, Vector3 trayPoint, bool by
 }
 
 void ShadowManager::SetShadowMesh(Food& food) {
-    if (!food.shadow || !food.foodInstance || food.foodInstance->rollShape != FoodRollShape::None) return;
+    if (!food.shadow || !food.foodInstance) return;
+    // A roll's shadow is sized by its look: a new look sizes it again.
+    if (food.foodInstance->isRoll()) {
+        food.SetStationShadowConfig();
+        return;
+    }
     if (auto own = FootprintOf(food.foodInstance->displayMesh)) food.shadow->SetMesh(own);
 }
 

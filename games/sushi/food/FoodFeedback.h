@@ -132,6 +132,8 @@ public:
     void ResetScale();
     bool IsAppearing() const { return _shadowAppearAnimationTime >= 0.0f; }
     bool IsPlaneLocked() const { return _isLockingShadowPlane; }
+    // The base scale the shadow grows toward (before its height and fade).
+    engine::Vector3 shadowScale() const { return _shadowScale; }
     float shadowYPlane() const { return _shadowYPlane; }
     // The fade times the height shrink of the last update (what "_ShadowStrength" carries).
     float strength() const { return _strength; }

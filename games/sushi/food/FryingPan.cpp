@@ -225,6 +225,8 @@ void FryingPan::JumpFoods(float strength) {
         if (!food || !food->body || food->IsLerpingGraphics() || food->dragger || !Holds(*food)) continue;
         const float m = food->body->mass();
         food->body->AddForce({0.0f, (1.5f + 2.5f * strength) * m}, engine::ForceMode2D::Impulse);
+        // Thrown, it spins as it goes.
+        food->Jump(_pancenter, strength);
         any = true;
     }
     if (any) ++_jumps;

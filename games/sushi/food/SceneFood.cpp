@@ -1,6 +1,7 @@
 // The scene food's look: its graphics lerp, its attachment drawing and its hand-over on
 // destruction (see Food.h).
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <cmath>
@@ -124,6 +126,56 @@ void SceneFood::StepGraphicsLerp(float dt) {
     // Past 85 % of its time the food has arrived for the station, once per lerp.
     if (before < 0.85f * duration && 0.85f * duration <= now && onFinishFoodLerp) onFinishFoodLerp(*this);
     if (now > duration) _lerpGraphicsAnimationTime = -1.0f;
+}
+
+void SceneFood::SetStationShadowConfig() {
+    engine::Vector3 planePoint{0.0f}, planeNormal{0.0f};
+    bool verticalView = true;
+    auto* manager = FoodManager::Instance();
+    const bool hasPlane = manager && manager->StationPlane(planePoint, planeNormal, verticalView);
+    // Without a station the food is taken as seen from the front, like every kitchen table.
+    const bool flat = hasPlane && !verticalView;
+    const int axis = flat ? 2 : 1;
+    if (shadow && foodInstance) {
+        // The look's size at rest in the world: the shadow lies apart from the food, unscaled.
+        float k = transform()->lossyScale().x * GetEndScale().x;
+        if (!std::isfinite(k) || k <= 0.0f) k = 1.0f;
+        engine::Vector3 scale;
+        const auto& look = foodInstance->displayMesh;
+        if (foodInstance->isRoll() && look) {
+            // The shape's footprint spans -1..1: it reaches 1.2 of the roll's half length and
+            // 1.1 of its half girth; its size holds whatever the look's bounds do meanwhile.
+            const engine::Vector3 half = look->bounds().extents * k;
+            shadow->keepScale = true;
+            scale = flat ? engine::Vector3(half.x * 1.2f, half.y * 1.1f, 0.5f)
+                         : engine::Vector3(half.x * 1.2f, 0.1f, half.z * 1.1f);
+        } else if (auto* shadows = ShadowManager::Instance(); shadows && look && shadows->FootprintOf(look)) {
+            // The look's own footprint: a little larger than the look, more so seen from the front.
+            const float s = (flat ? 1.2f : 1.3f) * k;
+            scale = flat ? engine::Vector3(s, s, 0.5f) : engine::Vector3(s, 0.1f, s * 1.1f);
+        } else {
+            // The round disc: a little wider than the food's body, a little shorter front to back.
+            const auto* table = dynamic_cast<const Food*>(this);
+            const float r = table ? table->Radius() : 0.3f;
+            scale = flat ? engine::Vector3(r * 1.15f, r * 0.8f, 0.5f) : engine::Vector3(r * 1.15f, 0.1f, r * 0.8f);
+        }
+        shadow->SetShadowOffset(engine::Vector3(0.0f));
+        shadow->SetShadowDirection(axis);
+        shadow->SetShadowScale(scale);
+        if (hasPlane) shadow->LockShadowPlane(flat ? planePoint.z : planePoint.y, true);
+        if (flat) {
+            // On the table seen from above it fades as the food sinks behind the table's plane.
+            shadow->LockShadowConfiguration(-1.0f, GetPhysicsPlaneOffset(), 1.0f);
+        } else {
+            // Seen from the front a table food's shadow lies on the surface just below the food
+            // (found each frame), and it shrinks with the food's height over it: it fades only
+            // when the food sinks below that surface, so a food at rest casts its whole shadow.
+            shadow->LockShadowConfiguration(1.0f, 0.0f, 0.1f);
+        }
+    }
+    if (!foodInstance) return;
+    foodInstance->RenderShadowAxis(axis);
+    if (auto renderer = LookRenderer(_graphicsPivot)) foodInstance->SetMaterialPropertyBlock(*renderer);
 }
 
 void SceneFood::RenderAttachments() {

@@ -8,6 +8,7 @@
 #include "games/sushi/kit/GeometryHelpers.h"
 #include "games/sushi/kit/Lifecycle.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Maroki {
 
@@ -74,7 +76,10 @@ void Food::UpdateGraphics() {
         foodInstance->UpdateCookingState(FoodCookingState::Fried, 0.0f);
 }
 
-void Food::OnStationChange() { UpdateGraphics(); }
+void Food::OnStationChange() {
+    UpdateGraphics();
+    SetStationShadowConfig();
+}
 
 void Food::LerpIntoScene(Vector3 targetPos, engine::Quaternion targetRotation, Vector3 targetScale,
                          const NormalizedVector3AnimationCurve* animationCurve) {
@@ -266,6 +271,27 @@ void Food::ReactToCollision(Vector3 point, float normalizedImpact) {
     }
 }
 
+void Food::Jump(Vector3 point, float /*strength*/) {
+    const AnimationCurveHub* hub = Curves();
+    if (IsJumping() || !hub || !body) return;
+    const auto& c = hub->fryingPan;
+    const Vector2 v = body->velocity();
+    const Vector2 p = body->position();
+    const float m = c.fryingPanFoodMassToJumpFactorCurve.Evaluate(body->mass());
+    const float distance = glm::length(Vector2(point.x, point.y) - p);
+    const float s = m * c.fryingPanFoodDistanceToJumpRotationStrengthCurve.Evaluate(distance) *
+                    c.fryingPanFoodSpeedToJumpStrengthCurve.Evaluate(glm::length(v));
+    NormalizedVector3AnimationCurve curve = c.fryingPanFoodRotationJump;
+    const float duration = curve.Duration();
+    if (!std::isfinite(s) || !std::isfinite(distance) || !(duration > 0.0f) || !std::isfinite(duration)) return;
+    _fakeJumpCurve = std::move(curve);
+    _fakeJumpAxis = Vector3(v.x, v.y, 0.0f);
+    _fakeJumpRotationStrength = s;
+    _fakeJumpAnimationDuration = duration;
+    _fakeJumpRandom = engine::Random::Range(0.9f, 1.2f);
+    _fakeJumpAnimationTime = 0.0f;
+}
+
 void Food::OnCollisionEnter2D(const engine::Collision2D& collision) {
     auto* manager = FoodManager::Instance();
     if (!manager || !foodInstance) return;
@@ -307,6 +333,27 @@ void Food::Update() {
         if (_impactAnimationTime >= _impactAnimationDuration) {
             _impactAnimationTime = -1.0f;
             if (g) g->SetLocalScale(_graphicsOriginalScale);
+        }
+    }
+    // Tossed in the pan: the look spins along the jump curve (about the way it was thrown, about
+    // the view's axis and about the way across), then is back at rest on the food.
+    if (_fakeJumpAnimationTime >= 0.0f) {
+        _fakeJumpAnimationTime += (std::isfinite(dt) && dt > 0.0f ? dt : 0.0f) * _fakeJumpRandom;
+        const bool over = _fakeJumpAnimationTime >= _fakeJumpAnimationDuration;
+        if (g && !over && !IsLerpingGraphics()) {
+            const Vector3 k = _fakeJumpCurve.Evaluate(_fakeJumpAnimationTime);
+            // Thrown straight up or not moving at all: it turns about the view's up.
+            const Vector3 a = glm::length(_fakeJumpAxis) > 1.0e-5f ? glm::normalize(_fakeJumpAxis) : Vector3(0, 1, 0);
+            const float S = _fakeJumpRotationStrength;
+            const engine::Quaternion r = engine::Quat::AngleAxis(k.z * S, a) *
+                                         engine::Quat::AngleAxis(k.y * S, Vector3(0.0f, 0.0f, 1.0f)) *
+                                         engine::Quat::AngleAxis(k.x * S, Vector3(a.y, -a.x, 0.0f));
+            const engine::Quaternion spun = _graphicsOrigRotation * r;
+            if (std::isfinite(spun.w) && glm::length(spun) > 1.0e-6f) g->SetLocalRotation(glm::normalize(spun));
+        }
+        if (over) {
+            _fakeJumpAnimationTime = -1.0f;
+            if (g && !IsLerpingGraphics()) g->SetLocalRotation(_graphicsOrigRotation);
         }
     }
     // Flying into the scene: the whole food, along the curve's position, turn and scale.

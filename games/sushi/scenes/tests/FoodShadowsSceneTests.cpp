@@ -16,6 +16,7 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/Station.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Maroki {
@@ -478,6 +480,101 @@ TEST_F(FoodFootprintShadowsTest, AFoodCastsTheFootprintOfItsOwnLook) {
     line->SetTriangles({0, 1, 2});
     EXPECT_FALSE(shadows->FootprintOf(line)) << "no spread on the table";
     EXPECT_FALSE(shadows->FootprintOf(nullptr));
+}
+
+// A table food's shadow is shaped for the station it lies on, when it appears and again at every
+// station change: seen from the front it lies along y (on the surface below the food), a little
+// larger than the look (1.3 across, 1.43 front to back), and the look drops the shadow axis of its
+// own; on a table seen from above (no pull in y) it lies along z on the table's plane, 1.2 of the
+// look each way, and the look carries the axis 2. A roll's shadow follows the roll's own length and
+// girth.
+class StationShadowConfigTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen()); }
+    void TearDown() override {
+        for (auto& [station, gravity] : changed) station->gravity = gravity;
+        sushi_testing::RestaurantSceneTest::TearDown();
+    }
+    // Through the real transition to the station, seen from above when `flat`.
+    void Reach(StationType type, bool flat) {
+        Station* s = manager->GetStation(type);
+        ASSERT_TRUE(s);
+        if (flat) {
+            changed.emplace_back(s, s->gravity);
+            s->gravity = engine::Vector3(0.0f);
+        }
+        ASSERT_TRUE(manager->Select(type, true));
+        ASSERT_TRUE(FramesUntil([&] { return manager->type() == type && manager->station()->stationStarted(); }, 10.0));
+        Frames(5);
+    }
+    std::vector<std::pair<Station*, engine::Vector3>> changed;
+};
+
+TEST_F(StationShadowConfigTest, AFoodsShadowIsShapedForEachStationItComesTo) {
+    RestAt(StationType::Cutting);
+    const engine::Vector3 drop = manager->station()->transform()->position() + engine::Vector3(0.0f, 0.6f, kFoodPlaneZ);
+    auto food = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON)), drop);
+    ASSERT_TRUE(food && food->shadow);
+    const float k = food->transform()->lossyScale().x * food->GetEndScale().x;
+    auto axisOfLook = [&]() {
+        const auto* block = food->foodInstance->GetPropertyBlock();
+        return block && block->HasProperty("_ShadowDirection") ? block->GetInt("_ShadowDirection") : -1;
+    };
+    auto expectFront = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(food->shadow);
+        EXPECT_EQ(food->shadow->_shadowDirection, 1);
+        const engine::Vector3 s = food->shadow->shadowScale();
+        EXPECT_NEAR(s.x, 1.3f * k, 1.0e-4f);
+        EXPECT_NEAR(s.y, 0.1f, 1.0e-4f);
+        EXPECT_NEAR(s.z, 1.43f * k, 1.0e-4f);
+        // The look drops a block it only had for the axis; a fried one keeps it, with axis 1.
+        EXPECT_EQ(axisOfLook(), food->foodInstance->friedFactor > 0.0f ? 1 : -1);
+        EXPECT_TRUE(food->shadow->IsPlaneLocked());
+        EXPECT_LT(food->shadow->shadowYPlane(), food->transform()->position().y) << "on the surface below it";
+    };
+    ASSERT_NO_FATAL_FAILURE(expectFront("made on the cutting board"));
+
+    struct Case {
+        StationType station;
+        bool flat;
+    } cases[] = {{StationType::HotPlate, false}, {StationType::Cutting, true}, {StationType::HotPlate, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.station));
+        ASSERT_NO_FATAL_FAILURE(Reach(c.station, c.flat));
+        ASSERT_TRUE(food && food->foodInstance) << "the food went along";
+        if (!c.flat) {
+            ASSERT_NO_FATAL_FAILURE(expectFront("seen from the front"));
+            continue;
+        }
+        ASSERT_TRUE(food->shadow);
+        EXPECT_EQ(food->shadow->_shadowDirection, 2);
+        const engine::Vector3 s = food->shadow->shadowScale();
+        EXPECT_NEAR(s.x, 1.2f * k, 1.0e-4f);
+        EXPECT_NEAR(s.y, 1.2f * k, 1.0e-4f);
+        EXPECT_NEAR(s.z, 0.5f, 1.0e-4f);
+        const Station* st = manager->station();
+        ASSERT_TRUE(st->physicsPlaneTransform);
+        EXPECT_TRUE(food->shadow->IsPlaneLocked());
+        EXPECT_FLOAT_EQ(food->shadow->shadowYPlane(), st->physicsPlaneTransform->position().z)
+            << "on the table's plane, kept there frame after frame";
+        EXPECT_EQ(axisOfLook(), 2);
+    }
+
+    // A roll: its shadow reaches 1.2 of its half length and 1.1 of its half girth, whatever it
+    // had before, and again when its look changes.
+    auto roll = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON)), drop);
+    ASSERT_TRUE(roll && roll->shadow);
+    auto long_ = engine::MakeRef<engine::Mesh>();
+    long_->SetVertices({{-1.0f, -0.14f, -0.14f}, {1.0f, 0.14f, 0.14f}, {1.0f, -0.14f, 0.14f}});
+    long_->SetTriangles({0, 1, 2});
+    roll->foodInstance->rollShape = FoodRollShape::Cylinder;
+    roll->foodInstance->UpdateDisplayMesh(long_);
+    const float kr = roll->transform()->lossyScale().x * roll->GetEndScale().x;
+    const engine::Vector3 s = roll->shadow->shadowScale();
+    EXPECT_NEAR(s.x, 1.2f * kr, 1.0e-3f);
+    EXPECT_NEAR(s.z, 1.1f * 0.14f * kr, 1.0e-3f);
+    EXPECT_TRUE(roll->shadow->keepScale);
 }
 
 } // namespace

@@ -368,6 +368,44 @@ TEST_F(FryingPanSceneTest, APressStillRunningIsNotRestartedByAnotherTouchNorDoes
     EXPECT_EQ(pan->jumps(), jumps + 2) << "a fresh press throws it again";
 }
 
+// A press throws the food in the pan, and as it flies its look spins along the pan's jump curve,
+// by the strength its weight, its distance from the pan's middle and its speed give it, then comes
+// back to rest on the food; a second throw while it spins does not restart the spin.
+TEST_F(FryingPanSceneTest, AThrownFoodsLookSpinsAlongTheJumpCurveAndComesBackToRest) {
+    auto food = InPan();
+    ASSERT_TRUE(food && food->body);
+    // Off the middle, so the distance gives the spin its strength.
+    const Vector3 off = pan->panCenter() + Vector3(0.5f, 0.0f, 0.0f);
+    food->transform()->SetPosition({off.x, food->transform()->position().y, food->transform()->position().z});
+    food->body->SetPosition({off.x, food->transform()->position().y});
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(food->body->velocity()) < 0.01f && pan->Holds(*food); }, 5.0));
+    engine::Transform* look = food->GetRenderTransform();
+    ASSERT_TRUE(look);
+    const engine::Quaternion rest = look->localRotation();
+    const int jumps = pan->jumps();
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    FingerDown(Screen(grip));
+    ASSERT_EQ(pan->jumps(), jumps + 1) << "lifting it throws the food";
+    ASSERT_TRUE(food->IsJumping());
+    const auto& curves = foods->curves->fryingPan;
+    const float m = curves.fryingPanFoodMassToJumpFactorCurve.Evaluate(food->body->mass());
+    EXPECT_GT(food->JumpRotationStrength(), 0.0f);
+    EXPECT_LE(food->JumpRotationStrength(), m + 1e-4f) << "no more than its weight gives";
+    const float strength = food->JumpRotationStrength();
+    float spun = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            spun = std::max(spun, engine::Quat::Angle(rest, look->localRotation()));
+            if (food->IsJumping()) food->Jump(pan->panCenter(), 1.0f); // ignored while it spins
+            return !food->IsJumping();
+        },
+        3.0));
+    EXPECT_FLOAT_EQ(food->JumpRotationStrength(), strength) << "not restarted";
+    EXPECT_GT(spun, 0.0f) << "its look turned";
+    EXPECT_LT(engine::Quat::Angle(rest, look->localRotation()), 1e-3f) << "back at rest";
+    FingerUp(Screen(grip), 2);
+}
+
 TEST_F(FryingPanSceneTest, ThePanAndFlameMaterialsFollowTheFlameAtTheirOwnPaces) {
     ASSERT_TRUE(pan->panMaterial()) << "the pan draws with its own copy";
     ASSERT_FALSE(pan->flamesMaterials().empty());
