@@ -236,16 +236,33 @@ void ShapeMachine::LateSetup() {
 
 const std::vector<Food*>& ShapeMachine::GetBoxFoods(bool limitCalls) {
     const float now = MachineNow();
-    if (limitCalls && now - _lastFoodListTime < kBoxScanInterval) return _foodsInBox;
+    if (limitCalls && now - _lastFoodListTime < kBoxScanInterval) {
+        // Between scans a listed food may have gone (taken in, thrown away, its station left):
+        // only those still alive are answered, and a gone one is never touched.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _foodsInBox.size(); ++i) {
+            const std::shared_ptr<engine::Object> alive = _foodsInBoxAlive[i].lock();
+            if (!alive || alive->IsDestroyed()) continue;
+            _foodsInBox[kept] = _foodsInBox[i];
+            _foodsInBoxAlive[kept] = _foodsInBoxAlive[i];
+            ++kept;
+        }
+        _foodsInBox.resize(kept);
+        _foodsInBoxAlive.resize(kept);
+        return _foodsInBox;
+    }
     _lastFoodListTime = now;
     _foodsInBox.clear();
+    _foodsInBoxAlive.clear();
     FoodManager* foods = FoodManager::Instance();
     if (!foods || !suctionCollider) return _foodsInBox;
     const engine::Bounds box = suctionCollider->bounds();
     for (Food* food :
          foods->Physics().OverlapBoxToFood({box.center.x, box.center.y}, {2.0f * box.extents.x, 2.0f * box.extents.y}))
-        if (food && std::find(_foodsInBox.begin(), _foodsInBox.end(), food) == _foodsInBox.end())
+        if (food && std::find(_foodsInBox.begin(), _foodsInBox.end(), food) == _foodsInBox.end()) {
             _foodsInBox.push_back(food);
+            _foodsInBoxAlive.push_back(food->weak_from_this());
+        }
     return _foodsInBox;
 }
 

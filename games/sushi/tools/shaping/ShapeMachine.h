@@ -253,6 +253,7 @@ private:
     bool _isShaping = false, _isExtruding = false;
     float _girth = 0.0f, _twist = 0.0f, _startingGirth = 0.0f, _startingTwist = 0.0f;
     std::vector<Food*> _foodsInBox;
+    std::vector<std::weak_ptr<engine::Object>> _foodsInBoxAlive; // beside _foodsInBox: whether each is still there
     float _lastFoodListTime = -1.0e9f;
     int _foodOnBoxCount = 0;
     float _lastInteractionTime = -1.0e9f;
