@@ -332,6 +332,8 @@ constexpr StationPlace kSubStations[] = {
 constexpr float kSubStationsY = 30.0f;
 // How far a sub-station's view looks down at its counter, in degrees.
 constexpr float kSubStationPitch = -22.0f;
+// How far the plating table's view looks down at its turntable, in degrees.
+constexpr float kPlatingTablePitch = -22.0f;
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
 // The fade's colour of a zoom into each sub-station, and of the way back to the bench, while the
 // built transitions hub is not at hand.
@@ -392,6 +394,13 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     } else {
         station->leftNavigationButton = place.left;
         station->rightNavigationButton = place.right;
+        // The plating table's plate lies flat on its turntable: seen level it would be a thin line,
+        // so this station's view turns down onto it as the sub-stations' views do.
+        if (place.type == StationType::PlatePresentation) {
+            auto view = Child(go, "CameraSetup");
+            view->transform()->SetLocalRotation(engine::Quat::Euler(kPlatingTablePitch, 0.0f, 0.0f));
+            station->cameraSetup = view->transform();
+        }
     }
     auto plane = Child(go, "PhysicsPlane");
     station->physicsPlaneTransform = plane->transform();

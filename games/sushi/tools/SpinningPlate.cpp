@@ -24,9 +24,12 @@ float SpinDeltaAngle(float d) {
     if (d < 0.0f) d += 360.0f;
     return d - 180.0f;
 }
+// Below this size a velocity is at rest.
+constexpr float kRestVelocity = 0.01f;
+
 float SpinSettle(float v, float t) {
     v = SpinLerp(v, 0.0f, SpinClamp01(t));
-    return std::fabs(v) < 0.01f ? 0.0f : v;
+    return std::fabs(v) < kRestVelocity ? 0.0f : v;
 }
 
 } // namespace
@@ -117,6 +120,10 @@ void SpinningPlate::OnTouchEnd(const engine::Vector2& screen) {
     _spinningPlateVelocity = std::clamp(
         _spinningPlateVelocity + _deltaAngleUpdate * 4.0f * touchDistMultiplierCurve.Evaluate(FingerDistance(screen)),
         -kMaxSpinVelocity, kMaxSpinVelocity);
+    // A finger drawn straight along a line through the centre still reads a hair of turn (the
+    // angle of a point seen on a slant): a throw that small would settle before it moved the plate,
+    // so it is at rest at once.
+    if (std::fabs(_spinningPlateVelocity) < kRestVelocity) _spinningPlateVelocity = 0.0f;
     _isTouchingPlate = false;
     if (plateTransform && std::fabs(_trackingRotationStart - plateTransform->localRotation().y) > 0.01f)
         _rotatedByFinger = true;

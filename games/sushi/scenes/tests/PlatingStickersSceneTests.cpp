@@ -288,7 +288,24 @@ TEST_F(PlatingStickersSceneTest, APulledStickerSticksOnTheFoodTurnsAndGrowsAndFl
     const float radius =
         glm::distance(held->ScreenPoint(), ScreenOf(*camera, held->transform()->position() +
                                                                  camera->transform()->right() * held->touchRadius));
-    const Vector2 beyond = held->ScreenPoint() + Vector2(-radius * 0.6f, 0.0f);
+    // The food's outline on the screen lies inside its bounds' outline; of the ways out from the
+    // sticker's middle, the tap goes where the sticker reaches furthest past that outline (the view
+    // looks down on the table, so that may be past the food's top edge rather than its side).
+    Vector2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner =
+            look.center + look.extents * Vector3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+        lo = glm::min(lo, ScreenOf(*camera, corner));
+        hi = glm::max(hi, ScreenOf(*camera, corner));
+    }
+    const auto pastOutline = [&](Vector2 p) { return std::max({lo.x - p.x, p.x - hi.x, lo.y - p.y, p.y - hi.y}); };
+    Vector2 beyond = held->ScreenPoint();
+    for (Vector2 way : {Vector2(-1, 0), Vector2(1, 0), Vector2(0, 1), Vector2(0, -1), Vector2(-1, 1), Vector2(1, 1),
+                        Vector2(-1, -1), Vector2(1, -1)}) {
+        const Vector2 p = held->ScreenPoint() + glm::normalize(way) * radius * 0.7f;
+        if (pastOutline(p) > pastOutline(beyond)) beyond = p;
+    }
+    ASSERT_GT(pastOutline(beyond), 1.0f) << "the sticker pokes out past the food";
     ASSERT_TRUE(stickers->WantsTouch([&] {
         GamesKit::Zuduze::STTouch t;
         t.Position = t.StartPosition = beyond;

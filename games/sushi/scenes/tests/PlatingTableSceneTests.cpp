@@ -366,5 +366,27 @@ TEST_F(PlatingTableSceneTest, APushWaitsWithinItsLimitAndIsIgnoredWhileHeld) {
     EXPECT_FALSE(spin->IsHeld());
 }
 
+TEST_F(PlatingTableSceneTest, TheViewLooksDownOnThePlateSoItsFaceIsReadable) {
+    const auto& plate = switching->selectedMainPlate();
+    ASSERT_TRUE(plate && plate->instanceRenderer);
+    const engine::Bounds look = plate->instanceRenderer->bounds();
+    // The rim of the plate's face, as the child sees it.
+    Vector2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 32; ++i) {
+        const float a = glm::radians(360.0f * static_cast<float>(i) / 32.0f);
+        const Vector3 rim =
+            look.center + Vector3(look.extents.x * std::cos(a), look.extents.y, look.extents.z * std::sin(a));
+        const Vector2 p = ScreenOf(*camera, rim);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    ASSERT_GT(hi.x - lo.x, 0.0f);
+    EXPECT_GT((hi.y - lo.y) / (hi.x - lo.x), 0.25f) << "not seen edge-on";
+    EXPECT_GE(lo.x, 0.0f);
+    EXPECT_GE(lo.y, 0.0f);
+    EXPECT_LE(hi.x, Screen().x);
+    EXPECT_LE(hi.y, Screen().y) << "the whole plate is in view";
+}
+
 } // namespace
 } // namespace Maroki
