@@ -81,19 +81,7 @@ protected:
     engine::WeakRef<engine::Mesh> RollOne() {
         PullSheet();
         if (HasFatalFailure()) return {};
-        const Food* before = tool->lastCompletedRoll();
-        const Vector3 end = kUpkeepEdgeStart + kUpkeepAcross * 1.6f;
-        FingerDown(Screen(Mat(kUpkeepEdgeStart)));
-        FingerSlide(Screen(Mat(kUpkeepEdgeStart)), Screen(Mat(end)), 12, 1);
-        EXPECT_TRUE(FramesUntil([&] { return tool->rollClickFinnishTime() >= 0.0f; }, 5.0)) << "the roll clicks";
-        FingerUp(Screen(Mat(end)), 1);
-        EXPECT_TRUE(FramesUntil(
-            [&] {
-                return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
-                       tool->status() == RollingTool::RollStatus::None;
-            },
-            10.0))
-            << "the roll completes";
+        RollAcrossMat(kUpkeepEdgeStart, kUpkeepEdgeStart + kUpkeepAcross * 1.6f, 12, 1);
         Food* roll = tool->lastCompletedRoll();
         if (!roll || !roll->foodInstance) return {};
         return engine::WeakRef<engine::Mesh>(roll->foodInstance->displayMesh);

@@ -116,6 +116,16 @@ protected:
         Frames(restFrames);
     }
 
+    // From the food-preparation bench, a tap on its button into the sub-station `into`, once that
+    // has started.
+    void EnterFromBench(StationType into) {
+        RestAt(StationType::FoodPreparation);
+        ToolGUISelectStation* button = BenchButton(into);
+        ASSERT_TRUE(button);
+        Tap(ScreenOf(*camera, button->transform()->position()));
+        ASSERT_TRUE(FramesUntil([&] { return manager->type() == into && manager->station()->stationStarted(); }, 5.0));
+    }
+
     std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Game* game = nullptr;              // the restaurant's root, once a fixture has opened it
     StationManager* manager = nullptr; // the restaurant's, once a fixture has opened it

@@ -29,19 +29,7 @@ protected:
 
     // A drag across the mat from its near edge, held until the roll clicks, then let go; the roll.
     Food* RollByFinger() {
-        const Food* before = tool->lastCompletedRoll();
-        const Vector3 end = kLookEdgeStart + kLookAcross * 1.6f;
-        FingerDown(Screen(Mat(kLookEdgeStart)));
-        FingerSlide(Screen(Mat(kLookEdgeStart)), Screen(Mat(end)), 15, 2);
-        EXPECT_TRUE(FramesUntil([&] { return tool->rollClickFinnishTime() >= 0.0f; }, 5.0)) << "the roll clicks";
-        FingerUp(Screen(Mat(end)), 1);
-        EXPECT_TRUE(FramesUntil(
-            [&] {
-                return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
-                       tool->status() == RollingTool::RollStatus::None;
-            },
-            10.0))
-            << "the roll is baked and at rest";
+        RollAcrossMat(kLookEdgeStart, kLookEdgeStart + kLookAcross * 1.6f, 15, 2);
         return tool->lastCompletedRoll();
     }
 };

@@ -83,6 +83,23 @@ protected:
         Frames(10);
     }
 
+    // A finger drawn across the mat from `start` to `end` (mat points) in `steps` moves of
+    // `stepFrames` frames: the roll clicks, and once the finger is lifted it is baked and at rest.
+    void RollAcrossMat(const engine::Vector3& start, const engine::Vector3& end, int steps, int stepFrames) {
+        const Food* before = tool->lastCompletedRoll();
+        FingerDown(Screen(Mat(start)));
+        FingerSlide(Screen(Mat(start)), Screen(Mat(end)), steps, stepFrames);
+        EXPECT_TRUE(FramesUntil([&] { return tool->rollClickFinnishTime() >= 0.0f; }, 5.0)) << "the roll clicks";
+        FingerUp(Screen(Mat(end)), 1);
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
+                       tool->status() == RollingTool::RollStatus::None;
+            },
+            10.0))
+            << "the roll is baked and at rest";
+    }
+
     // Whether, within `seconds`, the screen's pixel under the roll's middle shows the colour of its
     // bottom sheet (the nori), not the rice's nor the fillings'.
     ::testing::AssertionResult ShowsItsNori(const Food& roll, double seconds) {

@@ -67,12 +67,7 @@ class ShapeMachineSceneTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
-        RestAt(StationType::FoodPreparation);
-        ToolGUISelectStation* button = BenchButton(StationType::FoodShaping);
-        ASSERT_TRUE(button);
-        Tap(ScreenOf(*camera, button->transform()->position()));
-        ASSERT_TRUE(FramesUntil(
-            [&] { return manager->type() == StationType::FoodShaping && manager->station()->stationStarted(); }, 5.0));
+        ASSERT_NO_FATAL_FAILURE(EnterFromBench(StationType::FoodShaping));
         auto* tools = sushi_testing::FindMaster<ToolManager>();
         ASSERT_TRUE(tools);
         ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
