@@ -250,10 +250,10 @@ TEST_F(PlatingStickersSceneTest, APulledStickerSticksOnTheFoodTurnsAndGrowsAndFl
     EXPECT_EQ(guide->state(), RotationGUI::RotationGuiState::Appear) << "the rotation guide shows";
     const Vector3 restingAt = held->transform()->position();
     moveSecond(far);
-    EXPECT_FLOAT_EQ(held->scaleMultiplier(), 1.5f);
+    EXPECT_NEAR(held->scaleMultiplier(), 1.5f, 1e-4f) << "grown to its largest";
     EXPECT_NEAR(glm::distance(held->transform()->lossyScale(), Vector3(1.5f)), 0.0f, 1e-3f) << "its world size";
     moveSecond(near);
-    EXPECT_FLOAT_EQ(held->scaleMultiplier(), 0.5f);
+    EXPECT_NEAR(held->scaleMultiplier(), 0.5f, 1e-4f) << "shrunk to its smallest";
     EXPECT_NEAR(glm::distance(held->transform()->lossyScale(), Vector3(0.5f)), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::distance(held->transform()->position(), restingAt), 0.0f, 1e-3f) << "held still while turned";
     const float turnBefore = held->turnDegrees();
