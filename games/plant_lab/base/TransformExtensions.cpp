@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <unordered_map>
+#include <vector>
 
 namespace Gruvio {
 
@@ -32,6 +33,54 @@ std::unordered_map<std::string, std::optional<std::regex>>& CompiledExpressions(
 const bool kCompiledExpressionsReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets,
                                    "plant lab: the compiled name expressions", [] { CompiledExpressions().clear(); });
+
+// Joint and bone names are matched with expressions read from content. One that repeats a
+// repetition ("i**", "(a+)*") makes the library's backtracking matcher take exponential time, so a
+// damaged file could hang the lab; such an expression, or one longer than any name pattern needs, is
+// refused before it is compiled.
+constexpr std::size_t kLongestExpression = 256;
+
+bool IsSafeExpression(const std::string& expression) {
+    if (expression.size() > kLongestExpression) return false;
+    std::vector<bool> groupRepeats; // per open group: whether something inside it repeats
+    bool escaped = false, inClass = false, afterRepeat = false;
+    for (std::size_t i = 0; i < expression.size(); ++i) {
+        const char c = expression[i];
+        if (escaped || inClass) {
+            escaped = false;
+            if (inClass && c == ']') inClass = false;
+            afterRepeat = false;
+            continue;
+        }
+        if (c == '?') { // optional after a piece, lazy after a repetition: a repetition either way
+            afterRepeat = true;
+            continue;
+        }
+        if (c == '*' || c == '+' || c == '{') {
+            if (afterRepeat) return false;
+            afterRepeat = true;
+            if (!groupRepeats.empty()) groupRepeats.back() = true;
+            if (c == '{') {
+                const std::size_t close = expression.find('}', i);
+                if (close == std::string::npos) return true; // not a repetition; the compiler judges it
+                i = close;
+            }
+            continue;
+        }
+        afterRepeat = false;
+        if (c == '\\') escaped = true;
+        if (c == '[') inClass = true;
+        if (c == '(') groupRepeats.push_back(false);
+        if (c == ')' && !groupRepeats.empty()) {
+            const bool inner = groupRepeats.back();
+            groupRepeats.pop_back();
+            const char next = i + 1 < expression.size() ? expression[i + 1] : '\0';
+            if (inner && (next == '*' || next == '+' || next == '{')) return false; // "(a+)*"
+            if (inner && !groupRepeats.empty()) groupRepeats.back() = true;
+        }
+    }
+    return true;
+}
 
 bool CompileExpression(const std::string& expression, std::regex& out) {
     const std::regex* re = TransformExtensions::CompiledExpression(expression);
@@ -70,11 +119,16 @@ const std::regex* TransformExtensions::CompiledExpression(const std::string& exp
     auto it = compiled.find(expression);
     if (it == compiled.end()) {
         std::optional<std::regex> re;
-        try {
-            re.emplace(expression, std::regex::ECMAScript);
-        } catch (const std::regex_error&) {
-            engine::Debug::LogError("[TransformExtensions] Not a regular expression: " + expression +
-                                    " (it matches nothing)");
+        if (!IsSafeExpression(expression)) {
+            engine::Debug::LogError("[TransformExtensions] An expression that repeats a repetition or is too long: " +
+                                    expression.substr(0, 64) + " (it matches nothing)");
+        } else {
+            try {
+                re.emplace(expression, std::regex::ECMAScript);
+            } catch (const std::regex_error&) {
+                engine::Debug::LogError("[TransformExtensions] Not a regular expression: " + expression +
+                                        " (it matches nothing)");
+            }
         }
         it = compiled.emplace(expression, std::move(re)).first;
     }

@@ -180,6 +180,14 @@ TEST_F(ExtensionsTest, SearchesAndWalksGoDepthFirstOverTheTree) {
     EXPECT_EQ(T::FindMatchingInChildren(rt, "jnt")->gameObject()->name(), "hip_jnt");
     EXPECT_FALSE(T::FindMatchingInChildren(rt, "foot")) << "direct children only";
     EXPECT_FALSE(T::FindMatchingRecursively(rt, "([", false)) << "a broken expression matches nothing";
+    // Repeated repetitions would make matching take exponential time: refused, they match nothing,
+    // while lazy and counted repetitions, classes and escapes still work.
+    for (const std::string& unsafe : {std::string("^spi*****ne_jnt_anim$"), std::string("(.*jnt)*x"),
+                                      std::string("(a+)+"), std::string("k{1,2}*"), std::string(300, 'a')})
+        EXPECT_FALSE(T::NameMatches("knee_l_jnt_phys", unsafe)) << unsafe;
+    EXPECT_FALSE(T::NameMatches("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "^(a*)*$"));
+    for (const char* safe : {"^knee_.*?_jnt", "e{2}", "[*+]?knee", "\\w+_phys$", "^(knee|hip)_l?_?jnt"})
+        EXPECT_TRUE(T::NameMatches("knee_l_jnt_phys", safe)) << safe;
 
     std::vector<std::string> visited;
     GameObjectExtensions::PerformActionRecursively(
