@@ -18,6 +18,7 @@
 #include "games/sushi/tools/rolling/HiddenRollMaterial.h"
 #include "games/sushi/tools/rolling/HidingQuadMaterial.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
+#include "games/sushi/tools/rolling/RollMatMaterials.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -30,6 +31,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -122,9 +124,12 @@ Ref<engine::Mesh> SheetMesh(float thickness, engine::Color colour) {
 std::shared_ptr<RollLayerBlueprint> LayerKind(const SheetKind& kind, FoodManager* foods) {
     auto blueprint = std::make_shared<RollLayerBlueprint>();
     blueprint->origMesh = SheetMesh(kind.height, kind.colour);
-    // The sheet is drawn in its kind's colour (its mesh's own colours are the mat's to use).
-    blueprint->layerMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
-    blueprint->layerMaterial->SetColor(kind.colour);
+    // The sheet is drawn in its kind's colour (its mesh's own colours are the mat's to use), marking
+    // the stencil so the mat does not draw over it. Its instance is made here, before the mat's
+    // (RollingArea::Setup): of one queue, older materials draw first, so the sheets come before
+    // the mat.
+    blueprint->layerMaterial = RollMatMaterials::CreateSheet(kind.colour);
+    blueprint->GetMaterial();
     blueprint->layerHeight = kind.height;
     std::shared_ptr<const FoodBlueprint> food = foods ? foods->Blueprint(kind.type) : nullptr;
     if (!food) {
@@ -332,6 +337,16 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     auto root = SceneBuilding::Child(areaGo, "RollRoot", kMatMiddle);
     auto area = areaGo->AddComponent<RollingArea>();
     area->rollRoot = root->transform();
+    // The mat's model drawn with the mat's stencil-testing shader, in its own colours.
+    if (auto model = at->transform()->Find("Model")) {
+        for (const auto& r : model->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+            auto mat = RollMatMaterials::CreateMat();
+            if (auto old = r->sharedMaterial(); old && old->HasProperty("_Color"))
+                mat->SetColor(old->GetColor("_Color"));
+            r->SetSharedMaterial(mat);
+            if (!area->rollRenderer) area->rollRenderer = r;
+        }
+    }
     auto bounds = root->AddComponent<engine::BoxCollider>();
     bounds->SetSize({2.8f, 0.2f, 1.6f});
     area->rollBounds = bounds;

@@ -10,11 +10,13 @@
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
 #include "games/sushi/tools/rolling/RollLayerBlueprint.h"
 #include "games/sushi/tools/rolling/RollLayerObject.h"
+#include "games/sushi/tools/rolling/RollMatMaterials.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -175,6 +177,12 @@ void RollingArea::ClearLayers() {
     _activateFoodHiderTimer = -1.0f;
     _newHeight = _currentHeight = 0.0f;
     _layersChanged = true;
+}
+
+void RollingArea::Setup() {
+    MasterBehaviour::Setup();
+    // The mat's own material instance: drawn where the stencil is clear, after the sheets.
+    if (auto material = rollRenderer ? rollRenderer->material() : nullptr) RollMatMaterials::SetMatStencil(*material);
 }
 
 void RollingArea::Tick() {

@@ -34,6 +34,7 @@ namespace engine {
 class Collider;
 class MeshFilter;
 class MeshRenderer;
+class Renderer;
 class Transform;
 } // namespace engine
 
@@ -59,8 +60,9 @@ public:
         : MasterBehaviour(o), rollRoot(o.rollRoot), rollAreaPivot(o.rollAreaPivot), rollEndRotation(o.rollEndRotation),
           maxHeight(o.maxHeight), rollBounds(o.rollBounds), rollHidingFoodQuad(o.rollHidingFoodQuad),
           rollHidingFoodRollParent(o.rollHidingFoodRollParent), rollHidingFoodRoll(o.rollHidingFoodRoll),
-          rollHidingFoodRollRenderer(o.rollHidingFoodRollRenderer), touchCollider(o.touchCollider),
-          waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos), ingredientsAreaLimit(o.ingredientsAreaLimit) {}
+          rollHidingFoodRollRenderer(o.rollHidingFoodRollRenderer), rollRenderer(o.rollRenderer),
+          touchCollider(o.touchCollider), waveStartPos(o.waveStartPos), waveEndPos(o.waveEndPos),
+          ingredientsAreaLimit(o.ingredientsAreaLimit) {}
 
     engine::Ref<engine::Transform> rollRoot;
     // Where the smoke of a finished roll plays, and the finished roll's resting pose.
@@ -78,6 +80,9 @@ public:
     engine::Ref<engine::Transform> rollHidingFoodRollParent;
     engine::Ref<engine::MeshFilter> rollHidingFoodRoll;
     engine::Ref<engine::MeshRenderer> rollHidingFoodRollRenderer;
+    // The mat's own renderer, of the mat's shader (RollMatMaterials): at setup its own material
+    // takes the mat's stencil, so the mat draws only where no sheet has drawn.
+    engine::Ref<engine::Renderer> rollRenderer;
     // Where a finger works the mat (the roll tool takes its box once and switches it off).
     engine::Ref<engine::Collider> touchCollider;
     engine::Ref<engine::Transform> waveStartPos, waveEndPos;
@@ -134,6 +139,7 @@ public:
     void GoingToAddLayer(const std::shared_ptr<RollLayerBlueprint>& blueprint);
     void TriggerPhysicsPlaneShift(const std::shared_ptr<RollLayerBlueprint>& blueprint);
 
+    void Setup() override;
     void Tick() override;
     // Each frame while the mat's station is the current one.
     void OnStationUpdate(float deltaTime);

@@ -172,9 +172,7 @@ void RollingTool::OnTouch(const STTouchList& touches) {
     if (touch->Slided()) {
         _holdOutTouch.reset();
         _touchedFood = {};
-        _passedFromHoldOut = true;
         OnTouchPassedFromElsewhere(touch, RollToolFrameTime());
-        _passedFromHoldOut = false;
     } else if (!touch->Ended() && !touch->IsInTapTime()) {
         letDraggerTake();
     } else if (touch->Ended()) {
@@ -244,12 +242,9 @@ bool RollingTool::IsRiceButtonTouch(const STTouch& touch) const {
 bool RollingTool::RayHitsTouchBounds(const STTouch& touch) const { return _touchBounds.IntersectRay(touch.ToRay()); }
 
 engine::Vector3 RollingTool::StartOnSurface(const STTouch& touch) const {
-    if (!_passedFromHoldOut) return touch.ScreenPositionOnPlane(_surfacePlane);
-    // A slide from a food: the roll starts where the finger came down. The mat lies thin across
-    // the view, so by the time the finger has slid far enough to tell, it may be near the far edge.
-    STTouch atStart = touch;
-    atStart.Position = touch.StartPosition;
-    return atStart.ScreenPositionOnPlane(_surfacePlane);
+    // Where the finger is now: a slide from a food starts its roll where the slide is told, and
+    // its travel counts from there.
+    return touch.ScreenPositionOnPlane(_surfacePlane);
 }
 
 engine::Vector3 RollingTool::LocalPointOnSurface(const STTouch& touch) const {
@@ -365,7 +360,6 @@ void RollingTool::OnTouchStart(STTouch& touch) {
         if (_rollStatus == RollStatus::Rolling && rollRoot())
             _touchStartPos = rollRoot()->InverseTransformPoint(StartOnSurface(touch));
     }
-    _passedFromHoldOut = false;
     AddRollingPressure(touch);
 }
 

@@ -166,8 +166,8 @@ private:
     bool IsRiceButtonTouch(const STTouch& touch) const;
     bool RayHitsTouchBounds(const STTouch& touch) const;
     engine::Vector3 LocalPointOnSurface(const STTouch& touch) const;
-    // Where a starting touch meets the mat: where it is, or for a slide handed over from a press on
-    // a food, where it came down.
+    // Where a starting touch meets the mat: where it is (a slide handed over from a press on a food
+    // too: where the slide is told, not where the finger came down).
     engine::Vector3 StartOnSurface(const STTouch& touch) const;
     void GetRollIngredients();
     void ResetRollIngredients();
@@ -220,7 +220,6 @@ private:
     STTouchRef _holdOutTouch;
     engine::WeakRef<Food> _touchedFood;
     bool _subscribed = false;
-    bool _passedFromHoldOut = false;
 };
 
 GAMES_SUSHI_API const char* ToString(RollingTool::RollStatus status);

@@ -432,6 +432,43 @@ TEST_F(KnifeSceneTest, AQuickSwipeDownThatStartsOnAFoodCutsItWhileASlowDragMoves
     }
 }
 
+// A swipe down that starts on the food is the knife's only when the finger is let go within half a
+// second of coming down; held longer before the stroke, it is a drag of the food (at 60 frames a
+// second: the finger rests on the food, then strokes down in six frames and lifts).
+TEST_F(KnifeSceneTest, ASwipeDownFromAFoodIsTheKnifesOnlyWhenLetGoWithinHalfASecond) {
+    struct Case {
+        const char* what;
+        int restFrames; // after the two frames of the press, before the stroke (6 frames, then the lift)
+        bool cuts;
+    } cases[] = {
+        {"let go 0.15 s after it came down", 0, true},
+        {"let go after 0.45 s", 18, true},
+        {"let go after 0.6 s", 27, false},
+        {"let go after 0.75 s", 36, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(FoodType::SALMON);
+        ASSERT_TRUE(whole);
+        const int group = whole->cutPiecesGroupID;
+        const Vector3 centre = At(*whole);
+        const int cutsBefore = Tracking::ingredientsCuts;
+        const Vector3 from = centre + Vector3(0.03f, 0.12f, 0.0f), to = centre + Vector3(0.03f, -1.6f, 0.0f);
+        FingerDown(Screen(from));
+        ASSERT_TRUE(foods->draggers && foods->draggers->IsDragging()) << "the food is in the finger";
+        Frames(c.restFrames);
+        Vector2 last = Screen(from);
+        for (int i = 1; i <= 6; ++i) {
+            last = Screen(glm::mix(from, to, float(i) / 6.0f));
+            FingerMove(last, 1);
+        }
+        FingerUp(last, 2);
+        EXPECT_EQ(Tracking::ingredientsCuts - cutsBefore, c.cuts ? 1 : 0);
+        EXPECT_EQ(Pieces(group).size(), c.cuts ? 2u : 1u);
+        Clear();
+    }
+}
+
 TEST_F(KnifeSceneTest, EveryLineThroughAFoodCutsItInTwoAndALineBesideItCutsNothing) {
     // With the cut face's vertices a half can come to exactly as many vertices as the whole food
     // had; such a line still cuts. Slanted lines a hair apart through the salmon's middle (as a

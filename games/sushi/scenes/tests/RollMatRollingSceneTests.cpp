@@ -599,10 +599,16 @@ TEST_F(RollMatRollingSceneTest, APressOnAFoodOnTheMatWaitsToSeeWhetherItSlidesHo
             EXPECT_EQ(tool->status(), Status::None);
         }
         Vector2 liftAt = at;
+        // Where the finger was the frame the slide was told and the roll began.
+        Vector2 toldAt = at;
         if (c.gesture == 0) {
             // Up the view, across the mat, 100 pixels in a tenth of a second.
             liftAt = at + Vector2(0.0f, 100.0f);
-            FingerSlide(at, liftAt, 6, 1);
+            for (int i = 1; i <= 6; ++i) {
+                const Vector2 p = glm::mix(at, liftAt, float(i) / 6.0f);
+                FingerMove(p, 1);
+                if (tool->status() == Status::Rolling && toldAt == at) toldAt = p;
+            }
             EXPECT_EQ(tool->holdOutTouch(), nullptr);
         } else if (c.gesture == 1) {
             Frames(20);
@@ -618,8 +624,10 @@ TEST_F(RollMatRollingSceneTest, APressOnAFoodOnTheMatWaitsToSeeWhetherItSlidesHo
                 const float enter = -plane.GetDistanceToPoint(ray.origin) / glm::dot(plane.normal, ray.direction);
                 return tool->origPosRot().InverseTransformPoint(ray.GetPoint(enter));
             };
-            EXPECT_LT(glm::distance(tool->touchStartPos(), onMat(at)), 0.02f)
-                << "the roll starts where the finger came down, on the food";
+            ASSERT_NE(toldAt, at) << "the slide is told after the finger has moved";
+            EXPECT_LT(glm::distance(tool->touchStartPos(), onMat(toldAt)), 0.02f)
+                << "the roll starts where the slide is told, its travel counted from there";
+            EXPECT_GT(glm::distance(tool->touchStartPos(), onMat(at)), 0.05f) << "not where the finger came down";
             EXPECT_GT(glm::distance(onMat(liftAt), onMat(at)), 0.3f);
         }
         FingerUp(liftAt, 2);
