@@ -660,6 +660,7 @@ Ref<PlatingFood> FoodManager::CreatePlatingFood(const std::shared_ptr<FoodInstan
 void FoodManager::DestroyPlatingFood(PlatingFood* platingFood) {
     if (!platingFood) return;
     platingFood->callDestroyEvent = false;
+    if (onPlatingFoodRemoved) onPlatingFoodRemoved(*platingFood);
     auto instance = platingFood->foodInstance;
     if (instance) {
         if (instance->transform.Lock().get() == platingFood->transform().get()) instance->transform = {};

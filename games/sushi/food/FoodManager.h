@@ -162,6 +162,9 @@ public:
     engine::Ref<AnimationCurveHub> curves;
     // A food was taken into play: made on a table from the tray (the play statistics count it).
     std::function<void(FoodType)> onFoodTypeUsed;
+    // A plating food is about to go (off the plate to the tray or the table, or away with its
+    // instance): what rides on it that is not food (the stickers) leaves it first.
+    std::function<void(PlatingFood&)> onPlatingFoodRemoved;
 
     int GetFoodCount() const { return static_cast<int>(_instances.size()); }
     const std::vector<std::shared_ptr<FoodInstance>>& instances() const { return _instances; }

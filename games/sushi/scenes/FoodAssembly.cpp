@@ -11,6 +11,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FridgeRows.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/FryingPanFlame.h"
 #include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/SubTrays.h"
 #include "games/sushi/food/TrayAudio.h"
@@ -592,15 +593,16 @@ FryingPan* AddPan(StationManager& stations) {
              pan->floor, FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f}),
              FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f})})
         if (solid) solid->gameObject()->AddComponent<FryingPanCollisionInterceptor>()->fryingPan = pan.get();
-    // Three tongues of flame licking out from under the pan's front rim, shown while it is on.
+    // Three tongues of flame licking up from under the pan's front rim, shown while it is on: round
+    // warm drops, the middle one the tallest, fading in and out with the fire.
     auto flame = Child(holder, "Flame", {0.0f, -0.55f, 1.4f});
+    const auto flameMaterial = FryingPanFlame::CreateMaterial();
     for (int i = -1; i <= 1; ++i) {
-        auto tongue = Child(flame, "Tongue", {0.55f * static_cast<float>(i), 0.0f, 0.0f});
-        FoodBlueprint look;
-        look.radius = 0.22f;
-        look.color = i == 0 ? engine::Color{1.0f, 0.72f, 0.22f, 1.0f} : engine::Color{0.98f, 0.45f, 0.2f, 1.0f};
-        AddFoodLook(tongue, look);
-        tongue->transform()->SetLocalScale({1.0f, 1.6f, 1.0f});
+        auto tongue = Child(flame, "Tongue", {0.55f * static_cast<float>(i), -0.3f, 0.0f});
+        tongue->AddComponent<engine::MeshFilter>()->SetSharedMesh(FryingPanFlame::TongueMesh());
+        tongue->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(flameMaterial);
+        const float size = i == 0 ? 0.75f : 0.6f;
+        tongue->transform()->SetLocalScale({size, size, 1.0f});
     }
     pan->flame = flame;
     // The oil pooled on the pan's floor and the pat of butter lying in it, just in front of the

@@ -149,6 +149,25 @@ Ref<PresentationPlate> MakePlate(int index, const Ref<engine::Transform>& parent
     return plate;
 }
 
+// The stickers on a plated food go on with its served copy, where they sat on it: what they hang
+// from moves over, in the same place relative to the food (so they leave the plated food before it
+// goes, which lets fly only what it still carries).
+void CarryStickers(PlatingFood& from, PlatingFood& to) {
+    const auto parenting = from.parentingTransform;
+    const auto source = from.transform();
+    if (!parenting || !source || parenting->childCount() == 0) return;
+    const Vector3 at = source->InverseTransformPoint(parenting->position());
+    const engine::Quaternion turn = glm::inverse(source->rotation()) * parenting->rotation();
+    const Vector3 ownScale = source->lossyScale(), scale = parenting->lossyScale();
+    const auto safe = [](float v) { return std::abs(v) > 1e-6f ? v : 1.0f; };
+    parenting->SetParent(to.transform(), false);
+    parenting->SetLocalPosition(at);
+    parenting->SetLocalRotation(turn);
+    parenting->SetLocalScale({scale.x / safe(ownScale.x), scale.y / safe(ownScale.y), scale.z / safe(ownScale.z)});
+    to.parentingTransform = parenting;
+    from.parentingTransform = nullptr;
+}
+
 // A food pushed off the bottom of a full stack goes back onto the tray (its plating food goes).
 void PassPlatedFoodToTray(FoodManager* foods, const Ref<GameObject>& food) {
     auto plated = food ? food->GetComponent<PlatingFood>() : nullptr;
@@ -354,7 +373,9 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
             auto copy = Child(nullptr, "PlatedFood");
             copy->transform()->SetLocalScale(Vector3(0.5f));
             AddFoodRenderer(copy, *instance);
-            copy->AddComponent<PlatingFood>()->foodInstance = instance;
+            auto served = copy->AddComponent<PlatingFood>();
+            served->foodInstance = instance;
+            if (auto* plated = dynamic_cast<PlatingFood*>(&food)) CarryStickers(*plated, *served);
             grid->AddFood(cell, copy);
             if (side->foods) side->foods->DestroyFoodInstance(instance, true);
             return true;

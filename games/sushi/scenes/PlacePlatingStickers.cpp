@@ -20,8 +20,7 @@
 #include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
-
-#include "games/kit/scene/SceneBuilding.h"
+#include "games/sushi/tools/plating/StickerMaterial.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -110,7 +109,9 @@ Ref<GameObject> StickerTemplate(const Ref<GameObject>& holder, const StickerDesi
         // The picture faces -z; the sticker's face is its +z, out of what it sits on.
         face->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
         face->AddComponent<engine::MeshFilter>()->SetSharedMesh(art);
-        face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+        // Its colours as they are, glowing when a held sticker would stack on it and red when it
+        // is the one a full food would let go.
+        face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(StickerMaterial::White());
     } else {
         Disc(graphic, "Rim", design.corners, kStickerRadius * 1.15f, {1.0f, 0.98f, 0.92f});
         auto face = Disc(graphic, "Face", design.corners, kStickerRadius, design.colour);
@@ -254,6 +255,15 @@ Ref<PlatingFoodAccessoryManager> PlacePlatingStickers(PlatingStation& station, P
             if (auto ring = g ? g->GetComponent<SelectionGUI>() : nullptr; ring && !ring->IsEnabled()) return ring;
         return nullptr;
     };
+    // A food leaving the plate takes the stickers it carries off with it: they fly off.
+    if (foods) {
+        const engine::WeakRef<PlatingFoodAccessoryManager> weak(manager);
+        auto before = foods->onPlatingFoodRemoved;
+        foods->onPlatingFoodRemoved = [weak, before](PlatingFood& food) {
+            if (before) before(food);
+            if (auto held = weak.Lock()) held->RemoveAllAccessories(food);
+        };
+    }
     manager->playSound = PlayStickerSound;
     manager->stickerThrown = [] { ++Tracking::stickers; };
 

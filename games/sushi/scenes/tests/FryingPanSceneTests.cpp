@@ -5,7 +5,8 @@
 // food in the pan fries at a fifth a second whatever the flame, which sets how warm it gets; a landing tips the pan
 // toward the food and a knock on it tips it less; a touch while a press runs does not press it again; and the pan's and
 // the flame's materials follow the flame; and
-// the gas of each step, the sliding pan, a pour and a food come in each sound their loop.
+// the gas of each step, the sliding pan, a pour and a food come in each sound their loop; and the flame
+// is seen under the pan with the knob up, and nothing of it with the knob down.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
@@ -21,6 +22,7 @@
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -30,7 +32,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
@@ -820,6 +825,45 @@ TEST_F(FryingPanSceneTest, ThePansBoilingAndSteamFollowTheFireAndADropBubblesWhe
     EXPECT_NEAR(bubbles.transform()->position().y, height, 1e-4f) << "on the floor";
     EXPECT_NEAR(bubbles.main().startColor.colorMin.r, 40.0f / 255.0f, 1e-4f);
     EXPECT_NEAR(bubbles.main().startColor.colorMax.r, 0.8f * 40.0f / 255.0f, 1e-4f);
+}
+
+TEST_F(FryingPanSceneTest, TheFlameShowsUnderThePanWithTheKnobUpAndNothingOfItWithTheKnobDown) {
+    ASSERT_TRUE(pan->flame);
+    std::vector<engine::Ref<engine::Renderer>> tongues;
+    for (const auto& r : pan->flame->GetComponentsInChildren<engine::Renderer>(true))
+        if (r) tongues.push_back(r);
+    ASSERT_EQ(tongues.size(), 3u) << "three tongues";
+    // Up each tongue's middle, from its base to its tip, as the view draws it: how many points show
+    // a warm flame colour (the stove and the pan round it are greys), and of how many tongues.
+    const auto flameSeen = [&](int* tonguesSeen) {
+        Frames(2);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!shot) return -1;
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        int seen = 0;
+        *tonguesSeen = 0;
+        for (const auto& r : tongues) {
+            int here = 0;
+            for (float up = 0.02f; up < 1.0f; up += 0.04f) {
+                const Vector2 at = Screen(r->transform()->TransformPoint({0.0f, up, 0.0f}));
+                const engine::Color c = shot->GetPixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+                here += c.r > 0.85f && c.r - c.b > 0.3f ? 1 : 0;
+            }
+            seen += here;
+            *tonguesSeen += here >= 2 ? 1 : 0;
+        }
+        return seen;
+    };
+    frying->fireKnob->SetLevel(1.0f);
+    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() >= 1.0f; }, 5.0)) << "lit at full";
+    int tonguesUp = 0;
+    EXPECT_GE(flameSeen(&tonguesUp), 6);
+    EXPECT_EQ(tonguesUp, 3) << "every tongue shows under the pan";
+    frying->fireKnob->SetLevel(0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() <= 0.0f; }, 5.0)) << "gone out";
+    int tonguesDown = 0;
+    EXPECT_EQ(flameSeen(&tonguesDown), 0) << "nothing of the flame";
+    EXPECT_EQ(tonguesDown, 0);
 }
 
 } // namespace

@@ -4,18 +4,28 @@
 // sticks on it, one let go over nothing flies off and the box shows a design again; a second finger
 // turns and scales the held sticker within its limits; a tap on a placed sticker makes it fly off;
 // a food carries ten stickers at most, dropping its bottom one for an eleventh (which, let go on a
-// sticker, moves onto the food's own surface so as not to leave with it); and the plate keeps no
-// more than fifty stickers.
+// sticker, moves onto the food's own surface so as not to leave with it), its bottom one glowing
+// red while an eleventh is held over it; and the plate keeps no more than fifty stickers. A food
+// leaving the plate takes its stickers off with it (they fly off), a served one takes them along
+// to the customer.
+#include "games/sushi/counter/Meal.h"
+#include "games/sushi/counter/PlateSwitching.h"
+#include "games/sushi/counter/PresentationPlate.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/PlatingTool.h"
+#include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessory.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
+#include "games/sushi/tools/plating/StickerMaterial.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -24,9 +34,11 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +115,30 @@ protected:
         Frames(20);
         FingerUp(onto, 2);
         return held;
+    }
+    PlatingTool* Tool() const {
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        return tools ? dynamic_cast<PlatingTool*>(tools->ToolTypeToTool(ToolType::Plating)) : nullptr;
+    }
+    // A food let go just above a cell of the plate, seated there by the plating tool.
+    Ref<PlatingFood> SeatOn(int cell) {
+        auto* switching = engine::Object::FindObjectOfType<PlateSwitching>().get();
+        auto* tool = Tool();
+        if (!switching || !tool || !switching->selectedMainPlate()) return nullptr;
+        FoodGrid& grid = *switching->selectedMainPlate()->foodGrid;
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        auto plated = instance ? foods->CreatePlatingFood(instance, false) : nullptr;
+        if (!plated) return nullptr;
+        grid.RefreshWorldPositions();
+        plated->transform()->SetPosition(grid.cells[static_cast<size_t>(cell)].worldPosition +
+                                         Vector3(0.0f, 0.5f, 0.0f));
+        tool->AddFoodToPlate(*plated);
+        return plated;
+    }
+    // Where a finger goes for a held sticker to land on the middle of the food's face to the view.
+    Vector2 OnFace(const PlatingFood& food, float across = 0.0f) const {
+        const engine::Bounds look = food.renderer->bounds();
+        return Aim(look.center + Vector3(look.extents.x * across, 0.0f, look.extents.z));
     }
     PlatingFoodAccessoryManager* stickers = nullptr;
 };
@@ -536,6 +572,206 @@ TEST_F(PlatingStickersSceneTest, ThePlateKeepsFiftyStickersTheOldestFlyingOff) {
     EXPECT_NE(made[1]->lifeState(), Life::Disappearing);
     Frames(2);
     EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 50) << "and only it";
+}
+
+TEST_F(PlatingStickersSceneTest, AFoodLeavingThePlateLetsTheStickersItCarriesFlyOff) {
+    struct Case {
+        const char* what;
+        std::function<void(const Ref<PlatingFood>&)> takeAway;
+    };
+    const Case cases[] = {
+        {"tapped with the tray open: onto the tray",
+         [this](const Ref<PlatingFood>& food) {
+             tray->Open(false, false);
+             Frames(5);
+             // Its lower half, under the stickers on its face (a food under a finger wins it anyway).
+             const engine::Bounds look = food->renderer->bounds();
+             const Vector2 at = ScreenOf(*camera, look.center - Vector3(0.0f, 0.6f * look.extents.y, 0.0f));
+             const auto instance = food->foodInstance;
+             FingerDown(at);
+             ASSERT_TRUE(FramesUntil([&] { return Tool()->HeldFood() == food.get(); }, 2.0));
+             FingerUp(at, 1);
+             EXPECT_TRUE(instance->trayFood.Lock()) << "on the tray";
+         }},
+        {"gone with its instance",
+         [this](const Ref<PlatingFood>& food) {
+             foods->DestroyFoodInstance(food->foodInstance, false);
+             Frames(1);
+         }},
+    };
+    ASSERT_TRUE(Tool());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto leaving = SeatOn(0);
+        auto staying = SeatOn(2);
+        ASSERT_TRUE(leaving && staying && leaving->renderer && staying->renderer);
+        ASSERT_TRUE(FramesUntil([&] { return !leaving->IsJumping() && !staying->IsJumping(); }, 3.0));
+        ASSERT_TRUE(FramesUntil([&] {
+            for (const auto& box : stickers->accessoryBoxes)
+                if (!box->currentAccessory() || !box->currentAccessory()->IsIdlingInBox()) return false;
+            return true;
+        }));
+        // One on the leaving food, one on that sticker, one on the other food.
+        auto onFood = StickOn(*stickers->accessoryBoxes[0], OnFace(*leaving, -0.3f));
+        ASSERT_TRUE(onFood && onFood->lifeState() == Life::Placed);
+        ASSERT_EQ(onFood->attachedToFood.Lock(), leaving);
+        auto onSticker = StickOn(*stickers->accessoryBoxes[1], Aim(onFood->transform()->position()));
+        ASSERT_TRUE(onSticker && onSticker->lifeState() == Life::Placed);
+        ASSERT_EQ(onSticker->attachedToAccessory.Lock(), onFood) << "stuck on the first sticker";
+        auto other = StickOn(*stickers->accessoryBoxes[2], OnFace(*staying));
+        ASSERT_TRUE(other && other->lifeState() == Life::Placed);
+        ASSERT_EQ(other->attachedToFood.Lock(), staying);
+        Frames(10);
+        const std::vector<Ref<PlatingFoodAccessory>> carried{onFood, onSticker};
+        std::vector<float> heights;
+        for (const auto& s : carried) heights.push_back(s->transform()->position().y);
+
+        ASSERT_NO_FATAL_FAILURE(c.takeAway(leaving));
+        EXPECT_FALSE(leaving) << "the plating food went";
+        for (size_t i = 0; i < carried.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(carried[i]) << "not gone at once with the food";
+            EXPECT_EQ(carried[i]->lifeState(), Life::Disappearing) << "it flies off";
+            EXPECT_FALSE(carried[i]->transform()->parent()) << "off the food, in the scene";
+        }
+        Frames(4);
+        for (size_t i = 0; i < carried.size(); ++i)
+            if (carried[i]) {
+                EXPECT_GT(carried[i]->transform()->position().y, heights[i]) << "rising, " << i;
+            }
+        EXPECT_TRUE(FramesUntil([&] { return !carried[0] && !carried[1]; }, 2.0)) << "and then they are gone";
+        EXPECT_EQ(other->lifeState(), Life::Placed) << "the other food keeps its sticker";
+        EXPECT_EQ(stickers->GetAccessoriesCount(*staying), 1);
+        EXPECT_EQ(stickers->GetAccessoriesInSceneCount(), 1);
+        for (const auto& i : std::vector(foods->instances())) foods->DestroyFoodInstance(i, true);
+        Frames(2);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->lifeState(), Life::Disappearing) << "its food gone too, it flies off as well";
+        ASSERT_TRUE(FramesUntil([&] { return !other && stickers->GetAccessoriesInSceneCount() == 0; }, 2.0));
+    }
+}
+
+TEST_F(PlatingStickersSceneTest, AServedFoodTakesItsStickersToTheCustomer) {
+    auto food = SeatOn(1);
+    ASSERT_TRUE(food && food->renderer);
+    ASSERT_TRUE(FramesUntil([&] { return !food->IsJumping(); }, 3.0));
+    ASSERT_TRUE(FramesUntil([&] {
+        return stickers->accessoryBoxes[0]->currentAccessory() &&
+               stickers->accessoryBoxes[0]->currentAccessory()->IsIdlingInBox();
+    }));
+    auto sticker = StickOn(*stickers->accessoryBoxes[0], OnFace(*food));
+    ASSERT_TRUE(sticker && sticker->lifeState() == Life::Placed);
+    Frames(20);
+    // Where it sits on the food's look, in the look's own measure.
+    const auto offsetOn = [](const PlatingFoodAccessory& s, const engine::Transform& food) {
+        return food.InverseTransformPoint(s.transform()->position());
+    };
+    const Vector3 before = offsetOn(*sticker, *food->transform());
+
+    auto* meal = sushi_testing::FindMaster<Meal>();
+    ASSERT_TRUE(meal);
+    RestAt(StationType::Serving);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return meal->GetAllDeliveredFoodStacks() && !meal->GetAllDeliveredFoodStacks()->empty(); }, 20.0))
+        << "the plate was handed over";
+    EXPECT_FALSE(food) << "the plating food went; a served copy took its place";
+    ASSERT_TRUE(sticker) << "the sticker went with it";
+    EXPECT_EQ(sticker->lifeState(), Life::Placed);
+    Ref<engine::GameObject> served;
+    for (const auto& stack : *meal->GetAllDeliveredFoodStacks())
+        for (const auto& f : stack->platingFoodStack)
+            if (f && sticker->transform()->IsChildOf(f->transform().get())) served = f;
+    ASSERT_TRUE(served) << "it rides on the served food";
+    EXPECT_LT(glm::distance(offsetOn(*sticker, *served->transform()), before), 0.05f) << "where it sat on it";
+    Frames(10);
+    EXPECT_EQ(sticker->lifeState(), Life::Placed) << "it stays on";
+}
+
+TEST_F(PlatingStickersSceneTest, TheBottomStickerOfAFullFoodGlowsRedWhileAnotherIsHeldOverIt) {
+    auto food = OpenWithAFood();
+    ASSERT_TRUE(food && food->renderer);
+    const engine::Bounds look = food->renderer->bounds();
+    std::vector<Ref<PlatingFoodAccessory>> placed;
+    for (int i = 0; i < PlatingFoodAccessoryManager::kMaxAccessoriesOnFood; ++i) {
+        SCOPED_TRACE(i);
+        // The upper row first: the bottom sticker high on the food, clear of the plate's rim.
+        const float across = -0.8f + 0.4f * static_cast<float>(i % 5), up = i < 5 ? 0.5f : -0.5f;
+        auto sticker =
+            StickOn(*stickers->accessoryBoxes[static_cast<size_t>(i % 3)],
+                    Aim(look.center + Vector3(look.extents.x * across, look.extents.y * up, look.extents.z)));
+        ASSERT_TRUE(sticker && sticker->lifeState() == Life::Placed);
+        placed.push_back(sticker);
+    }
+    ASSERT_EQ(stickers->GetAccessoriesCount(*food), 10);
+    auto bottom = placed.front();
+    auto picture = bottom->graphicTransform->Find("Picture");
+    ASSERT_TRUE(picture);
+    auto pictureRenderer = picture->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(pictureRenderer && pictureRenderer->sharedMaterial());
+    EXPECT_EQ(pictureRenderer->sharedMaterial()->shader()->desc().name, StickerMaterial::kShaderName);
+
+    // An eye close in front of the bottom sticker reads its pixels.
+    auto eyeObject = engine::GameObject::Create("CloseEye");
+    auto eye = eyeObject->AddComponent<engine::Camera>();
+    eye->SetDepth(camera->depth() + 50.0f);
+    eye->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    eye->SetBackgroundColor(engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+    eye->SetCoversScreenOverlays(true);
+    // Round its rim (cream on every design), how red each point is: red over the other two.
+    const auto rimRedness = [&] {
+        const Vector3 centre = bottom->graphicTransform->position();
+        const Vector3 out = bottom->surfaceNormal();
+        eyeObject->transform()->SetPosition(centre + out * 0.5f);
+        eyeObject->transform()->SetRotation(engine::Quat::LookRotation(-out, engine::Vec3::up));
+        Frames(2);
+        std::vector<float> red;
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        if (!shot) return red;
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        const Vector2 c(eye->WorldToScreenPoint(centre));
+        const float radius =
+            glm::distance(c, Vector2(eye->WorldToScreenPoint(centre + eyeObject->transform()->right() * 0.1f *
+                                                                          bottom->graphicTransform->lossyScale().x)));
+        for (int k = 0; k < 12; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / 12.0f;
+            const Vector2 at = c + Vector2(std::cos(a), std::sin(a)) * radius * 0.86f;
+            const engine::Color seen = shot->GetPixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+            red.push_back(seen.r - 0.5f * (seen.g + seen.b));
+        }
+        return red;
+    };
+    const std::vector<float> calm = rimRedness();
+    ASSERT_EQ(calm.size(), 12u);
+    EXPECT_FLOAT_EQ(bottom->RemovalHighlightAmount(), 0.0f);
+
+    // An eleventh held over the food (not let go): the bottom one pulses red, the others do not.
+    auto& box = *stickers->accessoryBoxes[1];
+    ASSERT_TRUE(FramesUntil([&] { return box.currentAccessory() && box.currentAccessory()->IsIdlingInBox(); }));
+    const Vector2 at = BoxPoint(box);
+    const Vector2 out = at + Vector2(0.0f, Screen().y * 0.08f);
+    // Over the food's far corner from the bottom sticker (on the last sticker there), well clear
+    // of it.
+    const Vector2 over = Aim(placed.back()->transform()->position());
+    FingerDown(at);
+    FingerSlide(at, out, 2, 1);
+    FingerSlide(out, over, 6, 2);
+    ASSERT_TRUE(FramesUntil([&] { return bottom->RemovalHighlightAmount() > 0.8f; }, 2.0)) << "it glows up";
+    const std::vector<float> warned = rimRedness();
+    ASSERT_EQ(warned.size(), 12u);
+    int reddened = 0;
+    for (size_t k = 0; k < calm.size(); ++k) reddened += warned[k] > calm[k] + 0.25f ? 1 : 0;
+    EXPECT_GE(reddened, 8) << "its cream rim turns red, of 12 points";
+    for (size_t i = 1; i < placed.size(); ++i) EXPECT_FLOAT_EQ(placed[i]->RemovalHighlightAmount(), 0.0f) << i;
+
+    // Carried away from the food, the red fades out.
+    const Vector2 away = over + Vector2(0.0f, Screen().y * 0.35f);
+    FingerSlide(over, away, 6, 2);
+    ASSERT_TRUE(FramesUntil([&] { return bottom->RemovalHighlightAmount() <= 0.0f; }, 3.0)) << "the red fades";
+    const std::vector<float> after = rimRedness();
+    ASSERT_EQ(after.size(), 12u);
+    for (size_t k = 0; k < calm.size(); ++k) EXPECT_NEAR(after[k], calm[k], 0.05f) << "as it was, " << k;
+    FingerUp(away, 2);
+    engine::Object::Destroy(eyeObject);
 }
 
 } // namespace

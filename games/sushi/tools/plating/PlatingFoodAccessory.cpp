@@ -1,7 +1,9 @@
 // The sticker and its dragger (see the header).
 #include "games/sushi/tools/plating/PlatingFoodAccessory.h"
 
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/PlatingFood.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Materials.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryBox.h"
 #include "games/sushi/tools/plating/PlatingFoodAccessoryManager.h"
@@ -15,6 +17,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +51,31 @@ float BounceHintCurve(float t) {
                                               engine::CurveInterpolation::Smooth);
     return curve.Evaluate(StickerClamp01(t));
 }
+// A glow lasts this long past its last request; without an authored curve it pulses from nothing
+// to full and back over a period.
+constexpr float kStickerGlowHold = 0.1f;
+constexpr float kStickerGlowPulse = 0.6f;
+const engine::AnimationCurve* StickerHighlightCurve() {
+    auto* foods = FoodManager::Instance();
+    const auto* hub = foods && foods->curves ? foods->curves.get() : nullptr;
+    if (!hub || hub->accessories.highlightCurve.keys().empty()) return nullptr;
+    return &hub->accessories.highlightCurve;
+}
+// One glow: on while requested in the last tenth of a second, cycling through the curve; off, it
+// fades by one unit a second.
+void StickerStepGlow(bool& on, float startTime, float& t, float& amount, float now, float dt) {
+    if (on && now - startTime > kStickerGlowHold) on = false;
+    if (on) {
+        const engine::AnimationCurve* curve = StickerHighlightCurve();
+        const float period = curve && curve->length() > 0.0f ? curve->length() : kStickerGlowPulse;
+        t = std::fmod(t + dt, period);
+        amount = curve ? curve->Evaluate(t) : 0.5f - 0.5f * std::cos(t / period * 2.0f * 3.14159265f);
+        amount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+    } else if (amount > 0.0f) {
+        amount = std::max(0.0f, amount - dt);
+    }
+}
+
 float DisappearEase(float t) {
     t = StickerClamp01(t);
     return t * t;
@@ -189,6 +219,10 @@ void PlatingFoodAccessory::PositionTouchStart(GamesKit::Zuduze::STTouch& touch) 
     attachedToAccessory = {};
     // Off what it sat on, keeping its place; what stands on it comes along.
     transform()->SetParent(nullptr, true);
+    // Held, it glows no more.
+    _isHighlighting = _isStackRemovalHighlighting = false;
+    _highlightAmount = _stackRemovalHighlightAmount = 0.0f;
+    SetPropertyBlock();
     if (_accessoryManager) {
         if (_accessoryManager->selectionGui)
             if (auto ring = _accessoryManager->selectionGui()) {
@@ -214,6 +248,7 @@ void PlatingFoodAccessory::DragStep(float dt) {
     PlatingFoodAccessoryManager::Hit hit;
     if (_accessoryManager->CastPlacing(TouchRay(), hit, this)) {
         HoverFeedback(hit.food ? hit.food : hit.accessory ? hit.accessory->attachedToFood.Lock() : nullptr);
+        if (hit.accessory) hit.accessory->HighlightStacking();
         if (!hit.accessory) _lastBouncedSticker = {};
         else if (_lastBouncedSticker.Lock() != hit.accessory) {
             hit.accessory->BounceHint();
@@ -259,6 +294,35 @@ void PlatingFoodAccessory::BounceHint() {
 void PlatingFoodAccessory::HighlightRemoval() {
     _isStackRemovalHighlighting = true;
     _stackRemovalHighlightStartTime = FrameTimes::Current().time;
+}
+
+void PlatingFoodAccessory::HighlightStacking() {
+    _isHighlighting = true;
+    _highlightStartTime = FrameTimes::Current().time;
+}
+
+void PlatingFoodAccessory::StepGlows(float dt) {
+    const float now = FrameTimes::Current().time;
+    const bool wasLit = _isHighlighting || _highlightAmount > 0.0f || _isStackRemovalHighlighting ||
+                        _stackRemovalHighlightAmount > 0.0f;
+    StickerStepGlow(_isHighlighting, _highlightStartTime, _highlightT, _highlightAmount, now, dt);
+    StickerStepGlow(_isStackRemovalHighlighting, _stackRemovalHighlightStartTime, _stackRemovalHighlightT,
+                    _stackRemovalHighlightAmount, now, dt);
+    if (wasLit) SetPropertyBlock();
+}
+
+void PlatingFoodAccessory::SetPropertyBlock() {
+    if (!graphicTransform) return;
+    static const int highlightId = engine::Shader::PropertyToID("_StackHighlightAmount");
+    static const int removalId = engine::Shader::PropertyToID("_StackRemovalAmount");
+    for (const auto& renderer : graphicTransform->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!renderer) continue;
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetFloat(highlightId, _highlightAmount);
+        block.SetFloat(removalId, _stackRemovalHighlightAmount);
+        renderer->SetPropertyBlock(block);
+    }
 }
 
 void PlatingFoodAccessory::TouchRotateStart(const Vector2& touch) {
@@ -467,8 +531,7 @@ float PlatingFoodAccessory::_appearTime() const {
 }
 
 void PlatingFoodAccessory::PlacedStep(float dt) {
-    if (_isStackRemovalHighlighting && FrameTimes::Current().time - _stackRemovalHighlightStartTime > 0.1f)
-        _isStackRemovalHighlighting = false;
+    StepGlows(dt);
     if (_isBounceHinting) {
         _bounceHintT += 2.0f * dt;
         _bounceHintCurveEval = BounceHintCurve(_bounceHintT);

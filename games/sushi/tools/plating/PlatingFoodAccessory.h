@@ -98,9 +98,16 @@ public:
     void DetachAccessory(const PlatingFoodAccessory& other);
     bool HasAttachedAccessory(const PlatingFoodAccessory& other) const;
     // The warning that it is about to be pushed off its food (a held sticker hovers over a full
-    // food): kept on by a call at least every tenth of a second.
+    // food): kept on by a call at least every tenth of a second. While on, its look pulses red
+    // (the highlight curve, cycled); off, the red fades at one unit a second.
     void HighlightRemoval();
     bool IsRemovalHighlighting() const { return _isStackRemovalHighlighting; }
+    // Its glow as a held sticker would stack on it, kept on and fading the same way.
+    void HighlightStacking();
+    bool IsHighlighting() const { return _isHighlighting; }
+    // The glows drawn now (0..1), written to its look's shader values.
+    float HighlightAmount() const { return _highlightAmount; }
+    float RemovalHighlightAmount() const { return _stackRemovalHighlightAmount; }
     // A placed sticker a held one has just come over gives a little bounce (its look swells and
     // settles over half a second).
     void BounceHint();
@@ -161,6 +168,13 @@ private:
     // The placed sticker the held one last came over (and bounced).
     engine::WeakRef<PlatingFoodAccessory> _lastBouncedSticker;
     float _stackRemovalHighlightStartTime = 0.0f;
+    bool _isHighlighting = false;
+    float _highlightStartTime = 0.0f;
+    float _highlightT = 0.0f, _stackRemovalHighlightT = 0.0f;
+    float _highlightAmount = 0.0f, _stackRemovalHighlightAmount = 0.0f;
+    void StepGlows(float dt);
+    // The two glows to its look's renderers.
+    void SetPropertyBlock();
     // Over a food (or a sticker of one): its glow and its bottom sticker's warning when it is full.
     void HoverFeedback(const engine::Ref<PlatingFood>& food);
 };

@@ -395,6 +395,20 @@ void PlatingFoodAccessoryManager::RemoveBottomAccessory(const PlatingFood& food)
     RemoveAccessoryFromScene(*bottom);
 }
 
+void PlatingFoodAccessoryManager::RemoveAllAccessories(const PlatingFood& food) {
+    FoodAccessories* list = ListOf(food);
+    if (!list) return;
+    const auto carried = std::move(list->accessories);
+    std::erase_if(_foodAccessories, [&](const FoodAccessories& l) { return l.food.Lock().get() == &food; });
+    const auto foodTransform = food.transform();
+    for (auto it = carried.rbegin(); it != carried.rend(); ++it) {
+        auto sticker = it->Lock();
+        if (!sticker || !foodTransform || !sticker->transform()->IsChildOf(foodTransform.get())) continue;
+        if (sticker->lifeState() == PlatingFoodAccessory::LifeState::Disappearing) continue;
+        sticker->Disappear(false);
+    }
+}
+
 void PlatingFoodAccessoryManager::Tick() {
     MasterBehaviour::Tick();
     if (!_hasOpenedBoxes && plateHasFood && plateHasFood()) OpenBoxes();

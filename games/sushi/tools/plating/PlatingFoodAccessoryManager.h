@@ -114,6 +114,10 @@ public:
     engine::Ref<PlatingFoodAccessory> GetBottomAccessory(const PlatingFood& food) const;
     // The bottom sticker flies off silently and leaves both lists.
     void RemoveBottomAccessory(const PlatingFood& food);
+    // The food leaves the plate (to the tray, the table or away): the stickers it still carries fly
+    // off silently, top first, with those stuck on them; its list goes. Stickers already moved off
+    // it (a served food's go on with its copy) only leave the list.
+    void RemoveAllAccessories(const PlatingFood& food);
     // The plate is served: the list starts again (the stickers themselves stay with their foods).
     void ClearAccessoriesInScene() { _accessoriesInScene.clear(); }
     // Lets every held sticker go as if its finger had lifted.
