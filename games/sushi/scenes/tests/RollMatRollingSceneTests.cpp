@@ -91,6 +91,10 @@ protected:
 // Near the mat's near edge, in its middle: far from every corner. The roll runs across the mat.
 const Vector3 kEdgeStart{0.0f, 0.0f, 0.78f};
 const Vector3 kAcross{0.0f, 0.0f, -1.0f};
+// The mat's sheet is 1.6 deep: a straight roll is complete once the fold has come that far.
+constexpr float kSheetDepth = 1.6f;
+// From the start into the click zone, short of the click point (nine tenths of the sheet).
+constexpr float kIntoTheZone = 0.9f * kSheetDepth - 0.02f;
 
 TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingIntoItCompletes) {
     struct Case {
@@ -118,7 +122,7 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
             EXPECT_FALSE(tool->isPulling());
         } else {
             // Into the zone but short of the click point: the roll holds at the zone's edge.
-            distance = 0.88f;
+            distance = kIntoTheZone;
             FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(kEdgeStart + kAcross * distance)), 12, 2);
             ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
             EXPECT_TRUE(tool->isPulling()) << "the finger pulls on in the click zone";
@@ -303,7 +307,7 @@ TEST_F(RollMatRollingSceneTest, TheTablesPhysicsPlaneRisesWithTheSheetsOnTheMatA
     ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == sheet; }, 5.0)) << "it follows the stack";
     EXPECT_NEAR(glm::dot(station->physicsPlaneTransform->position() - before, up), sheet, 1e-5f);
     // Rolled up and baked, the sheet leaves the mat: the plane goes back down.
-    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    const Vector3 end = kEdgeStart + kAcross * kIntoTheZone;
     FingerDown(Screen(Mat(kEdgeStart)));
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
     ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
@@ -496,7 +500,7 @@ TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFad
 
 TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSendsItToTheOpenTray) {
     ASSERT_NO_FATAL_FAILURE(PullSheet());
-    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    const Vector3 end = kEdgeStart + kAcross * kIntoTheZone;
     FingerDown(Screen(Mat(kEdgeStart)));
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
     ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
@@ -683,6 +687,7 @@ TEST_F(RollMatRollingSceneTest, ASheetPulledThenRiceHeldWhileItFliesRollsWithThe
     FingerDown(Screen(Mat(kEdgeStart)));
     ASSERT_EQ(tool->status(), Status::Rolling);
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 15, 2);
+    ASSERT_TRUE(FramesUntil([&] { return tool->rollClickFinnishTime() >= 0.0f; }, 5.0)) << "the roll clicks";
     FingerUp(Screen(Mat(end)), 1);
     ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0)) << "the roll is baked";
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0)) << "and at rest";
