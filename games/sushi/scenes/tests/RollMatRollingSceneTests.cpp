@@ -745,6 +745,22 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
             << "point " << i << ": with the quad " << withQuad[i].r << " " << withQuad[i].g << " " << withQuad[i].b
             << ", without it " << withoutQuad[i].r << " " << withoutQuad[i].g << " " << withoutQuad[i].b;
 
+    // The whole sheet wound is a thick roll that by now stands between the camera and the quad: the
+    // roll's sheets are switched off to see what the quad itself keeps out of the picture.
+    std::vector<engine::Ref<engine::Renderer>> sheets;
+    const auto takeRenderers = [&](const engine::Ref<engine::GameObject>& go) {
+        if (!go) return;
+        for (const auto& r : go->GetComponentsInChildren<engine::Renderer>(false))
+            if (r->enabled() && r.get() != renderer.get()) sheets.push_back(r);
+    };
+    for (const auto& layer : area->layers()) takeRenderers(layer->gameObject());
+    if (area->rollRoot) takeRenderers(area->rollRoot->gameObject());
+    if (area->rollHidingFoodRollParent) takeRenderers(area->rollHidingFoodRollParent->gameObject());
+    ASSERT_FALSE(sheets.empty());
+    for (const auto& r : sheets) r->SetEnabled(false);
+    const std::vector<engine::Color> quadOnBare = seen();
+    ASSERT_FALSE(quadOnBare.empty());
+
     // A bright piece just behind the quad's middle, as the camera sees it.
     const engine::Color magenta{1.0f, 0.0f, 1.0f, 1.0f};
     const Vector3 middle = quad->position();
@@ -765,10 +781,11 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
         EXPECT_EQ(same(colours[0], magenta, 0.15f), c.pieceShows)
             << colours[0].r << " " << colours[0].g << " " << colours[0].b;
         if (!c.pieceShows) {
-            EXPECT_TRUE(same(colours[0], withQuad[0], 2.5f / 255.0f)) << "the mat as before";
+            EXPECT_TRUE(same(colours[0], quadOnBare[0], 2.5f / 255.0f)) << "the mat as before";
         }
     }
     engine::Object::Destroy(piece);
+    for (const auto& r : sheets) r->SetEnabled(true);
     FingerUp(Screen(Mat(kEdgeStart)), 1);
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
 }
