@@ -205,7 +205,9 @@ roll="$roll;3050:760,384>760,372/20"      # a finger moved a little way across t
 roll="$roll;3200:530,384>530,224/30"      # a drag across the mat: sheet, rice and both foods roll into a maki
 roll="$roll;3400:340,330>640,360/20"      # a second sheet pulled out: the maki goes to the tray, which opens
 roll="$roll;3500:1090,640"                # the tray's button: the tray closes
-roll="$roll;3600:462,380>700,300/40"      # a drag from the sheet's near left corner: it rolls into a cone
+roll="$roll;3600:459,387>700,300/90"      # a drag from the sheet's near left corner (within its reach: a
+                                          # finger further in rolls straight along the mat) round
+                                          # to the far edge: it rolls into a cone, a hand roll
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 3800 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/roll" --audio-trace "$out/roll/audio.txt" --taps "$roll" > "$out/roll/log.txt" 2>&1

@@ -270,6 +270,53 @@ TEST_F(RollMatRollingSceneTest, ADragFromAMatCornerRollsAConeAndOneFromAnEdgeRol
     tool->coneRollShape = cone;
 }
 
+// A finger put down on a corner of the sheet and drawn round the tip beyond the neighbouring corner,
+// a quarter turn and a little more, at a child's pace, rolls a hand roll: lifted at once, the roll
+// completes by itself and is baked into one cone-shaped food. The cone's completion is its own turn,
+// whatever travel a straight roll needs over the same sheet.
+TEST_F(RollMatRollingSceneTest, AFingerDrawnRoundFromASheetCornerCompletesAHandRoll) {
+    ConeRollShape* cone = tool->coneRollShape;
+    ASSERT_TRUE(cone) << "the mat's assembly gives the cone";
+    struct Case {
+        const char* what;
+        float x, z; // the corner, as shares of the mat's half width and half depth (+z the near edge)
+    } cases[] = {{"the near corner at +x", 1.0f, 1.0f},
+                 {"the near corner at -x", -1.0f, 1.0f},
+                 {"the far corner at +x", 1.0f, -1.0f}};
+    const Vector3 half = 0.5f * Vector3(area->rollBounds->bounds().size().x, 0.0f, kSheetDepth);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(PullSheet());
+        engine::AudioTrace::ClearRecords();
+        const Food* before = tool->lastCompletedRoll();
+        // Within the corner's reach, a little in from both edges.
+        const Vector3 start{c.x * (half.x - 0.06f), 0.0f, c.z * (half.z - 0.04f)};
+        FingerDown(Screen(Mat(start)));
+        ASSERT_EQ(tool->status(), Status::Rolling);
+        ASSERT_EQ(tool->currentRollShape(), RollingTool::RollShape::Cone);
+        EXPECT_LT(Rate(), 0.1f) << "a hand roll starts from nothing";
+        const Vector3 end = cone->RotatatePos(tool->rollingData(), start, 100.0f);
+        FingerSlide(Screen(Mat(start)), Screen(Mat(end)), 45, 2);
+        EXPECT_GT(Rate(), 0.5f) << "the fold has followed the finger round";
+        FingerUp(Screen(Mat(end)), 1);
+        EXPECT_EQ(tool->status(), Status::Completing) << "let go at " << Rate();
+        EXPECT_EQ(tool->currentRollShape(), RollingTool::RollShape::Cone);
+        EXPECT_FALSE(pipkin_test::Heard("Unroll_effect")) << pipkin_test::HeardClips();
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
+                       tool->status() == Status::None;
+            },
+            10.0))
+            << "the hand roll is baked and at rest";
+        Food* roll = tool->lastCompletedRoll();
+        ASSERT_TRUE(roll && roll->foodInstance);
+        EXPECT_EQ(roll->foodInstance->rollShape, FoodRollShape::Cone);
+        EXPECT_TRUE(pipkin_test::Heard("EndRollingFinished_effect")) << pipkin_test::HeardClips();
+        EXPECT_TRUE(area->layers().empty()) << "the sheet went into the roll";
+    }
+}
+
 TEST_F(RollMatRollingSceneTest, IdleHintsComeTenSecondsAfterTheStationStartsThenEveryFiveAndATouchPutsThemOff) {
     ASSERT_TRUE(area->layers().empty());
     ASSERT_TRUE(tool->doIdleHints);
