@@ -792,8 +792,9 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
             << "point " << i << ": with the quad " << withQuad[i].r << " " << withQuad[i].g << " " << withQuad[i].b
             << ", without it " << withoutQuad[i].r << " " << withoutQuad[i].g << " " << withoutQuad[i].b;
 
-    // The whole sheet wound is a thick roll that by now stands between the camera and the quad: the
-    // roll's sheets are switched off to see what the quad itself keeps out of the picture.
+    // The whole sheet wound is a thick roll that by now stands between the camera and the quad, so
+    // the pictures above see the roll where the quad is: the roll's sheets are switched off to see
+    // the quad's face itself and what it keeps out of the picture.
     std::vector<engine::Ref<engine::Renderer>> sheets;
     const auto takeRenderers = [&](const engine::Ref<engine::GameObject>& go) {
         if (!go) return;
@@ -805,8 +806,18 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
     if (area->rollHidingFoodRollParent) takeRenderers(area->rollHidingFoodRollParent->gameObject());
     ASSERT_FALSE(sheets.empty());
     for (const auto& r : sheets) r->SetEnabled(false);
-    const std::vector<engine::Color> quadOnBare = seen();
-    ASSERT_FALSE(quadOnBare.empty());
+    // On the bare mat the quad's face is in sight: there too the picture is the one without it.
+    renderer->SetEnabled(true);
+    const std::vector<engine::Color> bareWithQuad = seen();
+    renderer->SetEnabled(false);
+    const std::vector<engine::Color> bareWithoutQuad = seen();
+    ASSERT_EQ(bareWithQuad.size(), std::size(local));
+    ASSERT_EQ(bareWithoutQuad.size(), std::size(local));
+    for (size_t i = 0; i < bareWithQuad.size(); ++i)
+        EXPECT_TRUE(same(bareWithQuad[i], bareWithoutQuad[i], 2.5f / 255.0f))
+            << "point " << i << " on the bare mat: with the quad " << bareWithQuad[i].r << " " << bareWithQuad[i].g
+            << " " << bareWithQuad[i].b << ", without it " << bareWithoutQuad[i].r << " " << bareWithoutQuad[i].g << " "
+            << bareWithoutQuad[i].b;
 
     // A bright piece just behind the quad's middle, as the camera sees it.
     const engine::Color magenta{1.0f, 0.0f, 1.0f, 1.0f};
@@ -828,7 +839,7 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
         EXPECT_EQ(same(colours[0], magenta, 0.15f), c.pieceShows)
             << colours[0].r << " " << colours[0].g << " " << colours[0].b;
         if (!c.pieceShows) {
-            EXPECT_TRUE(same(colours[0], quadOnBare[0], 2.5f / 255.0f)) << "the mat as before";
+            EXPECT_TRUE(same(colours[0], bareWithoutQuad[0], 2.5f / 255.0f)) << "the mat as without the quad";
         }
     }
     engine::Object::Destroy(piece);
