@@ -78,7 +78,7 @@ taps="$taps;3050:500,627>644,600/20"      # the food off the tray onto the roll 
 taps="$taps;3350:1000,330"                # the roll mat's tool button
 taps="$taps;3380:340,330>640,360/20"      # the top nori sheet pulled out of the dispenser onto the mat
 taps="$taps;3430:870,320>870,322/60"      # the rice button held: the hose comes down and drops rice with a splash
-taps="$taps;3570:530,384>530,290/30"      # a drag across the mat, from its near edge, once the hose is back up
+taps="$taps;3570:530,384>530,224/30"      # a drag across the mat, from its near edge, once the hose is back up
                                           # (~3555; a press while the rice lands starts no roll): the
                                           # sheet, rice and food roll into a maki, which rests on the mat
 taps="$taps;3700:84,636"                  # the back button: out to the bench, the maki on the tray
@@ -165,7 +165,7 @@ leaf="$leaf;2450:1000,330"                # the roll mat's tool button
 leaf="$leaf;2480:340,330"                 # a tap on the dispenser's top sheet: the stack switches to the leaf
 leaf="$leaf;2600:340,330>640,360/20"      # the leaf pulled out of the dispenser onto the mat
 leaf="$leaf;2650:870,320>870,322/60"      # the rice button held: rice drops with a splash
-leaf="$leaf;2800:530,384>530,290/30"      # a drag across the mat: the leaf, rice and food roll up
+leaf="$leaf;2800:530,384>530,224/30"      # a drag across the mat: the leaf, rice and food roll up
 leaf="$leaf;2950:84,636"                  # the back button: out to the bench, the roll on the tray
 leaf="$leaf;3150:500,627>640,300/20"      # the roll thrown off the tray onto the table, by the radio
 leaf="$leaf;3320:1160,640"                # the tray's button: the tray steps aside again
@@ -202,10 +202,12 @@ roll="$roll;2860:500,627>700,330/20"      # the second food off the tray onto th
 roll="$roll;2950:640,310>640,310>580,330/40" # the first food held, then moved on the rice beside it
 roll="$roll;3050:760,384>760,372/20"      # a finger moved a little way across the mat, lifted early: the
                                           # roll goes back and the sheet lies flat again
-roll="$roll;3200:530,384>530,290/30"      # a drag across the mat: sheet, rice and both foods roll into a maki
+roll="$roll;3200:530,384>530,224/30"      # a drag across the mat: sheet, rice and both foods roll into a maki
 roll="$roll;3400:340,330>640,360/20"      # a second sheet pulled out: the maki goes to the tray, which opens
 roll="$roll;3500:1090,640"                # the tray's button: the tray closes
-roll="$roll;3600:462,380>700,300/40"      # a drag from the sheet's near left corner: it rolls into a cone
+roll="$roll;3600:459,387>700,300/90"      # a drag from the sheet's near left corner (within its reach: a
+                                          # finger further in rolls straight along the mat) round
+                                          # to the far edge: it rolls into a cone, a hand roll
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 3800 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/roll" --audio-trace "$out/roll/audio.txt" --taps "$roll" > "$out/roll/log.txt" 2>&1

@@ -58,6 +58,12 @@ constexpr Vector3 kDispenserAt{2.45f, kMatTop + 0.12f, kFoodPlaneZ};
 constexpr Vector3 kRiceButtonAt{-1.85f, kMatTop + 0.2f, kFoodPlaneZ + 0.2f};
 constexpr Vector3 kHoseAt{-0.4f, kMatTop + 2.2f, kFoodPlaneZ};
 
+// Every sheet's size on the mat: along the mat (the finished roll's length) and across it (what a
+// straight roll winds up).
+constexpr float kSheetWidth = 2.8f, kSheetDepth = 1.6f;
+// A straight roll winds its sheet once and a ninth round: its circumference is 0.9 of the depth.
+constexpr float kRollCircumferencePerDepth = 0.9f;
+
 struct SheetKind {
     FoodType type;
     engine::Color colour;
@@ -101,7 +107,7 @@ Ref<engine::Mesh> SheetMesh(float thickness, engine::Color colour) {
         for (int z = 0; z <= kDeep; ++z)
             for (int x = 0; x <= kAcross; ++x) {
                 const float u = float(x) / kAcross, v = float(z) / kDeep;
-                vertices.push_back({-1.4f + 2.8f * u, y, -0.8f + 1.6f * v});
+                vertices.push_back({kSheetWidth * (u - 0.5f), y, kSheetDepth * (v - 0.5f)});
                 normals.push_back(face == 0 ? Vector3(0.0f, 1.0f, 0.0f) : Vector3(0.0f, -1.0f, 0.0f));
                 uvs.push_back({u, v});
             }
@@ -332,6 +338,9 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     if (!cone) cone = SceneBuilding::Child(holder, "ConeRollShape")->AddComponent<ConeRollShape>();
     cone->SetCurves(&tool->GetRollToolCurves());
     tool->coneRollShape = cone.get();
+    // The straight roll's circumference, for the mat's sheet: the log is as thick for its sheet as
+    // a unit sheet's roll of 0.9 round.
+    tool->cylinderRollShape.rollingCircumference = kRollCircumferencePerDepth * kSheetDepth;
     // The mat's stack, its root on the mat's top.
     auto areaGo = SceneBuilding::Child(at, "RollingArea");
     auto root = SceneBuilding::Child(areaGo, "RollRoot", kMatMiddle);
@@ -348,7 +357,7 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
         }
     }
     auto bounds = root->AddComponent<engine::BoxCollider>();
-    bounds->SetSize({2.8f, 0.2f, 1.6f});
+    bounds->SetSize({kSheetWidth, 0.2f, kSheetDepth});
     area->rollBounds = bounds;
     // The foods the mat keeps: three pieces of the fridge's size (about 0.4 of outline area each), as
     // many as a roll takes in.

@@ -34,6 +34,23 @@ protected:
     }
 };
 
+// A straight roll winds the whole sheet about once and a ninth round: a round log as long as the
+// sheet is wide, as thick across as it is high (no part of the sheet left lying flat behind it),
+// its thickness 0.9 of the sheet's depth round.
+TEST_F(RollLookSceneTest, AStraightRollIsARoundLogAsLongAsTheSheetIsWide) {
+    ASSERT_NO_FATAL_FAILURE(PullSheet());
+    const engine::Bounds sheet = area->rollBounds->bounds();
+    const float width = sheet.size().x, depth = sheet.size().z;
+    Food* roll = RollByFinger();
+    ASSERT_TRUE(roll && roll->foodInstance && roll->foodInstance->displayMesh);
+    const engine::Vector3 size = roll->foodInstance->GetCombinedLocalBounds().size();
+    const float diameter = 0.9f * depth / 3.1415927f;
+    EXPECT_NEAR(size.x, width, 0.05f) << "the log's length";
+    EXPECT_NEAR(size.y, diameter, 0.25f * diameter) << "its height";
+    EXPECT_NEAR(size.z, diameter, 0.25f * diameter) << "its depth: nothing lies flat behind the roll";
+    EXPECT_LT(std::fabs(size.y - size.z), 0.15f * diameter) << "round";
+}
+
 // Put in the tray on a plate of its own, the log lies across the plate (tilted, turned at most 45
 // degrees), not stood on end.
 TEST_F(RollLookSceneTest, OnATrayPlateTheRollLiesDown) {

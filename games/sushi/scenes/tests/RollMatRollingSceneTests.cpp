@@ -91,6 +91,10 @@ protected:
 // Near the mat's near edge, in its middle: far from every corner. The roll runs across the mat.
 const Vector3 kEdgeStart{0.0f, 0.0f, 0.78f};
 const Vector3 kAcross{0.0f, 0.0f, -1.0f};
+// The mat's sheet is 1.6 deep: a straight roll is complete once the fold has come that far.
+constexpr float kSheetDepth = 1.6f;
+// From the start into the click zone, short of the click point (nine tenths of the sheet).
+constexpr float kIntoTheZone = 0.9f * kSheetDepth - 0.02f;
 
 TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingIntoItCompletes) {
     struct Case {
@@ -118,7 +122,7 @@ TEST_F(RollMatRollingSceneTest, LettingGoShortOfTheClickZoneRollsBackAndPullingI
             EXPECT_FALSE(tool->isPulling());
         } else {
             // Into the zone but short of the click point: the roll holds at the zone's edge.
-            distance = 0.88f;
+            distance = kIntoTheZone;
             FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(kEdgeStart + kAcross * distance)), 12, 2);
             ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
             EXPECT_TRUE(tool->isPulling()) << "the finger pulls on in the click zone";
@@ -266,6 +270,53 @@ TEST_F(RollMatRollingSceneTest, ADragFromAMatCornerRollsAConeAndOneFromAnEdgeRol
     tool->coneRollShape = cone;
 }
 
+// A finger put down on a corner of the sheet and drawn round the tip beyond the neighbouring corner,
+// a quarter turn and a little more, at a child's pace, rolls a hand roll: lifted at once, the roll
+// completes by itself and is baked into one cone-shaped food. The cone's completion is its own turn,
+// whatever travel a straight roll needs over the same sheet.
+TEST_F(RollMatRollingSceneTest, AFingerDrawnRoundFromASheetCornerCompletesAHandRoll) {
+    ConeRollShape* cone = tool->coneRollShape;
+    ASSERT_TRUE(cone) << "the mat's assembly gives the cone";
+    struct Case {
+        const char* what;
+        float x, z; // the corner, as shares of the mat's half width and half depth (+z the near edge)
+    } cases[] = {{"the near corner at +x", 1.0f, 1.0f},
+                 {"the near corner at -x", -1.0f, 1.0f},
+                 {"the far corner at +x", 1.0f, -1.0f}};
+    const Vector3 half = 0.5f * Vector3(area->rollBounds->bounds().size().x, 0.0f, kSheetDepth);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(PullSheet());
+        engine::AudioTrace::ClearRecords();
+        const Food* before = tool->lastCompletedRoll();
+        // Within the corner's reach, a little in from both edges.
+        const Vector3 start{c.x * (half.x - 0.06f), 0.0f, c.z * (half.z - 0.04f)};
+        FingerDown(Screen(Mat(start)));
+        ASSERT_EQ(tool->status(), Status::Rolling);
+        ASSERT_EQ(tool->currentRollShape(), RollingTool::RollShape::Cone);
+        EXPECT_LT(Rate(), 0.1f) << "a hand roll starts from nothing";
+        const Vector3 end = cone->RotatatePos(tool->rollingData(), start, 100.0f);
+        FingerSlide(Screen(Mat(start)), Screen(Mat(end)), 45, 2);
+        EXPECT_GT(Rate(), 0.5f) << "the fold has followed the finger round";
+        FingerUp(Screen(Mat(end)), 1);
+        EXPECT_EQ(tool->status(), Status::Completing) << "let go at " << Rate();
+        EXPECT_EQ(tool->currentRollShape(), RollingTool::RollShape::Cone);
+        EXPECT_FALSE(pipkin_test::Heard("Unroll_effect")) << pipkin_test::HeardClips();
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return tool->lastCompletedRoll() && tool->lastCompletedRoll() != before &&
+                       tool->status() == Status::None;
+            },
+            10.0))
+            << "the hand roll is baked and at rest";
+        Food* roll = tool->lastCompletedRoll();
+        ASSERT_TRUE(roll && roll->foodInstance);
+        EXPECT_EQ(roll->foodInstance->rollShape, FoodRollShape::Cone);
+        EXPECT_TRUE(pipkin_test::Heard("EndRollingFinished_effect")) << pipkin_test::HeardClips();
+        EXPECT_TRUE(area->layers().empty()) << "the sheet went into the roll";
+    }
+}
+
 TEST_F(RollMatRollingSceneTest, IdleHintsComeTenSecondsAfterTheStationStartsThenEveryFiveAndATouchPutsThemOff) {
     ASSERT_TRUE(area->layers().empty());
     ASSERT_TRUE(tool->doIdleHints);
@@ -303,7 +354,7 @@ TEST_F(RollMatRollingSceneTest, TheTablesPhysicsPlaneRisesWithTheSheetsOnTheMatA
     ASSERT_TRUE(FramesUntil([&] { return area->physicsPlaneHeight() == sheet; }, 5.0)) << "it follows the stack";
     EXPECT_NEAR(glm::dot(station->physicsPlaneTransform->position() - before, up), sheet, 1e-5f);
     // Rolled up and baked, the sheet leaves the mat: the plane goes back down.
-    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    const Vector3 end = kEdgeStart + kAcross * kIntoTheZone;
     FingerDown(Screen(Mat(kEdgeStart)));
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
     ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
@@ -496,7 +547,7 @@ TEST_F(RollMatRollingSceneTest, AFingerOnTheMatPressesWhileDownAndItsPressureFad
 
 TEST_F(RollMatRollingSceneTest, AFinishedRollStaysOnTheMatUntilTheNextSheetSendsItToTheOpenTray) {
     ASSERT_NO_FATAL_FAILURE(PullSheet());
-    const Vector3 end = kEdgeStart + kAcross * 0.88f;
+    const Vector3 end = kEdgeStart + kAcross * kIntoTheZone;
     FingerDown(Screen(Mat(kEdgeStart)));
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 12, 2);
     ASSERT_TRUE(FramesUntil([&] { return Settled(); }, 5.0));
@@ -691,6 +742,7 @@ TEST_F(RollMatRollingSceneTest, ASheetPulledThenRiceHeldWhileItFliesRollsWithThe
     FingerDown(Screen(Mat(kEdgeStart)));
     ASSERT_EQ(tool->status(), Status::Rolling);
     FingerSlide(Screen(Mat(kEdgeStart)), Screen(Mat(end)), 15, 2);
+    ASSERT_TRUE(FramesUntil([&] { return tool->rollClickFinnishTime() >= 0.0f; }, 5.0)) << "the roll clicks";
     FingerUp(Screen(Mat(end)), 1);
     ASSERT_TRUE(FramesUntil([&] { return tool->lastCompletedRoll() != nullptr; }, 5.0)) << "the roll is baked";
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0)) << "and at rest";
@@ -748,6 +800,33 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
             << "point " << i << ": with the quad " << withQuad[i].r << " " << withQuad[i].g << " " << withQuad[i].b
             << ", without it " << withoutQuad[i].r << " " << withoutQuad[i].g << " " << withoutQuad[i].b;
 
+    // The whole sheet wound is a thick roll that by now stands between the camera and the quad, so
+    // the pictures above see the roll where the quad is: the roll's sheets are switched off to see
+    // the quad's face itself and what it keeps out of the picture.
+    std::vector<engine::Ref<engine::Renderer>> sheets;
+    const auto takeRenderers = [&](const engine::Ref<engine::GameObject>& go) {
+        if (!go) return;
+        for (const auto& r : go->GetComponentsInChildren<engine::Renderer>(false))
+            if (r->enabled() && r.get() != renderer.get()) sheets.push_back(r);
+    };
+    for (const auto& layer : area->layers()) takeRenderers(layer->gameObject());
+    if (area->rollRoot) takeRenderers(area->rollRoot->gameObject());
+    if (area->rollHidingFoodRollParent) takeRenderers(area->rollHidingFoodRollParent->gameObject());
+    ASSERT_FALSE(sheets.empty());
+    for (const auto& r : sheets) r->SetEnabled(false);
+    // On the bare mat the quad's face is in sight: there too the picture is the one without it.
+    renderer->SetEnabled(true);
+    const std::vector<engine::Color> bareWithQuad = seen();
+    renderer->SetEnabled(false);
+    const std::vector<engine::Color> bareWithoutQuad = seen();
+    ASSERT_EQ(bareWithQuad.size(), std::size(local));
+    ASSERT_EQ(bareWithoutQuad.size(), std::size(local));
+    for (size_t i = 0; i < bareWithQuad.size(); ++i)
+        EXPECT_TRUE(same(bareWithQuad[i], bareWithoutQuad[i], 2.5f / 255.0f))
+            << "point " << i << " on the bare mat: with the quad " << bareWithQuad[i].r << " " << bareWithQuad[i].g
+            << " " << bareWithQuad[i].b << ", without it " << bareWithoutQuad[i].r << " " << bareWithoutQuad[i].g << " "
+            << bareWithoutQuad[i].b;
+
     // A bright piece just behind the quad's middle, as the camera sees it.
     const engine::Color magenta{1.0f, 0.0f, 1.0f, 1.0f};
     const Vector3 middle = quad->position();
@@ -768,10 +847,11 @@ TEST_F(RollMatRollingSceneTest, DuringARollTheHidingQuadShowsNoColourOfItsOwnAnd
         EXPECT_EQ(same(colours[0], magenta, 0.15f), c.pieceShows)
             << colours[0].r << " " << colours[0].g << " " << colours[0].b;
         if (!c.pieceShows) {
-            EXPECT_TRUE(same(colours[0], withQuad[0], 2.5f / 255.0f)) << "the mat as before";
+            EXPECT_TRUE(same(colours[0], bareWithoutQuad[0], 2.5f / 255.0f)) << "the mat as without the quad";
         }
     }
     engine::Object::Destroy(piece);
+    for (const auto& r : sheets) r->SetEnabled(true);
     FingerUp(Screen(Mat(kEdgeStart)), 1);
     ASSERT_TRUE(FramesUntil([&] { return tool->status() == Status::None; }, 5.0));
 }

@@ -18,6 +18,17 @@ engine::Vector3 CylinderRollClosestInBox(const engine::Bounds& b, const engine::
     return glm::clamp(p, b.min(), b.max());
 }
 
+// The sheet's size in the roll root's x and z from the mat's corners; a unit square when the
+// corners span no area (or are not numbers).
+engine::Vector2 SheetSize(const std::vector<engine::Vector3>& corners) {
+    if (corners.empty()) return {1.0f, 1.0f};
+    engine::Vector3 low = corners[0], high = corners[0];
+    for (const auto& c : corners) low = glm::min(low, c), high = glm::max(high, c);
+    const engine::Vector2 size(high.x - low.x, high.z - low.z);
+    if (!(size.x > 1e-4f) || !(size.y > 1e-4f) || !std::isfinite(size.x) || !std::isfinite(size.y)) return {1.0f, 1.0f};
+    return size;
+}
+
 } // namespace
 
 void CylinderRollShape::SetCurves(const curve_groups::RollTool* curves) {
@@ -28,13 +39,17 @@ void CylinderRollShape::SetCurves(const curve_groups::RollTool* curves) {
 
 float CylinderRollShape::CalculateRollingCompleteDistance() const {
     float angle = 0.0f;
-    Vector3Extensions::FindClosestVector(
+    const engine::Vector3 closest = Vector3Extensions::FindClosestVector(
         rollingLocalDirection, angle,
         {engine::Vec3::forward, engine::Vec3::down, engine::Vec3::right, engine::Vec3::left});
     const float r = std::max(angle, 0.0f) * 0.017453292f;
-    // The sheet's extent cos r + sin r, in the form that holds at a right angle too (where
-    // 1/cos r and tan r overflow and cancel).
-    return std::cos(r) + std::sin(r);
+    // The sheet's extent along a direction r away from its side: the side the roll runs along
+    // times cos r, the other times sin r (for a unit square cos r + sin r), in the form that holds
+    // at a right angle too (where 1/cos r and tan r overflow and cancel).
+    const bool acrossX = closest.x != 0.0f;
+    const float along = acrossX ? _sheetSize.x : _sheetSize.y;
+    const float side = acrossX ? _sheetSize.y : _sheetSize.x;
+    return along * std::cos(r) + side * std::sin(r);
 }
 
 engine::Vector3 CylinderRollShape::CalculateEndPos() const {
@@ -75,6 +90,7 @@ bool CylinderRollShape::RollStart(RollingDataContainer& rollingData, std::vector
     rollingLocalDirection = rollingLocalTargetDirection = direction;
     startRollLocalPos = startRollPoint = localRollPos;
     rollingLocalAxis = glm::cross(rollingData.surfaceLocalPlane.normal, rollingLocalDirection);
+    _sheetSize = SheetSize(rollingData.rollerCorners);
     const engine::Vector3 corner = Vector3Extensions::FindClosestPoint(localRollPos, rollingData.rollerCorners);
     startLocalPlane = RollingUtils::MakePlane(rollingLocalDirection, corner);
     origStartLocalPlane = RollingUtils::MakePlane(

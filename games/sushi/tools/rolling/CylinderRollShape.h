@@ -56,7 +56,9 @@ public:
     engine::Vector3 Bake(RollingDataContainer& rollingData, std::vector<RollIngredient>& ingredients) override;
     void Reset(RollingDataContainer& rollingData, std::vector<RollIngredient>& ingredients) override;
 
-    // The sheet's extent along the rolling direction: 1 along a side, up to 1.414 across.
+    // The sheet's extent along the rolling direction: for a unit square 1 along a side, up to
+    // 1.414 across; for the mat's sheet its depth along a straight roll (the whole sheet is wound,
+    // none left lying flat behind the roll).
     float CalculateRollingCompleteDistance() const;
     engine::Vector3 CalculateEndPos() const;
     float GetRollDistance() const;
@@ -79,6 +81,10 @@ public:
     // The same roll as shader values, for sheets whose material can roll them (the mat bends its
     // sheets through meshSubComponent instead).
     RollingCylinderMaterialSubComponent materialSubComponent;
+
+private:
+    // The sheet's size along the roll root's x and z, taken from the mat's corners as a roll starts.
+    engine::Vector2 _sheetSize{1.0f, 1.0f};
 };
 
 } // namespace Maroki

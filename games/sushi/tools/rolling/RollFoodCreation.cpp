@@ -141,8 +141,15 @@ void RollFoodInsideContents(RollFoodCreation& c, FoodManager& foods, Food& food,
     // The inside of a straight roll is sized for a roll of radius one; the baked sheet's half height
     // across its axis is the roll's real radius, and the inside is scaled to it. Sized by the plain
     // numbers, the foods came out several times as thick as the sheet and hid it.
-    const float radius =
-        !cone && meshBox.extents.y > 0.0f && std::isfinite(meshBox.extents.y) ? meshBox.extents.y : 1.0f;
+    // A sheet wound more than once round is higher than its innermost round is wide: the inside
+    // is kept within that round, less the sheets' height (the baked sheet lies about the roll's
+    // axis, its x axis).
+    float radius = !cone && meshBox.extents.y > 0.0f && std::isfinite(meshBox.extents.y) ? meshBox.extents.y : 1.0f;
+    if (!cone && root.displayMesh && !root.displayMesh->vertices().empty()) {
+        float inner = radius;
+        for (const auto& v : root.displayMesh->vertices()) inner = std::min(inner, std::sqrt(v.y * v.y + v.z * v.z));
+        if (inner > 0.0f && std::isfinite(inner)) radius = std::min(radius, inner);
+    }
     float girth = std::max(radius - layersHeight, 0.0f) * 2.0f * fill;
     const float girth0 = girth / radius;
 
