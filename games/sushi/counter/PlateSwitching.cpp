@@ -46,12 +46,12 @@ void SetRendererLayer(const PresentationPlate& plate, int layer) {
 
 bool FiniteVector(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-engine::AnimationCurve Smooth(std::vector<engine::Keyframe> keys) {
+engine::AnimationCurve SwitchSmoothCurve(std::vector<engine::Keyframe> keys) {
     return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
 }
 
 // A curve's value, or `fallback` where the curve has no keys or gives no number.
-float Read(const engine::AnimationCurve& curve, float t, float fallback) {
+float SwitchCurveAt(const engine::AnimationCurve& curve, float t, float fallback) {
     if (curve.keyCount() == 0) return fallback;
     const float v = curve.Evaluate(t);
     return std::isfinite(v) ? v : fallback;
@@ -64,17 +64,17 @@ PlateSwitching::PlateSwitching()
       // Up at once, eased.
       plateSwitchLiftFromStackCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
       // Read at 1 - lift: down from the top, a small bounce off the stand, and at rest.
-      plateSwitchDropFromStackCurve(Smooth({{0.0f, 1.0f}, {0.6f, 0.0f}, {0.8f, 0.12f}, {1.0f, 0.0f}})),
-      plateSwitchPreviousPlateRemoveCurve(Smooth({{0.0f, 1.0f}, {0.25f, 1.08f}, {1.0f, 0.0f}})),
-      plateSwitchNextPlateAppearCurve(Smooth({{0.0f, 0.0f}, {0.6f, 1.12f}, {0.82f, 0.97f}, {1.0f, 1.0f}})),
+      plateSwitchDropFromStackCurve(SwitchSmoothCurve({{0.0f, 1.0f}, {0.6f, 0.0f}, {0.8f, 0.12f}, {1.0f, 0.0f}})),
+      plateSwitchPreviousPlateRemoveCurve(SwitchSmoothCurve({{0.0f, 1.0f}, {0.25f, 1.08f}, {1.0f, 0.0f}})),
+      plateSwitchNextPlateAppearCurve(SwitchSmoothCurve({{0.0f, 0.0f}, {0.6f, 1.12f}, {0.82f, 0.97f}, {1.0f, 1.0f}})),
       plateSwitchCurrentPlateMoveCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
       // Down onto the turntable, then a hop and down again.
-      plateSwitchBounceIn(Smooth({{0.0f, 0.0f}, {0.55f, 0.0f}, {0.75f, 0.06f}, {1.0f, 0.0f}})),
+      plateSwitchBounceIn(SwitchSmoothCurve({{0.0f, 0.0f}, {0.55f, 0.0f}, {0.75f, 0.06f}, {1.0f, 0.0f}})),
       plateSwitchSplineInToTurnTableWeightCurve(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)),
       plateSwitchSplineInToTurnTableRotationWeightCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
       // A quarter-second hop of four hundredths.
-      plateSwitchStackJump(Smooth({{0.0f, 0.0f}, {0.1f, 0.04f}, {0.25f, 0.0f}})),
-      plateScrapScaleCurve(Smooth({{0.0f, 1.0f}, {0.2f, 1.1f}, {1.0f, 0.0f}})) {}
+      plateSwitchStackJump(SwitchSmoothCurve({{0.0f, 0.0f}, {0.1f, 0.04f}, {0.25f, 0.0f}})),
+      plateScrapScaleCurve(SwitchSmoothCurve({{0.0f, 1.0f}, {0.2f, 1.1f}, {1.0f, 0.0f}})) {}
 
 PlateSwitching::PlateSwitching(const PlateSwitching& o)
     : engine::Component(o), spinningPlateTransform(o.spinningPlateTransform), spinningPlate(o.spinningPlate),
@@ -456,7 +456,7 @@ void PlateSwitching::Update() {
     const float jumpLength = stackJumpDuration();
     const auto hop = [&](const PresentationPlate& plate) {
         return plate.stackJumpT >= 0.0f && plate.stackJumpT < jumpLength
-                   ? Read(plateSwitchStackJump, plate.stackJumpT, 0.0f)
+                   ? SwitchCurveAt(plateSwitchStackJump, plate.stackJumpT, 0.0f)
                    : 0.0f;
     };
     for (auto& plate : _visibleStack) {
@@ -483,7 +483,8 @@ void PlateSwitching::Update() {
         t->SetPosition(OutPoint(plate->scrapPlateT) + engine::Vector3(0.0f, plate->lift, 0.0f));
         t->SetRotation(plate->stackRotation *
                        engine::Quat::LookRotation(engine::Vec3::forward, UpAlong(plateOutPathUps, plate->scrapPlateT)));
-        t->SetLocalScale(plate->stackScale * Read(plateScrapScaleCurve, plate->scrapPlateT, 1.0f - plate->scrapPlateT));
+        t->SetLocalScale(plate->stackScale *
+                         SwitchCurveAt(plateScrapScaleCurve, plate->scrapPlateT, 1.0f - plate->scrapPlateT));
     }
     // The plate that was on the turntable shrinks away.
     if (_isRemovingPrevious) {
@@ -499,7 +500,7 @@ void PlateSwitching::Update() {
             if (_previous->transform())
                 _previous->transform()->SetLocalScale(
                     _previous->presentationScale *
-                    Read(plateSwitchPreviousPlateRemoveCurve, _previousRemoveT, 1.0f - _previousRemoveT));
+                    SwitchCurveAt(plateSwitchPreviousPlateRemoveCurve, _previousRemoveT, 1.0f - _previousRemoveT));
         }
     }
     // The new plate flies in along the in path onto the turntable and bounces as it lands.
@@ -514,25 +515,25 @@ void PlateSwitching::Update() {
         }
         auto t = _selected->transform();
         _selected->lift = std::max(_selected->lift - 2.0f * dt, 0.0f);
-        const float m = Read(plateSwitchCurrentPlateMoveCurve, _pathT, _pathT);
+        const float m = SwitchCurveAt(plateSwitchCurrentPlateMoveCurve, _pathT, _pathT);
         const engine::Vector3 p = InPoint(m);
         const engine::Vector3 on = spinningPlateTransform
                                        ? spinningPlateTransform->position() + _selected->turntableOffset * _pathT
                                        : InPoint(1.0f);
-        const float w = SwitchClamp01(Read(plateSwitchSplineInToTurnTableWeightCurve, _pathT, _pathT));
-        const float bounce = Read(plateSwitchBounceIn, _bouncePlateInT, 0.0f);
+        const float w = SwitchClamp01(SwitchCurveAt(plateSwitchSplineInToTurnTableWeightCurve, _pathT, _pathT));
+        const float bounce = SwitchCurveAt(plateSwitchBounceIn, _bouncePlateInT, 0.0f);
         t->SetPosition(SwitchLerp(p, on, w) + engine::Vector3(0.0f, bounce + _selected->lift, 0.0f));
         t->SetLocalScale(SwitchLerp(_selected->scaleOnSelect, _selected->presentationScale, SwitchClamp01(_pathT)));
         if (spinningPlateTransform)
             t->SetRotation(engine::Quat::Slerp(_selected->stackRotation, spinningPlateTransform->rotation(),
-                                               Read(plateSwitchSplineInToTurnTableRotationWeightCurve, m, m)));
+                                               SwitchCurveAt(plateSwitchSplineInToTurnTableRotationWeightCurve, m, m)));
     }
     // A new plate grows in at the bottom of the stack.
     for (auto& plate : _visibleStack) {
         if (!plate || !plate->transform() || plate->appearPlateT >= 1.0f) continue;
         plate->appearPlateT = std::min(plate->appearPlateT + dt / std::max(appearNextPlateTime, 1.0e-3f), 1.0f);
-        plate->transform()->SetLocalScale(
-            plate->stackScale * Read(plateSwitchNextPlateAppearCurve, plate->appearPlateT, plate->appearPlateT));
+        plate->transform()->SetLocalScale(plate->stackScale * SwitchCurveAt(plateSwitchNextPlateAppearCurve,
+                                                                            plate->appearPlateT, plate->appearPlateT));
     }
     // Held, the top plate lifts off the stack; let go, it drops back.
     if (_isTouching) {
@@ -548,8 +549,8 @@ void PlateSwitching::Update() {
     if (auto next = _visibleStack.empty() ? nullptr : _visibleStack.front(); next && next->transform()) {
         auto t = next->transform();
         const float weight = SwitchClamp01(_liftDropWeight);
-        const float up = Read(plateSwitchLiftFromStackCurve, _liftPlateT, _liftPlateT);
-        const float down = Read(plateSwitchDropFromStackCurve, 1.0f - _liftPlateT, _liftPlateT);
+        const float up = SwitchCurveAt(plateSwitchLiftFromStackCurve, _liftPlateT, _liftPlateT);
+        const float down = SwitchCurveAt(plateSwitchDropFromStackCurve, 1.0f - _liftPlateT, _liftPlateT);
         next->lift = (down + (up + _liftDropWeight * 0.2f * std::sin(5.0f * now) - down) * weight) * liftAmount;
         // It hops with the stack too.
         t->SetPosition(SwitchLerp(StandPosition(*next), InPoint(_nextPlateDragT), weight) +
@@ -561,10 +562,11 @@ void PlateSwitching::Update() {
             engine::Quat::LookRotation(engine::Vec3::forward, UpAlong(plateInPathUps, _nextPlateDragT)) *
             engine::Quat::AngleAxis(_liftDropWeight * 5.0f * std::sin(5.0f * now), engine::Vec3::up);
         const engine::Quaternion target =
-            spinningPlateTransform ? engine::Quat::Slerp(held, spinningPlateTransform->rotation(),
-                                                         Read(plateSwitchSplineInToTurnTableRotationWeightCurve,
-                                                              _nextPlateDragT, _nextPlateDragT))
-                                   : held;
+            spinningPlateTransform
+                ? engine::Quat::Slerp(held, spinningPlateTransform->rotation(),
+                                      SwitchCurveAt(plateSwitchSplineInToTurnTableRotationWeightCurve, _nextPlateDragT,
+                                                    _nextPlateDragT))
+                : held;
         t->SetRotation(engine::Quat::Slerp(t->rotation(), target, SwitchClamp01(14.0f * dt)));
     }
     // The main plate at rest on the turntable: hinting, it rises a little and wobbles; else it
