@@ -332,8 +332,13 @@ constexpr StationPlace kSubStations[] = {
 constexpr float kSubStationsY = 30.0f;
 // How far a sub-station's view looks down at its counter, in degrees.
 constexpr float kSubStationPitch = -22.0f;
-// How far the plating table's view looks down at its turntable, in degrees.
-constexpr float kPlatingTablePitch = -22.0f;
+// How far the plating table's view looks down at its turntable, in degrees (steeper than the
+// sub-stations', so the plate's face reads from close by), and where its pose stands from the
+// station: toward the turntable and the spare stack beside it (on the screen's left, behind the
+// table) and down the view's line, so the camera comes to about four and a half units from them
+// rather than nine and the plate is a fifth of the screen's width.
+constexpr float kPlatingTablePitch = -30.0f;
+constexpr Vector3 kPlatingTableViewAt{0.0f, -2.53f, -4.01f};
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
 // The fade's colour of a zoom into each sub-station, and of the way back to the bench, while the
 // built transitions hub is not at hand.
@@ -397,7 +402,7 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
         // The plating table's plate lies flat on its turntable: seen level it would be a thin line,
         // so this station's view turns down onto it as the sub-stations' views do.
         if (place.type == StationType::PlatePresentation) {
-            auto view = Child(go, "CameraSetup");
+            auto view = Child(go, "CameraSetup", kPlatingTableViewAt);
             view->transform()->SetLocalRotation(engine::Quat::Euler(kPlatingTablePitch, 0.0f, 0.0f));
             station->cameraSetup = view->transform();
         }

@@ -289,5 +289,57 @@ TEST_F(PlatingPlateSwitchingSceneTest, AThrownPlateTipsOverAsItFliesAlongTheOutP
     EXPECT_GT(widest, 45.0f) << "it tipped over on its way";
 }
 
+// The shadow under the turntable turns with the main plate as the turntable spins, and stays at
+// its own height under it.
+TEST_F(PlatingPlateSwitchingSceneTest, TheTurntablesShadowTurnsWithThePlateAtItsOwnHeight) {
+    auto holder = engine::Object::FindObjectOfType<PlateHolderShadow>();
+    ASSERT_TRUE(holder && holder->mainPlateTransform) << "the turntable's shadow is placed";
+    const float height = holder->transform()->position().y;
+    const float yaw0 = engine::Quat::ToEuler(holder->mainPlateTransform->rotation()).y;
+    const float shadowYaw0 = engine::Quat::ToEuler(holder->transform()->rotation()).y;
+    const auto turned = [](float a, float b) {
+        float d = std::fmod(a - b + 540.0f, 360.0f) - 180.0f;
+        return d;
+    };
+    for (int i = 0; i < 5; ++i) spin->TryAddForce(60.0f);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return std::fabs(turned(engine::Quat::ToEuler(holder->mainPlateTransform->rotation()).y, yaw0)) > 20.0f;
+        },
+        3.0))
+        << "the push turned the plate";
+    Frames(1);
+    const float plateTurn = turned(engine::Quat::ToEuler(holder->mainPlateTransform->rotation()).y, yaw0);
+    const float shadowTurn = turned(engine::Quat::ToEuler(holder->transform()->rotation()).y, shadowYaw0);
+    EXPECT_NEAR(turned(shadowTurn, plateTurn), 0.0f, 1.0f) << "the shadow turned as far";
+    EXPECT_NEAR(holder->transform()->position().y, height, 1e-4f);
+    EXPECT_NEAR(holder->transform()->position().x, holder->mainPlateTransform->position().x, 1e-3f);
+    EXPECT_NEAR(holder->transform()->position().z, holder->mainPlateTransform->position().z, 1e-3f);
+}
+
+// The plating view comes close enough to the turntable that the plate is a good part of the
+// screen, with the spare stack beside it in view.
+TEST_F(PlatingPlateSwitchingSceneTest, ThePlatingViewShowsThePlateLargeWithTheSpareStackBesideIt) {
+    const auto& plate = switching->selectedMainPlate();
+    ASSERT_TRUE(plate && plate->instanceRenderer);
+    const engine::Bounds look = plate->instanceRenderer->bounds();
+    Vector2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 32; ++i) {
+        const float a = glm::radians(360.0f * static_cast<float>(i) / 32.0f);
+        const Vector2 p = ScreenOf(
+            *camera, look.center + Vector3(look.extents.x * std::cos(a), look.extents.y, look.extents.z * std::sin(a)));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    EXPECT_GT((hi.x - lo.x) / Screen().x, 0.18f) << "the plate is a good part of the screen";
+    for (const auto& spare : switching->visiblePlateStack()) {
+        const Vector2 at = ScreenOf(*camera, spare->transform()->position());
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, Screen().x);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_LT(at.y, Screen().y) << "the spare stack is in view";
+    }
+}
+
 } // namespace
 } // namespace Maroki
