@@ -334,9 +334,10 @@ constexpr float kSubStationsY = 30.0f;
 constexpr float kSubStationPitch = -22.0f;
 // How far the plating table's view looks down at its turntable, in degrees (steeper than the
 // sub-stations', so the plate's face reads from close by), and where its pose stands from the
-// station: toward the turntable and the spare stack beside it (on the screen's left, behind the
-// table) and down the view's line, so the camera comes to about four and a half units from them
-// rather than nine and the plate is a fifth of the screen's width.
+// station: down and forward along the view's line (not along the row: the view stays on the
+// station's place in it), so the camera comes to about four and a half units from the turntable
+// and the spare stack beside it (on the screen's left) rather than nine, and the plate is a fifth
+// of the screen's width.
 constexpr float kPlatingTablePitch = -30.0f;
 constexpr Vector3 kPlatingTableViewAt{0.0f, -2.53f, -4.01f};
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};

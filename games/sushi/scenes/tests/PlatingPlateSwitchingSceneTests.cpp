@@ -7,10 +7,14 @@
 #include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/kit/LayerMask.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/PlatingTool.h"
 #include "games/sushi/tools/SpinningPlate.h"
+#include "games/sushi/tools/plating/PrePlacementCollider.h"
 
 #include "app/startup/tests/HeardSounds.h"
 #include "engine/audio/AudioTrace.h"
@@ -18,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -315,6 +320,59 @@ TEST_F(PlatingPlateSwitchingSceneTest, TheTurntablesShadowTurnsWithThePlateAtIts
     EXPECT_NEAR(holder->transform()->position().y, height, 1e-4f);
     EXPECT_NEAR(holder->transform()->position().x, holder->mainPlateTransform->position().x, 1e-3f);
     EXPECT_NEAR(holder->transform()->position().z, holder->mainPlateTransform->position().z, 1e-3f);
+}
+
+// The plating station keeps ten pre-placement colliders switched off; the plating tool lends them
+// out in turn; one lent out stands as its food's collider where it is set, and switches itself off
+// once its food is gone, or a while after its food has arrived.
+TEST_F(PlatingPlateSwitchingSceneTest, ThePreplacementCollidersAreLentInTurnAndSwitchOffAfterTheirFood) {
+    auto* station = dynamic_cast<PlatingStation*>(manager->GetStation(StationType::PlatePresentation));
+    auto tool = engine::Object::FindObjectOfType<PlatingTool>();
+    ASSERT_TRUE(station && tool);
+    const auto& pool = station->prePlacementColliders;
+    ASSERT_EQ(pool.size(), static_cast<size_t>(PlatingStation::kPoolSize)) << "the station's pool is filled";
+    for (const auto& go : pool) {
+        ASSERT_TRUE(go && go->GetComponent<PrePlacementCollider>());
+        EXPECT_FALSE(go->activeSelf()) << "kept switched off";
+    }
+    for (size_t i = 0; i <= pool.size(); ++i)
+        EXPECT_EQ(tool->GetPrePlacementCollider(), pool[i % pool.size()]->GetComponent<PrePlacementCollider>().get())
+            << "lent in turn, " << i;
+
+    // A food on the plate, and one whose place is held for it.
+    const auto plated = [&] {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        return instance ? foods->CreatePlatingFood(instance, false) : nullptr;
+    };
+    enum class Then { Arrived, Gone };
+    for (Then then : {Then::Arrived, Then::Gone}) {
+        SCOPED_TRACE(then == Then::Arrived ? "arrived" : "gone");
+        auto food = plated();
+        ASSERT_TRUE(food && food->collider);
+        ASSERT_FALSE(food->IsLerpingGraphics());
+        auto* holder = tool->GetPrePlacementCollider();
+        ASSERT_TRUE(holder);
+        const Vector3 at = spin->plateTransform->position() + Vector3(0.1f, 0.2f, 0.0f);
+        holder->SetPlacementCollider(*food, at);
+        ASSERT_TRUE(holder->gameObject()->activeInHierarchy()) << "lent out, it is on";
+        ASSERT_TRUE(holder->placementCollider);
+        EXPECT_EQ(holder->placementCollider->sharedMesh(), food->collider->sharedMesh()) << "as the food's collider";
+        EXPECT_NEAR(glm::distance(holder->transform()->position(), at), 0.0f, 1e-4f) << "where it was set";
+        EXPECT_NEAR(glm::distance(holder->transform()->localScale(), food->GetEndScale()), 0.0f, 1e-4f);
+        Frames(2);
+        EXPECT_TRUE(holder->gameObject()->activeInHierarchy()) << "it holds the place a while";
+        if (then == Then::Gone) {
+            engine::Object::Destroy(food->gameObject());
+            food = nullptr;
+            EXPECT_TRUE(FramesUntil([&] { return !holder->gameObject()->activeInHierarchy(); }, 0.5))
+                << "its food gone, it goes off";
+        } else {
+            EXPECT_TRUE(FramesUntil([&] { return !holder->gameObject()->activeInHierarchy(); },
+                                    PrePlacementCollider::kHoldTime + 2.0))
+                << "its food has arrived: it goes off after a while";
+            EXPECT_TRUE(food) << "the food stays";
+        }
+    }
 }
 
 // The plating view comes close enough to the turntable that the plate is a good part of the
