@@ -332,14 +332,14 @@ constexpr StationPlace kSubStations[] = {
 constexpr float kSubStationsY = 30.0f;
 // How far a sub-station's view looks down at its counter, in degrees.
 constexpr float kSubStationPitch = -22.0f;
-// How far the plating table's view looks down at its turntable, in degrees (steeper than the
-// sub-stations', so the plate's face reads from close by), and where its pose stands from the
-// station: down and forward along the view's line (not along the row: the view stays on the
-// station's place in it), so the camera comes to about four and a half units from the turntable
-// and the spare stack beside it (on the screen's left) rather than nine, and the plate is a fifth
-// of the screen's width.
-constexpr float kPlatingTablePitch = -30.0f;
-constexpr Vector3 kPlatingTableViewAt{0.0f, -2.53f, -4.01f};
+// How far the plating table's view looks down at its turntable, in degrees, and where its pose
+// stands from the station: down and forward along the view's line (not along the row: the view
+// stays on the station's place in it), so the camera comes to about six and a half units from the
+// turntable and the spare stack beside it (on the screen's left) rather than nine. Closer still,
+// a tap on a sticker just past its food's edge no longer reaches the sticker: the plating table's
+// layout on the screen would want looking at again first.
+constexpr float kPlatingTablePitch = -22.0f;
+constexpr Vector3 kPlatingTableViewAt{0.0f, -1.05f, -2.6f};
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
 // The fade's colour of a zoom into each sub-station, and of the way back to the bench, while the
 // built transitions hub is not at hand.
