@@ -2,7 +2,11 @@
 #include "games/sushi/counter/PlateSwitching.h"
 
 #include "games/sushi/counter/Tracking.h"
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/interface/AudioManager.h"
+#include "games/sushi/kit/LayerMask.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/paths/Spline.h"
 #include "games/sushi/tools/PlatingGrid.h"
@@ -28,17 +32,81 @@ engine::Vector3 SwitchLerp(const engine::Vector3& a, const engine::Vector3& b, f
 // A pull of half the screen's size brings the plate all the way.
 engine::AnimationCurve DefaultDragCurve() { return engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f); }
 
+// The restaurant's layer of that name, or its own number where the shell gave no names.
+int LayerOf(const char* name, int number) {
+    const int named = LayerMask::NameToLayer(name);
+    return named >= 0 ? named : number;
+}
+
+// The plate's look goes onto the layer (kept where the layer is unknown).
+void SetRendererLayer(const PresentationPlate& plate, int layer) {
+    if (layer >= 0 && layer < 32 && plate.instanceRenderer && plate.instanceRenderer->gameObject())
+        plate.instanceRenderer->gameObject()->SetLayer(layer);
+}
+
+bool FiniteVector(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+engine::AnimationCurve SwitchSmoothCurve(std::vector<engine::Keyframe> keys) {
+    return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
+}
+
+// A curve's value, or `fallback` where the curve has no keys or gives no number.
+float SwitchCurveAt(const engine::AnimationCurve& curve, float t, float fallback) {
+    if (curve.keyCount() == 0) return fallback;
+    const float v = curve.Evaluate(t);
+    return std::isfinite(v) ? v : fallback;
+}
+
 } // namespace
 
-PlateSwitching::PlateSwitching() : plateSwitchLiftDragCurve(DefaultDragCurve()) {}
+PlateSwitching::PlateSwitching()
+    : plateSwitchLiftDragCurve(DefaultDragCurve()),
+      // Up at once, eased.
+      plateSwitchLiftFromStackCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
+      // Read at 1 - lift: down from the top, a small bounce off the stand, and at rest.
+      plateSwitchDropFromStackCurve(SwitchSmoothCurve({{0.0f, 1.0f}, {0.6f, 0.0f}, {0.8f, 0.12f}, {1.0f, 0.0f}})),
+      plateSwitchPreviousPlateRemoveCurve(SwitchSmoothCurve({{0.0f, 1.0f}, {0.25f, 1.08f}, {1.0f, 0.0f}})),
+      plateSwitchNextPlateAppearCurve(SwitchSmoothCurve({{0.0f, 0.0f}, {0.6f, 1.12f}, {0.82f, 0.97f}, {1.0f, 1.0f}})),
+      plateSwitchCurrentPlateMoveCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
+      // Down onto the turntable, then a hop and down again.
+      plateSwitchBounceIn(SwitchSmoothCurve({{0.0f, 0.0f}, {0.55f, 0.0f}, {0.75f, 0.06f}, {1.0f, 0.0f}})),
+      plateSwitchSplineInToTurnTableWeightCurve(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)),
+      plateSwitchSplineInToTurnTableRotationWeightCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
+      // A quarter-second hop of four hundredths.
+      plateSwitchStackJump(SwitchSmoothCurve({{0.0f, 0.0f}, {0.1f, 0.04f}, {0.25f, 0.0f}})),
+      plateScrapScaleCurve(SwitchSmoothCurve({{0.0f, 1.0f}, {0.2f, 1.1f}, {1.0f, 0.0f}})) {}
 
 PlateSwitching::PlateSwitching(const PlateSwitching& o)
     : engine::Component(o), spinningPlateTransform(o.spinningPlateTransform), spinningPlate(o.spinningPlate),
       plateStandTransforms(o.plateStandTransforms), plateSwitchingCollider(o.plateSwitchingCollider),
       plateInPath(o.plateInPath), plateOutPath(o.plateOutPath), viewCamera(o.viewCamera), liftTime(o.liftTime),
-      dropTime(o.dropTime), pathTime(o.pathTime), removePreviousPlateTime(o.removePreviousPlateTime),
+      dropTime(o.dropTime), liftDropWeightTime(o.liftDropWeightTime), pathTime(o.pathTime),
+      bouncePlateInTime(o.bouncePlateInTime), removePreviousPlateTime(o.removePreviousPlateTime),
       appearNextPlateTime(o.appearNextPlateTime), scrapNextPlateTime(o.scrapNextPlateTime), liftAmount(o.liftAmount),
-      plateSwitchLiftDragCurve(o.plateSwitchLiftDragCurve) {}
+      plateInPathUps(o.plateInPathUps), plateOutPathUps(o.plateOutPathUps), plateLayer(o.plateLayer),
+      doNotShowOnPhotoLayer(o.doNotShowOnPhotoLayer), plateShadowLayer(o.plateShadowLayer),
+      plateSwitchLiftDragCurve(o.plateSwitchLiftDragCurve),
+      plateSwitchLiftFromStackCurve(o.plateSwitchLiftFromStackCurve),
+      plateSwitchDropFromStackCurve(o.plateSwitchDropFromStackCurve),
+      plateSwitchPreviousPlateRemoveCurve(o.plateSwitchPreviousPlateRemoveCurve),
+      plateSwitchNextPlateAppearCurve(o.plateSwitchNextPlateAppearCurve),
+      plateSwitchCurrentPlateMoveCurve(o.plateSwitchCurrentPlateMoveCurve), plateSwitchBounceIn(o.plateSwitchBounceIn),
+      plateSwitchSplineInToTurnTableWeightCurve(o.plateSwitchSplineInToTurnTableWeightCurve),
+      plateSwitchSplineInToTurnTableRotationWeightCurve(o.plateSwitchSplineInToTurnTableRotationWeightCurve),
+      plateSwitchStackJump(o.plateSwitchStackJump), plateScrapScaleCurve(o.plateScrapScaleCurve) {}
+
+float PlateSwitching::stackJumpDuration() const {
+    return plateSwitchStackJump.keyCount() ? plateSwitchStackJump.keys().back().time : 0.0f;
+}
+
+engine::Vector3 PlateSwitching::UpAlong(const std::vector<engine::Vector3>& ups, float t) {
+    if (ups.empty()) return engine::Vec3::up;
+    if (ups.size() == 1) return ups.front();
+    const float at = SwitchClamp01(t) * static_cast<float>(ups.size() - 1);
+    const size_t i = std::min(static_cast<size_t>(at), ups.size() - 2);
+    const engine::Vector3 up = SwitchLerp(ups[i], ups[i + 1], at - static_cast<float>(i));
+    return glm::length(up) > 1.0e-5f && FiniteVector(up) ? glm::normalize(up) : engine::Vec3::up;
+}
 
 engine::Ref<engine::Camera> PlateSwitching::Cam() const {
     if (viewCamera) return viewCamera;
@@ -72,6 +140,9 @@ void PlateSwitching::Init() {
     _plates.assign(kPlateCount, nullptr);
     for (int i = 0; i < kPlateCount; ++i) _plates[static_cast<size_t>(i)] = Make(i);
     Tracking::nrOfPresentationPlates = kPlateCount;
+    if (plateLayer < 0) plateLayer = LayerOf("Vumo27", 27);
+    if (doNotShowOnPhotoLayer < 0) doNotShowOnPhotoLayer = LayerOf("Vumo20", 20);
+    if (plateShadowLayer < 0) plateShadowLayer = LayerOf("Vumo29", 29);
     SelectMainPlate(0);
     // The next ones in turn on the stands, top first.
     _visibleStack.clear();
@@ -89,6 +160,8 @@ void PlateSwitching::Init() {
         t->SetParent(transform(), false);
         t->SetPositionAndRotation(StandPosition(*plate), plate->stackRotation);
         t->SetLocalScale(plate->stackScale);
+        plate->stackJumpT = stackJumpDuration();
+        SetRendererLayer(*plate, doNotShowOnPhotoLayer);
         plate->gameObject()->SetActive(true);
     }
 }
@@ -125,6 +198,7 @@ bool PlateSwitching::SelectMainPlate(int index) {
     _selectedIndex = index;
     _visibleStack.erase(std::remove(_visibleStack.begin(), _visibleStack.end(), _selected), _visibleStack.end());
     SeatSelectedPlate();
+    SetRendererLayer(*_selected, plateLayer);
     _selected->gameObject()->SetActive(true);
     return true;
 }
@@ -189,6 +263,13 @@ void PlateSwitching::AppearBottomPlate() {
     auto plate = _plates[static_cast<size_t>(index)];
     _visibleStack.push_back(plate);
     RestackStands();
+    // The stack hops onto its new stands, each plate a moment after the one above it.
+    const size_t n = _visibleStack.size();
+    for (size_t i = 0; i < n; ++i)
+        if (_visibleStack[i])
+            _visibleStack[i]->stackJumpT =
+                n > 1 ? -kStackJumpDelay * static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+    SetRendererLayer(*plate, doNotShowOnPhotoLayer);
     plate->appearPlateT = 0.0f;
     plate->lift = 0.0f;
     auto t = plate->transform();
@@ -208,9 +289,11 @@ bool PlateSwitching::SwitchPlate() {
     _pathT = _nextPlateDragT;
     _nextPlateDragT = 0.0f;
     _isSwitchingIn = true;
+    _bouncePlateInT = 0.0f;
     _touchReposition = {0.0f, 0.0f};
     _selected->scaleOnSelect = _selected->transform()->localScale();
     _selected->transform()->SetParent(transform(), true);
+    PlaySwitchSound(_selected);
     // The foods stay on the turntable, now the new plate's: they wait on the food parent until
     // it has come in, then settle onto its cells.
     if (_previous && _previous->foodGrid && _selected->foodGrid) {
@@ -221,12 +304,26 @@ bool PlateSwitching::SwitchPlate() {
                 cell.stack.front()->transform()->SetParent(parent, true);
     }
     if (_previous) {
+        _previous->RemoveShadow(5.0f, 2.0f);
         _previousRemoveT = 0.0f;
         _isRemovingPrevious = true;
     }
     AppearBottomPlate();
+    SetRendererLayer(*_selected, plateLayer);
+    _selected->DoShadow(plateShadowLayer);
     if (onSwitchPlateStart) onSwitchPlateStart();
     return true;
+}
+
+void PlateSwitching::PlaySwitchSound(const engine::Ref<PresentationPlate>& plate) const {
+    auto hub = AudioHub::restaurant();
+    if (!hub || !plate) return;
+    const auto& p = hub->presentation;
+    AudioManager::PlayEffect(p.plateThrowIn, 0.0f);
+    // It lands a moment later, heard where it is.
+    const bool porcelain = plate->plateType == PresentationPlate::PlateType::Porcelain;
+    AudioManager::PlayEffectDelayed(porcelain ? p.platePorcelainImpact : p.plateWoodImpact, plate->transform(), -1.0f,
+                                    -1.0f, kImpactSoundDelay);
 }
 
 void PlateSwitching::SwitchPlateEnd() {
@@ -234,6 +331,7 @@ void PlateSwitching::SwitchPlateEnd() {
     if (!_selected) return;
     SeatSelectedPlate();
     _pathT = 0.0f;
+    _bouncePlateInT = 0.0f;
     if (auto grid = _selected->foodGrid) {
         auto gridTransform = grid->gridTransform ? grid->gridTransform : grid->transform();
         for (auto& cell : grid->cells)
@@ -253,9 +351,37 @@ bool PlateSwitching::ScrapPlate() {
     _visibleStack.erase(_visibleStack.begin());
     plate->scrapPlateT = 0.0f;
     _scrapped.push_back(plate);
+    if (auto hub = AudioHub::restaurant()) {
+        const auto& next = _visibleStack.empty() ? plate : _visibleStack.front();
+        AudioManager::PlayEffect(hub->presentation.plateStackThrowAway, next->transform()->position(), -1.0f, -1.0f);
+    }
     _nextPlateDragT = 0.0f;
     AppearBottomPlate();
     return true;
+}
+
+void PlateSwitching::ScrapPlateEnd(const engine::Ref<PresentationPlate>& plate) {
+    _scrapped.erase(std::remove(_scrapped.begin(), _scrapped.end(), plate), _scrapped.end());
+    plate->lift = 0.0f;
+    plate->scrapPlateT = 0.0f;
+    if (auto hub = AudioHub::restaurant()) {
+        const auto& p = hub->presentation;
+        const auto& drop = plate->plateType == PresentationPlate::PlateType::Porcelain ? p.platePorcelainStackDropPlate
+                                                                                       : p.plateWoodStackDropPlate;
+        if (drop)
+            AudioManager::PlayEffect(drop, plate->transform()->position(), kScrapDropVolume * drop->BaseVolume, -1.0f);
+    }
+    plate->gameObject()->SetActive(false);
+}
+
+void PlateSwitching::RemovePreviousPlateEnd() {
+    if (_previous && _previous->gameObject()) {
+        _previous->gameObject()->SetActive(false);
+        _previous->transform()->SetParent(transform(), false);
+        _previous->transform()->SetPosition(InPoint(0.0f));
+    }
+    _previous = nullptr;
+    _isRemovingPrevious = false;
 }
 
 bool PlateSwitching::PlaceFood(const engine::Ref<engine::GameObject>& food) {
@@ -274,6 +400,13 @@ bool PlateSwitching::IsTouchingPlateStack(const engine::Vector2& screen) const {
 void PlateSwitching::OnTouchStart(const engine::Vector2& screen) {
     if (_isTouching) return;
     _isTouching = true;
+    if (auto hub = AudioHub::restaurant()) {
+        const auto& p = hub->presentation;
+        const auto& next = _visibleStack.empty() ? nullptr : _visibleStack.front();
+        const bool wood = next && next->plateType == PresentationPlate::PlateType::Wood;
+        AudioManager::PlayEffect(wood ? p.plateStackTouchDownWood : p.plateStackTouchDownPorcelain,
+                                 AudioManager::GetPan(screen.x));
+    }
     _prevTouch = screen;
     _touchReposition = {0.0f, 0.0f};
     _touchViewportDelta = {0.0f, 0.0f};
@@ -317,83 +450,130 @@ void PlateSwitching::EndTouch(const engine::Vector2& screen, bool canSwitchOrScr
 
 void PlateSwitching::Update() {
     const float dt = FrameTimes::Current().deltaTime;
-    // The spare stack: each plate settles onto its stand and grows in.
-    for (size_t i = 0; i < _visibleStack.size(); ++i) {
-        auto& plate = _visibleStack[i];
+    const float now = FrameTimes::Current().time;
+    const float settle = SwitchClamp01(12.0f * dt);
+    // The spare stack: each plate settles onto its stand, hopping when the stack has moved up.
+    const float jumpLength = stackJumpDuration();
+    const auto hop = [&](const PresentationPlate& plate) {
+        return plate.stackJumpT >= 0.0f && plate.stackJumpT < jumpLength
+                   ? SwitchCurveAt(plateSwitchStackJump, plate.stackJumpT, 0.0f)
+                   : 0.0f;
+    };
+    for (auto& plate : _visibleStack) {
         if (!plate || !plate->transform()) continue;
+        if (plate->stackJumpT < 1.0f) plate->stackJumpT = std::min(plate->stackJumpT + dt, jumpLength);
+        const float jump = hop(*plate);
         auto t = plate->transform();
-        if (plate->appearPlateT < 1.0f)
-            plate->appearPlateT = std::min(plate->appearPlateT + dt / std::max(appearNextPlateTime, 1.0e-3f), 1.0f);
-        engine::Vector3 target = StandPosition(*plate);
-        float grow = plate->appearPlateT;
-        // The top plate follows the finger pulling it.
-        if (i == 0) {
-            plate->lift = liftAmount * 0.2f * _liftPlateT;
-            target = SwitchLerp(target, InPoint(_nextPlateDragT), SwitchClamp01(_nextPlateDragT)) +
-                     engine::Vector3(0.0f, plate->lift, 0.0f);
-            t->SetLocalScale(plate->stackScale + (plate->presentationScale - plate->stackScale) * _nextPlateDragT);
-        } else {
-            t->SetLocalScale(plate->stackScale * grow);
-        }
-        t->SetPosition(SwitchLerp(t->position(), target, SwitchClamp01(12.0f * dt)));
-        t->SetRotation(engine::Quat::Slerp(t->rotation(), plate->stackRotation, SwitchClamp01(12.0f * dt)));
+        t->SetPosition(SwitchLerp(t->position(), StandPosition(*plate) + engine::Vector3(0.0f, jump, 0.0f), settle));
     }
-    // Scrapped plates fly off along the out path, shrinking.
+    // Scrapped plates fly off along the out path, shrinking, turned by the path's up vectors.
     for (size_t i = _scrapped.size(); i-- > 0;) {
         auto plate = _scrapped[i];
-        if (!plate || !plate->transform()) {
+        if (!plate || !plate->transform() || plate->scrapPlateT >= 1.0f) {
             _scrapped.erase(_scrapped.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         plate->scrapPlateT += dt / std::max(scrapNextPlateTime, 1.0e-3f);
+        plate->lift = plate->lift + (0.0f - plate->lift) * SwitchClamp01(6.0f * dt);
         if (plate->scrapPlateT >= 1.0f) {
-            plate->scrapPlateT = 0.0f;
-            plate->lift = 0.0f;
-            plate->gameObject()->SetActive(false);
-            _scrapped.erase(_scrapped.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
+            ScrapPlateEnd(plate);
+            return;
         }
-        plate->transform()->SetPosition(OutPoint(plate->scrapPlateT));
-        plate->transform()->SetLocalScale(plate->stackScale * (1.0f - plate->scrapPlateT));
+        auto t = plate->transform();
+        t->SetPosition(OutPoint(plate->scrapPlateT) + engine::Vector3(0.0f, plate->lift, 0.0f));
+        t->SetRotation(plate->stackRotation *
+                       engine::Quat::LookRotation(engine::Vec3::forward, UpAlong(plateOutPathUps, plate->scrapPlateT)));
+        t->SetLocalScale(plate->stackScale *
+                         SwitchCurveAt(plateScrapScaleCurve, plate->scrapPlateT, 1.0f - plate->scrapPlateT));
     }
     // The plate that was on the turntable shrinks away.
     if (_isRemovingPrevious) {
-        _previousRemoveT += dt / std::max(removePreviousPlateTime, 1.0e-3f);
-        if (!_previous || _previousRemoveT >= 1.0f) {
-            if (_previous && _previous->gameObject()) {
-                _previous->gameObject()->SetActive(false);
-                _previous->transform()->SetParent(transform(), false);
-                _previous->transform()->SetPosition(InPoint(0.0f));
+        if (!_previous) {
+            RemovePreviousPlateEnd();
+        } else if (_previousRemoveT < 1.0f) {
+            _previousRemoveT += dt / std::max(removePreviousPlateTime, 1.0e-3f);
+            if (_previousRemoveT >= 1.0f) {
+                RemovePreviousPlateEnd();
+                _previousRemoveT = 1.0f;
+                return;
             }
-            _previous = nullptr;
-            _isRemovingPrevious = false;
-        } else if (_previous->transform()) {
-            _previous->transform()->SetLocalScale(_previous->presentationScale * (1.0f - _previousRemoveT));
+            if (_previous->transform())
+                _previous->transform()->SetLocalScale(
+                    _previous->presentationScale *
+                    SwitchCurveAt(plateSwitchPreviousPlateRemoveCurve, _previousRemoveT, 1.0f - _previousRemoveT));
         }
     }
-    // The new plate flies in along the in path onto the turntable.
+    // The new plate flies in along the in path onto the turntable and bounces as it lands.
     if (_isSwitchingIn && _selected && _selected->transform()) {
         _pathT = std::min(_pathT + dt / std::max(pathTime, 1.0e-3f), 1.0f);
-        if (_pathT >= 1.0f) {
-            SwitchPlateEnd();
-        } else {
-            auto t = _selected->transform();
-            const auto on = spinningPlateTransform ? spinningPlateTransform->TransformPoint(_selected->turntableOffset)
-                                                   : InPoint(1.0f);
-            t->SetPosition(SwitchLerp(InPoint(_pathT), on, _pathT * _pathT));
-            t->SetLocalScale(_selected->scaleOnSelect +
-                             (_selected->presentationScale - _selected->scaleOnSelect) * _pathT);
-            if (spinningPlateTransform)
-                t->SetRotation(
-                    engine::Quat::Slerp(_selected->stackRotation, spinningPlateTransform->rotation(), _pathT));
+        if (_bouncePlateInT < 1.0f) {
+            _bouncePlateInT += dt / std::max(bouncePlateInTime, 1.0e-3f);
+            if (_bouncePlateInT >= 1.0f) {
+                SwitchPlateEnd();
+                return;
+            }
         }
+        auto t = _selected->transform();
+        _selected->lift = std::max(_selected->lift - 2.0f * dt, 0.0f);
+        const float m = SwitchCurveAt(plateSwitchCurrentPlateMoveCurve, _pathT, _pathT);
+        const engine::Vector3 p = InPoint(m);
+        const engine::Vector3 on = spinningPlateTransform
+                                       ? spinningPlateTransform->position() + _selected->turntableOffset * _pathT
+                                       : InPoint(1.0f);
+        const float w = SwitchClamp01(SwitchCurveAt(plateSwitchSplineInToTurnTableWeightCurve, _pathT, _pathT));
+        const float bounce = SwitchCurveAt(plateSwitchBounceIn, _bouncePlateInT, 0.0f);
+        t->SetPosition(SwitchLerp(p, on, w) + engine::Vector3(0.0f, bounce + _selected->lift, 0.0f));
+        t->SetLocalScale(SwitchLerp(_selected->scaleOnSelect, _selected->presentationScale, SwitchClamp01(_pathT)));
+        if (spinningPlateTransform)
+            t->SetRotation(engine::Quat::Slerp(_selected->stackRotation, spinningPlateTransform->rotation(),
+                                               SwitchCurveAt(plateSwitchSplineInToTurnTableRotationWeightCurve, m, m)));
+    }
+    // A new plate grows in at the bottom of the stack.
+    for (auto& plate : _visibleStack) {
+        if (!plate || !plate->transform() || plate->appearPlateT >= 1.0f) continue;
+        plate->appearPlateT = std::min(plate->appearPlateT + dt / std::max(appearNextPlateTime, 1.0e-3f), 1.0f);
+        plate->transform()->SetLocalScale(plate->stackScale * SwitchCurveAt(plateSwitchNextPlateAppearCurve,
+                                                                            plate->appearPlateT, plate->appearPlateT));
+    }
+    // Held, the top plate lifts off the stack; let go, it drops back.
+    if (_isTouching) {
+        _liftPlateT = std::min(_liftPlateT + dt / std::max(liftTime, 1.0e-3f), 1.0f);
+        _liftDropWeight = std::min(_liftDropWeight + dt / std::max(liftDropWeightTime, 1.0e-3f), 1.0f);
+    } else {
+        _nextPlateDragT = std::max(_nextPlateDragT - dt, 0.0f);
+        _liftPlateT = std::max(_liftPlateT - dt / std::max(dropTime, 1.0e-3f), 0.0f);
+        _liftDropWeight = std::max(_liftDropWeight - dt / std::max(liftDropWeightTime, 1.0e-3f), 0.0f);
+    }
+    // The top plate: lifted and hovering while held, following the pull along the in path, turned
+    // toward the turntable as it goes.
+    if (auto next = _visibleStack.empty() ? nullptr : _visibleStack.front(); next && next->transform()) {
+        auto t = next->transform();
+        const float weight = SwitchClamp01(_liftDropWeight);
+        const float up = SwitchCurveAt(plateSwitchLiftFromStackCurve, _liftPlateT, _liftPlateT);
+        const float down = SwitchCurveAt(plateSwitchDropFromStackCurve, 1.0f - _liftPlateT, _liftPlateT);
+        next->lift = (down + (up + _liftDropWeight * 0.2f * std::sin(5.0f * now) - down) * weight) * liftAmount;
+        // It hops with the stack too.
+        t->SetPosition(SwitchLerp(StandPosition(*next), InPoint(_nextPlateDragT), weight) +
+                       engine::Vector3(0.0f, next->lift + hop(*next), 0.0f));
+        if (next->appearPlateT >= 1.0f)
+            t->SetLocalScale(SwitchLerp(next->stackScale, next->presentationScale, SwitchClamp01(_nextPlateDragT)));
+        const engine::Quaternion held =
+            next->stackRotation *
+            engine::Quat::LookRotation(engine::Vec3::forward, UpAlong(plateInPathUps, _nextPlateDragT)) *
+            engine::Quat::AngleAxis(_liftDropWeight * 5.0f * std::sin(5.0f * now), engine::Vec3::up);
+        const engine::Quaternion target =
+            spinningPlateTransform
+                ? engine::Quat::Slerp(held, spinningPlateTransform->rotation(),
+                                      SwitchCurveAt(plateSwitchSplineInToTurnTableRotationWeightCurve, _nextPlateDragT,
+                                                    _nextPlateDragT))
+                : held;
+        t->SetRotation(engine::Quat::Slerp(t->rotation(), target, SwitchClamp01(14.0f * dt)));
     }
     // The main plate at rest on the turntable: hinting, it rises a little and wobbles; else it
-    // settles back onto its place.
+    // settles back onto its place. It casts its shadow there.
     if (_selected && !_isSwitchingIn && _selected->transform() && spinningPlateTransform &&
         _selected->transform()->parent() == spinningPlateTransform) {
         auto t = _selected->transform();
-        const float now = FrameTimes::Current().time;
         engine::Vector3 place = _selected->turntableOffset;
         engine::Quaternion turn = engine::Quat::identity;
         if (_hintPlateSwitch) {
@@ -403,13 +583,7 @@ void PlateSwitching::Update() {
         }
         t->SetLocalPosition(SwitchLerp(t->localPosition(), place, SwitchClamp01(6.0f * dt)));
         t->SetLocalRotation(engine::Quat::Slerp(t->localRotation(), turn, SwitchClamp01(12.0f * dt)));
-    }
-    // Held, the top plate lifts off the stack; let go, it drops back.
-    if (_isTouching) {
-        _liftPlateT = std::min(_liftPlateT + dt / std::max(liftTime, 1.0e-3f), 1.0f);
-    } else {
-        _nextPlateDragT = std::max(_nextPlateDragT - dt, 0.0f);
-        _liftPlateT = std::max(_liftPlateT - dt / std::max(dropTime, 1.0e-3f), 0.0f);
+        if (!_selected->shadow() && _selected->gameObject()->activeInHierarchy()) _selected->DoShadow(plateShadowLayer);
     }
 }
 

@@ -17,6 +17,14 @@
 // turntable and wobbles; let go or pulled all the way, it settles back. As a new plate comes in,
 // the foods on the turntable hop (`onSwitchPlateStart`, the plating tool's).
 //
+// Held, the top plate lifts off its stand and hovers there, wobbling a little; let go, it drops
+// back with a little bounce. The plate coming in bounces as it lands on the turntable, and casts
+// its shadow there; the plate it replaces loses its shadow as it shrinks away. Each time the stack
+// moves up its plates hop onto their new stands, the lower ones a moment later, and settle. The
+// plates flying along the paths turn by the paths' up vectors (`plateInPathUps`, `plateOutPathUps`:
+// evenly along each path; straight up when none). The switch, the landing, the touch on the stack,
+// the throw and the thrown plate's fall each sound, wood or porcelain by the plate's kind.
+//
 // PlateHolderShadow: the shadow under the turntable, turning with the main plate (its yaw) and
 // following it across, at its own height.
 #pragma once
@@ -48,6 +56,9 @@ public:
     static constexpr int kPlateCount = 8;
     static constexpr int kMaxScrappedPlates = 4;
     static constexpr float kScrapInterval = 0.2f;
+    // The lowest plate of the stack hops this long after the top one; the landing sounds this
+    // long after the switch; a thrown plate falls at this share of its sound's volume.
+    static constexpr float kStackJumpDelay = 0.024f, kImpactSoundDelay = 0.3f, kScrapDropVolume = 0.4f;
 
     PlateSwitching();
     PlateSwitching(const PlateSwitching& o);
@@ -62,11 +73,24 @@ public:
     engine::Ref<PlaygroundSpline> plateInPath, plateOutPath;
     // The camera touches are seen through; the kitchen's main camera when unset.
     engine::Ref<engine::Camera> viewCamera;
-    float liftTime = 0.3f, dropTime = 0.4f, pathTime = 0.5f, removePreviousPlateTime = 0.5f, appearNextPlateTime = 0.5f,
-          scrapNextPlateTime = 0.5f, liftAmount = 0.5f;
+    float liftTime = 0.3f, dropTime = 0.4f, liftDropWeightTime = 0.2f, pathTime = 0.5f, bouncePlateInTime = 0.5f,
+          removePreviousPlateTime = 0.5f, appearNextPlateTime = 0.5f, scrapNextPlateTime = 0.5f, liftAmount = 0.5f;
+    // Up vectors along the in and out paths, evenly spaced from start to end.
+    std::vector<engine::Vector3> plateInPathUps, plateOutPathUps;
+    // The plates' layers: the main plate's, a plate growing in (kept off photos), the shadows'.
+    int plateLayer = -1, doNotShowOnPhotoLayer = -1, plateShadowLayer = -1;
     // How far a drag has pulled the top plate toward the turntable (0..1) for the drag over the
     // screen (right and down both pull).
     engine::AnimationCurve plateSwitchLiftDragCurve;
+    // The held plate's rise (by the lift's progress) and its drop when let go (by the drop's);
+    // the old plate's shrink and a new plate's growth (scale factors by progress); the incoming
+    // plate's progress along the in path, its bounce as it lands (height by the bounce's
+    // progress), its blend from the path onto the turntable and its turn; a stand's hop (height
+    // by time: its last key is the hop's length); a thrown plate's shrink.
+    engine::AnimationCurve plateSwitchLiftFromStackCurve, plateSwitchDropFromStackCurve,
+        plateSwitchPreviousPlateRemoveCurve, plateSwitchNextPlateAppearCurve, plateSwitchCurrentPlateMoveCurve,
+        plateSwitchBounceIn, plateSwitchSplineInToTurnTableWeightCurve,
+        plateSwitchSplineInToTurnTableRotationWeightCurve, plateSwitchStackJump, plateScrapScaleCurve;
     // Makes plate `index` under the transform (its model, renderer and food grid); a plate missing
     // one of them is refused (logged) and its entry stays empty.
     std::function<engine::Ref<PresentationPlate>(int index, const engine::Ref<engine::Transform>& parent)> makePlate;
@@ -87,6 +111,11 @@ public:
     bool IsHeld() const { return _isTouching; }
     bool IsHinting() const { return _hintPlateSwitch; }
     float nextPlateDragT() const { return _nextPlateDragT; }
+    float liftPlateT() const { return _liftPlateT; }
+    // The length of a stand's hop (the hop curve's last key).
+    float stackJumpDuration() const;
+    // The up vector along a path's list at progress t (straight up without one).
+    static engine::Vector3 UpAlong(const std::vector<engine::Vector3>& ups, float t);
     // Makes the eight plates (the play statistics learn how many), selects the first and stands
     // the next ones on the spare stack.
     void Init();
@@ -129,13 +158,17 @@ private:
     void AppearBottomPlate();
     void RestackStands();
     void SwitchPlateEnd();
+    void ScrapPlateEnd(const engine::Ref<PresentationPlate>& plate);
+    void RemovePreviousPlateEnd();
+    void PlaySwitchSound(const engine::Ref<PresentationPlate>& plate) const;
     void EndTouch(const engine::Vector2& screen, bool canSwitchOrScrap);
 
     std::vector<engine::Ref<PresentationPlate>> _plates, _visibleStack, _scrapped;
     engine::Ref<PresentationPlate> _selected, _previous;
     int _selectedIndex = -1;
     bool _isSwitchingIn = false, _isRemovingPrevious = false, _isTouching = false, _hintPlateSwitch = false;
-    float _pathT = 0.0f, _previousRemoveT = 0.0f, _nextPlateDragT = 0.0f, _liftPlateT = 0.0f;
+    float _pathT = 0.0f, _previousRemoveT = 0.0f, _nextPlateDragT = 0.0f, _liftPlateT = 0.0f, _liftDropWeight = 0.0f,
+          _bouncePlateInT = 0.0f;
     float _lastScrapTime = -1.0e9f;
     engine::Vector2 _prevTouch{0.0f}, _touchReposition{0.0f}, _touchViewportDelta{0.0f};
 };

@@ -24,6 +24,7 @@ class Transform;
 namespace Maroki {
 
 class FoodGrid;
+class ShadowOfFood;
 
 class GAMES_SUSHI_API PresentationPlate : public engine::Component {
 public:
@@ -60,11 +61,28 @@ public:
     float heightInPlateStack = 0.0f;
     // The renderer's bounds when the plate arrived at the counter.
     engine::Bounds instanceRendererBounds;
+    // Time into the settle jump on its stand (negative: the jump is still to come).
+    float stackJumpT = 1.0f;
+
+    // Its shadow, while it has one: cast when it comes onto the turntable, it follows the plate
+    // (the plate's own outline) on the belt and to the customer.
+    ShadowOfFood* shadow() const;
+    // Casts the shadow on `shadowLayer` (none when it has one or without a shadow manager).
+    void DoShadow(int shadowLayer);
+    // The shadow flies off and shrinks at these speeds; the plate forgets it. The shadow it had,
+    // or none.
+    ShadowOfFood* RemoveShadow(float disappearSpeed, float disappearScaleSpeed);
 
     // Takes the transform, mesh filter and renderer of its own object.
     void Awake() override;
     // An object, a transform and a renderer: what the belt and the pile need to move it.
     bool IsComplete() const;
+
+private:
+    // The shadow is the manager's: it is this plate's while it is still out of the pool with the
+    // same use count and owner.
+    ShadowOfFood* _shadow = nullptr;
+    int _shadowUses = 0;
 };
 
 } // namespace Maroki

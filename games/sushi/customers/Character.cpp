@@ -1005,6 +1005,7 @@ void CharacterBehavior::PlatePickUpGrab() {
     if (_pickedUpPlate || !_meal) return;
     _pickedUpPlate = true;
     if (auto* a = Anim(); a && GetCustomerWorld().servingPlate) a->GrabPlate(GetCustomerWorld().servingPlate());
+    if (GetCustomerWorld().plateTakenUp) GetCustomerWorld().plateTakenUp();
 }
 
 void CharacterBehavior::PlatePickUpDrop() {

@@ -93,6 +93,8 @@ struct GAMES_SUSHI_API CustomerWorld {
     std::function<void(const std::vector<FoodStack>& leftOnPlate)> putPlateOnPile;
     // The plate at the counter, taken up in the hand on its way to the pile; none without one.
     std::function<engine::Ref<engine::Transform>()> servingPlate;
+    // The hand takes the plate up off the counter (its shadow goes).
+    std::function<void()> plateTakenUp;
     std::function<void()> clearPile;
     // The eaten foods leave the kitchen's food model.
     std::function<void(const FoodInstance*)> destroyFood;

@@ -235,6 +235,10 @@ void PlaceSpareStack(const Ref<GameObject>& root, PlateSwitching& switching, Vec
     switching.plateOutPath = PathOf(
         root, "PlateOutPath",
         {from, from + Vector3(0.3f, 0.5f, 0.0f), from + Vector3(1.2f, 0.4f, 0.3f), from + Vector3(1.8f, -0.8f, 0.5f)});
+    // On its way in the plate banks a little toward the turntable and comes in level; thrown
+    // away it tips over more and more as it flies off.
+    switching.plateInPathUps = {{0.0f, 1.0f, 0.0f}, {-0.25f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
+    switching.plateOutPathUps = {{0.0f, 1.0f, 0.0f}, {0.4f, 1.0f, 0.0f}, {1.0f, 0.5f, 0.0f}, {1.0f, -0.4f, 0.0f}};
 }
 
 } // namespace

@@ -549,6 +549,10 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
             auto plate = m ? m->ServingPresentationPlate() : nullptr;
             return plate ? plate->transform() : nullptr;
         };
+        w.plateTakenUp = [weak = WeakOf(counter.meal)] {
+            auto m = weak.Lock();
+            if (auto plate = m ? m->ServingPresentationPlate() : nullptr) plate->RemoveShadow(10.0f, 0.1f);
+        };
         w.putPlateOnPile = [meal, pile = WeakOf(counter.plateStack)](const std::vector<FoodStack>&) {
             auto plate = meal->TakePlate();
             auto left = meal->TakeLeftOnPlate();

@@ -7,12 +7,14 @@
 #include "games/sushi/kit/CircularMesh.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/tools/PlatingTool.h"
+#include "games/sushi/tools/plating/PrePlacementCollider.h"
 #include "games/sushi/tools/plating/RotationGUI.h"
 #include "games/sushi/tools/plating/SelectionGUI.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -116,6 +118,15 @@ void PlayStackSound(PlatingTool::StackSound sound, const Vector3& at, int note) 
 } // namespace
 
 Ref<RotationGUI> PlacePlatingGuides(PlatingStation& station, PlatingTool* tool) {
+    if (!station.prePlacementColliderTemplate) {
+        // The place a flying food will take: a mesh collider (the food's, when lent out), off.
+        auto holder = GameObject::Create("PrePlacementCollider");
+        holder->transform()->SetParent(station.transform(), false);
+        holder->AddComponent<engine::MeshCollider>();
+        holder->AddComponent<PrePlacementCollider>()->Init();
+        holder->SetActive(false);
+        station.prePlacementColliderTemplate = holder;
+    }
     if (!station.selectionGuiTemplate) {
         station.selectionGuiTemplate = SelectionRingTemplate(station);
         // The pools are made at the station's start: one that has started makes its pool now.

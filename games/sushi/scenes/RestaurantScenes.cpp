@@ -332,8 +332,14 @@ constexpr StationPlace kSubStations[] = {
 constexpr float kSubStationsY = 30.0f;
 // How far a sub-station's view looks down at its counter, in degrees.
 constexpr float kSubStationPitch = -22.0f;
-// How far the plating table's view looks down at its turntable, in degrees.
+// How far the plating table's view looks down at its turntable, in degrees, and where its pose
+// stands from the station: down and forward along the view's line (not along the row: the view
+// stays on the station's place in it), so the camera comes to about six and a half units from the
+// turntable and the spare stack beside it (on the screen's left) rather than nine. Closer still,
+// a tap on a sticker just past its food's edge no longer reaches the sticker: the plating table's
+// layout on the screen would want looking at again first.
 constexpr float kPlatingTablePitch = -22.0f;
+constexpr Vector3 kPlatingTableViewAt{0.0f, -1.05f, -2.6f};
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
 // The fade's colour of a zoom into each sub-station, and of the way back to the bench, while the
 // built transitions hub is not at hand.
@@ -397,7 +403,7 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
         // The plating table's plate lies flat on its turntable: seen level it would be a thin line,
         // so this station's view turns down onto it as the sub-stations' views do.
         if (place.type == StationType::PlatePresentation) {
-            auto view = Child(go, "CameraSetup");
+            auto view = Child(go, "CameraSetup", kPlatingTableViewAt);
             view->transform()->SetLocalRotation(engine::Quat::Euler(kPlatingTablePitch, 0.0f, 0.0f));
             station->cameraSetup = view->transform();
         }

@@ -12,6 +12,7 @@
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/plating/PrePlacementCollider.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,15 @@ void PlatingTool::ReleaseFoodDraggers() {
 
 void PlatingTool::ReleaseGui() {
     if (rotationGui) rotationGui->Disappear(false);
+}
+
+PrePlacementCollider* PlatingTool::GetPrePlacementCollider() {
+    if (!_platingStation || _platingStation->prePlacementColliders.empty()) return nullptr;
+    const auto& pool = _platingStation->prePlacementColliders;
+    _currentPrePlacementColliderIndex =
+        (std::max(_currentPrePlacementColliderIndex, -1) + 1) % static_cast<int>(pool.size());
+    const auto& go = pool[static_cast<size_t>(_currentPrePlacementColliderIndex)];
+    return go ? go->GetComponent<PrePlacementCollider>().get() : nullptr;
 }
 
 SelectionGUI* PlatingTool::GetSelectionGui() {

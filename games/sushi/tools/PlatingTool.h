@@ -49,6 +49,7 @@ namespace Maroki {
 
 class FoodGrid;
 class PlatingStation;
+class PrePlacementCollider;
 
 class GAMES_SUSHI_API PlatingTool : public ToolEmpty {
 public:
@@ -165,6 +166,9 @@ public:
     void ReleaseGui();
     // The first ring of the station's pool not in use, else the one used longest ago; none without
     // a pool.
+    // The station's pre-placement colliders in turn (the first call gives the first); none
+    // without a pool.
+    PrePlacementCollider* GetPrePlacementCollider();
     SelectionGUI* GetSelectionGui();
     // The ring standing at the held food (none while nothing is held).
     SelectionGUI* HeldSelectionGui() const { return HeldFood() ? _selectionGui.get() : nullptr; }
@@ -232,6 +236,7 @@ private:
     int _addedOrRemovedFoodAtFrame = -1000;
     engine::Ref<SelectionGUI> _selectionGui;
     int _lastGridCellIndex = -1;
+    int _currentPrePlacementColliderIndex = -1;
     engine::Vector3 _lastGridCellPosition{0.0f};
     // The food last hovered (compared, never used) and the cell whose warning played last.
     const PlatingFood* _lastHoveredFood = nullptr;

@@ -6,6 +6,7 @@
 #include "games/sushi/customers/Character.h"
 #include "games/sushi/customers/CharacterTaste.h"
 #include "games/sushi/developer/Marketing.h"
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/tests/SeatedCustomerFixture.h"
@@ -146,15 +147,23 @@ TEST_F(CustomerFaceVariationsTest, ThePlateSoundsByItsKindAsItIsTakenUpPutDownAn
         ASSERT_NO_FATAL_FAILURE(ServeTuna());
         ASSERT_TRUE(FramesUntil([&] { return meal->ServingPresentationPlate() != nullptr; }, 20.0));
         meal->ServingPresentationPlate()->plateType = c.type;
+        // The plate brings its shadow from the plating table; the hand taking it up takes that away.
+        const auto served = meal->ServingPresentationPlate();
+        auto* shadow = served->shadow();
+        EXPECT_TRUE(shadow) << "the served plate casts its shadow on the counter";
+        bool shadowGoneAtGrab = false;
         engine::AudioTrace::ClearRecords();
         float panAtGrab = 2.0f;
         ASSERT_TRUE(FramesUntil(
             [&] {
+                if (anim.PickedUpPlate() && panAtGrab > 1.0f)
+                    shadowGoneAtGrab = !served->shadow() && shadow && shadow->IsFreeing();
                 if (anim.PickedUpPlate() && panAtGrab > 1.0f) panAtGrab = customer->characterAudio->GetAudioPan();
                 return stack->plates().size() == platesBefore + 1 && !stack->IsAddingPlate();
             },
             40.0))
             << anim.CurrentState();
+        EXPECT_TRUE(shadowGoneAtGrab) << "the hand took the plate's shadow away";
         const std::string kind = c.kind;
         EXPECT_TRUE(pipkin_test::Heard("plateGrab" + kind)) << pipkin_test::HeardClips();
         EXPECT_TRUE(pipkin_test::Heard("plateImpact" + kind)) << pipkin_test::HeardClips();
