@@ -56,11 +56,12 @@ void ShapeMachineHose::SpawnRiceUpdate(const OnSpawnRice&) { _riceButtonHold = t
 void ShapeMachineHose::Tick() {
     ShapeToolGUI::Tick();
     const float raw = FrameTimes::Current().deltaTime;
-    const float dt = std::isfinite(raw) ? std::clamp(raw, 0.0f, 0.25f) : 0.0f;
     if (interactWithShapeMachine) {
-        MachineTick(dt);
+        // A long frame swings the chain no further than a quarter second would.
+        MachineTick(std::isfinite(raw) ? std::clamp(raw, 0.0f, 0.25f) : 0.0f);
         return;
     }
+    const float dt = std::isfinite(raw) ? std::max(raw, 0.0f) : 0.0f;
     bool ran = false;
     float offset = 0.0f;
     if (_spawnRiceDownTime >= 0.0f) {

@@ -92,7 +92,10 @@ TEST_F(ShapeMachineHoseSceneTest, HoldingTheRiceButtonSqueezesTheHoseAndItSpitsR
         << "the restaurant's rice hose sounds";
     ASSERT_TRUE(Rice().empty());
     ASSERT_TRUE(hose->legsDisappeared()) << "at rest the legs are tucked in";
+    ASSERT_TRUE(hose->bodyPivot && hose->foodPivot);
     const Vector3 rest = hose->endRestPosition();
+    const engine::Quaternion turnedAway = hose->bodyPivot->localRotation();
+    const float ballAtRest = hose->foodPivot->localScale().x;
 
     FingerDown(OnRiceButton());
     EXPECT_TRUE(EffectPlaying(audio->lastRicePressPlayId())) << "the rice button's press";
@@ -105,6 +108,11 @@ TEST_F(ShapeMachineHoseSceneTest, HoldingTheRiceButtonSqueezesTheHoseAndItSpitsR
     EXPECT_NE(clip.find("RiceHoseLoop"), std::string::npos)
         << "the rice loop sounds while the button is held: " << clip;
     EXPECT_TRUE(Rice().empty()) << "nothing comes before the squeeze has lasted";
+    EXPECT_GT(engine::Quat::Angle(turnedAway, hose->bodyPivot->localRotation()), 30.0f)
+        << "the body turns round to the front as the button squeezes";
+    ASSERT_TRUE(
+        FramesUntil([&] { return hose->foodPivot->localScale().x > ballAtRest + 0.1f || !Rice().empty(); }, 2.0));
+    EXPECT_TRUE(Rice().empty()) << "the rice ball grows inside as it is squeezed, before it is spat";
 
     ASSERT_TRUE(FramesUntil([&] { return !Rice().empty(); }, 3.0)) << "held long enough, the hose spits rice";
     EXPECT_TRUE(EffectPlaying(audio->lastSpitRicePlayId())) << "the spit's sound";
@@ -128,6 +136,23 @@ TEST_F(ShapeMachineHoseSceneTest, HoldingTheRiceButtonSqueezesTheHoseAndItSpitsR
     ASSERT_TRUE(FramesUntil([&] { return glm::length(hose->endPosition() - rest) < 0.05f; }, 3.0))
         << "let go, the end swings back to its rest";
     ASSERT_TRUE(FramesUntil([&] { return hose->legsDisappeared(); }, 3.0)) << "back up, the legs tuck in";
+    EXPECT_LT(engine::Quat::Angle(turnedAway, hose->bodyPivot->localRotation()), 2.0f) << "the body turned away again";
+}
+
+// Leaving the station while the end squeezes on by itself: no rice comes while the view moves, and
+// the squeeze starts afresh.
+TEST_F(ShapeMachineHoseSceneTest, NoRiceComesWhileTheViewLeavesTheStation) {
+    StationManager* stations = manager;
+    FingerDown(OnEnd());
+    FingerUp(OnEnd(), 1);
+    ASSERT_TRUE(hose->isForcingSpawn()) << "the tap squeezes on by itself";
+    stations->TransitionToPreviousStation(); // back to the bench, as the back button goes
+    ASSERT_TRUE(FramesUntil([&] { return stations->IsTransitioning(); }, 1.0)) << "the view leaves";
+    ASSERT_TRUE(FramesUntil([&] { return !stations->IsTransitioning(); }, 5.0));
+    Frames(60);
+    EXPECT_TRUE(Rice().empty()) << "no rice while the view moved";
+    EXPECT_FALSE(hose->isForcingSpawn()) << "the forced squeeze was dropped";
+    EXPECT_FALSE(tool->keepsPressingRiceSpawn());
 }
 
 // A press shorter than the squeeze needs, on the button or on the end itself, goes on by itself and
