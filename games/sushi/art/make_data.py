@@ -774,6 +774,31 @@ EXTRUDER_BODY_CURVES = {
 }
 
 
+# The shape machine's rice hose, authored. Its end character's legs slide 0.14 down out of its body
+# and splay 12 degrees in 0.35 s (a little further first), and go back in 0.3 s; its arms pump up
+# 35 degrees and wave back as it spits; its body turns 60 degrees round to the front in 0.35 s and
+# back in 0.4 s; the bulge runs from the panel to the end in half a second; the rice ball inside
+# grows from a fifth of its size and comes out of the mouth as the squeeze goes on (read at the
+# squeeze's share); a spat piece's look flies out of the mouth into place in 0.35 s.
+HOSE_CURVES = {
+    ('shapeMachine', 'ricePooperLegsAppearCurve'): lambda: timed(
+        0.35, [(0, 0), (0.35, 0.02)], [(0, 0), (0.2, -0.16), (0.35, -0.14)], [(0, 0), (0.2, 18), (0.35, 12)]),
+    ('shapeMachine', 'ricePooperLegsDisappearCurve'): lambda: timed(
+        0.3, [(0, 1), (0.3, 0)], [(0, 1), (0.3, 0)], [(0, 1), (0.3, 0)]),
+    ('shapeMachine', 'ricePooperArmsSpawnFoodCurve'): lambda: curve(
+        [(0, 0), (0.1, 35), (0.25, -15), (0.4, 10), (0.55, 0)]),
+    ('shapeMachine', 'ricePooperBodyAppearRotationCurve'): lambda: pop(0, 60, 0.35),
+    ('shapeMachine', 'ricePooperBodyDisappearRotationCurve'): lambda: ease(1, 0, 0.4),
+    ('shapeMachine', 'hoseSuctionBulgeCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear'),
+    ('shapeMachine', 'hoseSpawnRiceTransitionCurve'): lambda: timed(
+        1.0, [(0, 0.06), (1, -0.03)], [(0, 0.2), (1, 1)], [(0, 0.2), (1, 1.1)]),
+    ('shapeMachine', 'hoseSpawnRiceCurve'): lambda: {
+        'timeCurve': curve([(0, 0), (0.35, 1)], 'linear'), 'x': ease(0, 1, 1.0), 'y': pop(0, 1, 1.0, 0.1),
+        'z': pop(0, 1, 1.0, 0.1)},
+}
+PANEL_CURVES.update(HOSE_CURVES)
+
+
 def hub_field(name, kind, group):
     if (group, name) in SHADOW_CURVES:
         return SHADOW_CURVES[(group, name)]()

@@ -14,6 +14,7 @@ the folder, so that a sound or model that fails to appear is caught by the test,
 make_manifest.py <generated content folder>"""
 import sys
 
+import maroki_hose
 import maroki_machine
 import maroki_props
 import make_sounds
@@ -35,7 +36,7 @@ DATA += ['Data/ExtrusionShapes.json']
 
 def manifest():
     models = {}
-    for name in maroki_props.ALL_MODELS + maroki_machine.MACHINE_MODELS:
+    for name in maroki_props.ALL_MODELS + maroki_machine.MACHINE_MODELS + maroki_hose.HOSE_MODELS:
         entry = {'key': f'Models/{name}.mesh'}
         rig = maroki_props.RIGGED.get(name)
         if rig:

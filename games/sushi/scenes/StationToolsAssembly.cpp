@@ -10,6 +10,7 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/PlaceShapeMachineHose.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationHubs.h"
@@ -619,6 +620,13 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             AddShapeMachineControlPanel(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
+            Ref<engine::Transform> panelGroup;
+            for (const auto& gui : tool->shapeToolGUIs)
+                if (auto* panel = dynamic_cast<ShapeMachineControlPanel*>(gui.get()))
+                    panelGroup = panel->vibrationGroup;
+            PlaceShapeMachineHose(*shaping, *tool, parts.foodManager,
+                                  parts.foodManager ? parts.foodManager->curves.get() : nullptr, panelGroup,
+                                  [s = &stations] { return s->IsTransitioning(); });
             if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(
                     *shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr))
                 shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {
@@ -755,6 +763,8 @@ void PlaceShapeMachineSounds(ToolManager& tools, const AudioHubRestaurant* sound
     tool->audioController->audio = {s.SpitOutShape_effect, s.StartExtruding_effect,   s.endExtruding_effect,
                                     s.ExtrudingLoop_loop,  s.ExtrudingLoopEmpty_loop, s.SelectShape_1_effect,
                                     s.SelectShape_2_effect};
+    tool->audioController->riceAudio = {s.RiceHoseOnTouch_effect, s.RiceHoseTouchRelease_effect,
+                                        s.RiseHoseSpitRice_effect, s.RiceHoseLoop};
 }
 
 RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {

@@ -85,11 +85,15 @@ class ContentTest(unittest.TestCase):
         # the shape machine's nine cross-sections and its nine whole shapes, the frying pan's fire
         # knob, and the plating table's two plates, turntable plate, spare plates' stand and
         # turntable shadow, the shape machine's flag, drum, lit and unlit panel button, lever, dial
-        # and needle, and the vegan kitchen's food-preparation counter
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9 + 1 + 5 + 7 + 1)
+        # and needle, the vegan kitchen's food-preparation counter, and the shape machine's rice
+        # hose's six parts
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9 + 1 + 5 + 7 + 1 + 6)
         self.assertIn('StationFoodPreparationVegan', m['models'])
         for name in ('ShapeMachineFlag', 'ShapeSelectorDrum', 'ShapePanelButton', 'ShapePanelButtonUnlit',
                      'ShapePanelLever', 'ShapePanelDial', 'ShapePanelDialNeedle'):
+            self.assertIn(name, m['models'])
+        for name in ('RiceHoseSegment', 'RiceHoseJoint', 'RicePooperBody', 'RicePooperLeg', 'RicePooperArm',
+                     'RicePooperRice'):
             self.assertIn(name, m['models'])
         for name in ('SheetDispenserBox', 'RiceButtonBox', 'RiceButtonCap', 'RiceHose'):
             self.assertIn(name, m['models'])

@@ -1,6 +1,7 @@
 // The shape machine's tool (see the header).
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
+#include "games/sushi/tools/ShapeMachineHose.h"
 #include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
 #include "games/sushi/tools/shaping/Shape.h"
 #include "games/sushi/tools/shaping/ShapeMesh.h"
@@ -278,7 +279,19 @@ void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) 
             if (audioController) audioController->ExtrudingEnd();
         }
         break;
-    case ShapeProperty::SpawnRice: break;
+    case ShapeProperty::SpawnRice:
+        if (touchState == STTouchState::Press) {
+            _keepPressingRiceSpawn = _generatedRiceFromButton = false;
+            if (audioController) audioController->RiceButtonTouchStart();
+        } else if (touchState == STTouchState::Hold) {
+            PressRice();
+            if (audioController) audioController->RiceButtonTouchUpdate();
+        } else {
+            // Let go before any rice came: the press goes on until the hose spits.
+            if (!_generatedRiceFromButton) _keepPressingRiceSpawn = true;
+            if (audioController) audioController->RiceButtonTouchEnd();
+        }
+        break;
     case ShapeProperty::ShapingMode:
         if (ShapePropertyInfo* info = GetShapePropertyInfo(property)) info->value = info->value == 0.0f ? 1.0f : 0.0f;
         break;
@@ -288,6 +301,53 @@ void ShaperTool::PerformAction(ShapeProperty property, STTouchState touchState) 
 void ShaperTool::SelectedTick() {
     ToolEmpty::SelectedTick();
     if (_keepPressingFullShape) PressShapeAction(2.0f);
+    if (_keepPressingRiceSpawn) PressRice();
+}
+
+void ShaperTool::PressRice() {
+    if (!shapeMachineHose) {
+        _keepPressingRiceSpawn = false;
+        return;
+    }
+    if (!shapeMachineHose->PressButton()) _keepPressingRiceSpawn = false;
+    if (shapeMachineHose->CanCreateFood()) SpawnFoodThroughHose(shapeMachineHose->foodToSpawnBlueprint);
+}
+
+void ShaperTool::CancelRiceSpawn() {
+    _keepPressingRiceSpawn = false;
+    _generatedRiceFromButton = true;
+}
+
+void ShaperTool::SpawnFoodThroughHose(const std::shared_ptr<const FoodBlueprint>& blueprint) {
+    _keepPressingRiceSpawn = false;
+    _generatedRiceFromButton = true;
+    ShapeMachineHose* hose = shapeMachineHose.get();
+    if (hose) hose->ReactToSpawnFood();
+    if (stationTransitioning && stationTransitioning()) return;
+    FoodManager* foods = FoodManager::Instance();
+    if (!foods || !blueprint || !hose) return;
+    std::shared_ptr<FoodInstance> rice = foods->CreateFoodInstance(blueprint);
+    if (!rice) return;
+    engine::Transform* pivot = hose->foodPivot ? hose->foodPivot.get() : hose->end.get();
+    const engine::Vector3 from = pivot ? pivot->position() : hose->transform()->position();
+    engine::Ref<Food> food = foods->SpawnSceneFood(rice, from);
+    if (!food) return;
+    // It comes out of the end's mouth, turned half round or so, and falls onto the counter.
+    const engine::Vector3 spawn = foods->GetSpawnPosition(*food, from, engine::Quat::identity, false, pivot, true);
+    const float turn = engine::Random::Range(130.0f, 180.0f) * (engine::Random::value() < 0.5f ? -1.0f : 1.0f);
+    food->transform()->SetPositionAndRotation({from.x, spawn.y, spawn.z},
+                                              engine::Quat::AngleAxis(turn, {0.0f, 0.0f, 1.0f}));
+    rice->UpdateTRS(*food->transform());
+    const engine::Vector3 mouth = hose->holePivot ? hose->holePivot->position() : from;
+    foods->SpawnFoodParticlesAt(rice, mouth, pivot ? pivot->rotation() : engine::Quat::identity,
+                                EffectType::ShapeMachineSpawnFood);
+    const NormalizedVector3AnimationCurve* curve =
+        foods->curves ? &foods->curves->shapeMachine.hoseSpawnRiceCurve : nullptr;
+    food->LerpGraphicsIntoScene(from, pivot ? pivot->rotation() : engine::Quat::identity,
+                                pivot ? pivot->localScale() : engine::Vector3(1.0f), curve);
+    food->AnimateGraphicsScaleLerpWith2Axises();
+    if (food->body) food->body->AddForce({0.0f, -0.3f}, engine::ForceMode2D::Impulse);
+    if (audioController) audioController->SpitRice();
 }
 
 bool ShaperTool::PressShape(float strengthFactor) {

@@ -25,6 +25,10 @@
 // times its size by the girth). A press let go before that goes on by itself, twice as fast, until
 // it makes its shape or the food runs out. The button does nothing while a log is shaped.
 //
+// The rice button squeezes the rice hose every frame it is held; each squeeze long enough spits a
+// rice piece from the hose's end onto the station. Let go before the hose spat, the press goes on
+// by itself until it does.
+//
 // CreateExtrudedShape makes one extruded mesh in one go: the cross-section swept over the length,
 // from girth at the start to endGirth at the end (girth when endGirth is negative), with the twist,
 // placed by the repivot matrix. The roll mat builds the pieces inside its rolls with it. A call
@@ -42,6 +46,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +64,7 @@ struct FoodBlueprint;
 class Shape;
 class ShapeCreator;
 class ShapeMesh;
+class ShapeMachineHose;
 
 enum class ShapeProperty {
     None = 0,
@@ -101,6 +107,7 @@ public:
         : ToolEmpty(o), insideShapesInfoHub(o.insideShapesInfoHub), shapeProperties(o.shapeProperties),
           shapeCreator(o.shapeCreator), shapeMesh(o.shapeMesh), rollingShapeMesh(o.rollingShapeMesh),
           shapeMachine(o.shapeMachine), shapeMachineExtruder(o.shapeMachineExtruder), shapeToolGUIs(o.shapeToolGUIs),
+          shapeMachineHose(o.shapeMachineHose), stationTransitioning(o.stationTransitioning),
           audioController(o.audioController) {}
 
     std::shared_ptr<FoodExtrusionShapeInfoHub> insideShapesInfoHub;
@@ -113,6 +120,10 @@ public:
     engine::Ref<ShapeMachineExtruder> shapeMachineExtruder;
     // Every part that takes touches, in the order they are offered one.
     std::vector<engine::Ref<ShapeToolGUI>> shapeToolGUIs;
+    // The rice hose on the machine's panel (none: the rice button does nothing).
+    engine::Ref<ShapeMachineHose> shapeMachineHose;
+    // Whether the restaurant's view is moving between stations (no rice then).
+    std::function<bool()> stationTransitioning;
     // The machine's sounds (none: silent).
     ShaperToolAudioController* audioController = nullptr;
     // The fed food as the last shaping saw it.
@@ -153,6 +164,14 @@ public:
     std::shared_ptr<FoodInstance> CreateFullFoodInstance();
     float pressedShapeTime() const { return _pressedShapeTime; }
     bool keepsPressingFullShape() const { return _keepPressingFullShape; }
+    // One rice squeeze step: the hose is squeezed; once it has been squeezed long enough it spits.
+    void PressRice();
+    // One rice piece spat from the hose's end onto the station (not while the view moves between
+    // stations); the hose kicks back.
+    void SpawnFoodThroughHose(const std::shared_ptr<const FoodBlueprint>& blueprint);
+    // The rice press stops going on by itself.
+    void CancelRiceSpawn();
+    bool keepsPressingRiceSpawn() const { return _keepPressingRiceSpawn; }
     // Ends the log in progress (a piece when it has length).
     void CutShape();
     // Ends the log in progress, then shapes with the catalogue's outline.
@@ -190,6 +209,8 @@ private:
     unsigned long long _lastPressedShapeFrame = 0;
     bool _keepPressingFullShape = false, _generatedFullShapeFromAction = false;
     bool _suctionedFoodWantsTouch = false;
+    // A rice press let go before the hose spat goes on until it spits.
+    bool _keepPressingRiceSpawn = false, _generatedRiceFromButton = false;
     // The length the steps consumed since the last piece, and the food they consumed it of.
     float _logLength = 0.0f;
     std::shared_ptr<FoodInstance> _logFood;

@@ -10,11 +10,9 @@ namespace Maroki {
 
 namespace {
 
-int PlayShaperEffect(const engine::Ref<SAEffect>& effect) {
+int PlayShaperEffect(const engine::Ref<SAEffect>& effect, float pan = ShaperToolAudioController::kMachinePan) {
     auto& hooks = ToolHooks::Get();
-    auto source = effect && hooks.playEffect
-                      ? hooks.playEffect(effect, ShaperToolAudioController::kMachinePan, -1.0f, -1.0f)
-                      : nullptr;
+    auto source = effect && hooks.playEffect ? hooks.playEffect(effect, pan, -1.0f, -1.0f) : nullptr;
     return source ? source->PlayID : -1;
 }
 
@@ -41,5 +39,23 @@ void ShaperToolAudioController::ExtrudingEnd() {
 void ShaperToolAudioController::SpitShape() { _spitId = PlayShaperEffect(audio.SpitOutShape_effect); }
 void ShaperToolAudioController::NextShape() { _nextShapeId = PlayShaperEffect(audio.nextShape_effect); }
 void ShaperToolAudioController::PreviousShape() { _previousShapeId = PlayShaperEffect(audio.previousShape_effect); }
+
+// The rice hose hangs near the middle of the view.
+void ShaperToolAudioController::RiceButtonTouchStart() {
+    _ricePressId = PlayShaperEffect(riceAudio.RiceHoseOnTouch_effect, -0.1f);
+}
+
+void ShaperToolAudioController::RiceButtonTouchUpdate() {
+    auto& hooks = ToolHooks::Get();
+    if (riceAudio.RiceHoseLoop && hooks.playLoop)
+        _riceLoopSource = hooks.playLoop(riceAudio.RiceHoseLoop, _riceLoopSource, 0.0f, 1.0f, 1.0f);
+}
+
+void ShaperToolAudioController::RiceButtonTouchEnd() {
+    _riceLoopSource = nullptr;
+    _riceReleaseId = PlayShaperEffect(riceAudio.RiceHoseTouchRelease_effect, -0.1f);
+}
+
+void ShaperToolAudioController::SpitRice() { _spitRiceId = PlayShaperEffect(riceAudio.RiseHoseSpitRice_effect, -0.2f); }
 
 } // namespace Maroki

@@ -19,7 +19,8 @@ public:
     static constexpr float kMachinePan = -0.5f;
 
     ShaperToolAudioController() = default;
-    ShaperToolAudioController(const ShaperToolAudioController& o) : AudioController(o), audio(o.audio) {}
+    ShaperToolAudioController(const ShaperToolAudioController& o)
+        : AudioController(o), audio(o.audio), riceAudio(o.riceAudio) {}
 
     // The machine's sound set (the restaurant's "shaper tool" sounds).
     struct Shaper {
@@ -29,6 +30,13 @@ public:
         engine::Ref<SAEffect> nextShape_effect, previousShape_effect;
     };
     Shaper audio;
+    // The rice button's and the rice hose's sounds: the press, the loop while it is held, the
+    // release and the hose's spit.
+    struct RiceHose {
+        engine::Ref<SAEffect> RiceHoseOnTouch_effect, RiceHoseTouchRelease_effect, RiseHoseSpitRice_effect;
+        engine::Ref<SALoop> RiceHoseLoop;
+    };
+    RiceHose riceAudio;
 
     void ExtrudingStart();
     // Each extruding frame: whether food came out, and the extrusion speed's value (0..1).
@@ -37,6 +45,15 @@ public:
     void SpitShape();
     void NextShape();
     void PreviousShape();
+    void RiceButtonTouchStart();
+    // Every frame the rice button is held.
+    void RiceButtonTouchUpdate();
+    void RiceButtonTouchEnd();
+    void SpitRice();
+    int lastRicePressPlayId() const { return _ricePressId; }
+    int lastRiceReleasePlayId() const { return _riceReleaseId; }
+    int lastSpitRicePlayId() const { return _spitRiceId; }
+    const engine::Ref<SASource>& riceLoopSource() const { return _riceLoopSource; }
 
     const engine::Ref<SASource>& loopSource() const { return _loopSource; }
     bool loopIsEmpty() const { return _loopIsEmpty; }
@@ -47,7 +64,8 @@ public:
     int lastPreviousShapePlayId() const { return _previousShapeId; }
 
 private:
-    engine::Ref<SASource> _loopSource;
+    engine::Ref<SASource> _loopSource, _riceLoopSource;
+    int _ricePressId = -1, _riceReleaseId = -1, _spitRiceId = -1;
     bool _loopIsEmpty = false;
     int _startId = -1, _endId = -1, _spitId = -1, _nextShapeId = -1, _previousShapeId = -1;
 };
