@@ -392,6 +392,7 @@ TEST_F(FryingPanSceneTest, AThrownFoodsLookSpinsAlongTheJumpCurveAndComesBackToR
     EXPECT_GT(food->JumpRotationStrength(), 0.0f);
     EXPECT_LE(food->JumpRotationStrength(), m + 1e-4f) << "no more than its weight gives";
     const float strength = food->JumpRotationStrength();
+    EXPECT_GT(food->JumpHeightStrength(), 0.0f);
     EXPECT_LE(food->JumpHeightStrength(), m * 1.001f + 1e-4f) << "no higher than its weight gives";
     // The look rises off the pan towards the view and comes back down onto the food.
     const Vector3 towardsView = -camera->transform()->forward();
@@ -413,9 +414,7 @@ TEST_F(FryingPanSceneTest, AThrownFoodsLookSpinsAlongTheJumpCurveAndComesBackToR
     EXPECT_FLOAT_EQ(food->JumpRotationStrength(), strength) << "not restarted";
     EXPECT_GT(spun, 0.0f) << "its look turned";
     EXPECT_LT(engine::Quat::Angle(rest, look->localRotation()), 1e-3f) << "back at rest";
-    if (food->JumpHeightStrength() > 0.0f) {
-        EXPECT_GT(rose, 0.0f) << "its look rose towards the view";
-    }
+    EXPECT_GT(rose, 0.0f) << "its look rose towards the view";
     EXPECT_EQ(food->JumpLift(), Vector3(0.0f)) << "and came back down onto the food";
     FingerUp(Screen(grip), 2);
 }
