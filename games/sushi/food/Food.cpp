@@ -4,9 +4,11 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FoodMaterials.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -632,6 +635,13 @@ void Food::LateUpdate() {
 }
 
 void TrayFood::OnDestroy() {
+    // Gone mid-flight: its table food is not left hidden.
+    if (IsLerpingIntoScene()) {
+        auto target = _lerpingIntoSceneFood.Lock();
+        _lerpFromTrayTime = -1.0f;
+        if (target && foodInstance && foodInstance->sceneFood.Lock() == target)
+            foodInstance->EnableRendering(true, false);
+    }
     if (foodInstance && foodInstance->trayFood.Lock().get() == this) foodInstance->trayFood = {};
     foodInstance.reset();
     renderer = nullptr;
@@ -733,7 +743,112 @@ engine::Vector3 TrayFood::GetShadowTarget() const {
     return {hit.x, _shadowDisappearTargetPosition.y, _shadowDisappearTargetPosition.z};
 }
 
+namespace {
+// The tray the pictures fly over, with both views and its plates' group.
+TrayManager* FlightTray() {
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    return tray && tray->mainCamera && tray->trayCamera && tray->trayPlatesGroup ? tray : nullptr;
+}
+} // namespace
+
+float TrayFood::GetToSceneRescaleFactor() const {
+    const float current = transform()->localScale().x;
+    TrayManager* tray = FlightTray();
+    if (!tray || !foodInstance || !renderer) return current;
+    const engine::Bounds scene = foodInstance->GetCombinedBounds(false);
+    const float across = std::abs(tray->ScenePosToTrayPos(scene.center + scene.extents).x -
+                                  tray->ScenePosToTrayPos(scene.center - scene.extents).x);
+    // The picture's own width at a local size of 1, in the plates' group's units.
+    const float groupScale = tray->trayPlatesGroup->lossyScale().x;
+    const float ownScale = transform()->lossyScale().x;
+    const float width = renderer->bounds().size().x;
+    if (!(std::abs(groupScale) > 1e-6f) || !(std::abs(ownScale) > 1e-6f) || !(width > 1e-6f)) return current;
+    const float unitWidth = width / std::abs(ownScale) * std::abs(current) / std::abs(groupScale);
+    const float factor = across / unitWidth;
+    return std::isfinite(factor) && factor > 1e-4f ? factor : current;
+}
+
+void TrayFood::LerpIntoScene(const engine::Ref<Food>& target, float duration, bool disableMakingKinematic) {
+    TrayManager* tray = FlightTray();
+    auto* manager = FoodManager::Instance();
+    if (!target || !foodInstance || !tray || !manager) {
+        EndLerpIntoScene();
+        return;
+    }
+    // It flies in the plates' group, seen by the tray's view, whatever held it before.
+    if (transform()->parentPtr() != tray->trayPlatesGroup.get()) transform()->SetParent(tray->trayPlatesGroup, true);
+    _lerpingIntoSceneFood = engine::WeakRef<Food>(target);
+    _lerpFromTrayStartPosition = transform()->localPosition();
+    _lerpFromTrayStartRotation = transform()->rotation();
+    _lerpFromTrayStartScale = transform()->localScale();
+    _lerpFromTrayTime = 0.0f;
+    _lerpFromTrayDuration = std::max(0.0f, duration);
+    _lerpFromTrayEndScale = Vector3(GetToSceneRescaleFactor());
+    foodInstance->DisableRendering(disableMakingKinematic);
+    const Vector3 end = tray->ScenePosToTrayPos(target->transform()->position());
+    const bool near = glm::length(end - _lerpFromTrayStartPosition) < 2.0f;
+    if (near) target->EnablePhysics();
+    _lerpFromTrayScaleCurve = {};
+    if (manager->curves)
+        _lerpFromTrayScaleCurve = near ? manager->curves->tray.foodJumpToSceneDirectlyScaleCurve
+                                       : manager->curves->tray.foodJumpToSceneScaleCurve;
+    if (_lerpFromTrayDuration <= 0.0f) EndLerpIntoScene();
+}
+
+void TrayFood::EndLerpIntoScene() {
+    // The table food shows again, unless it is gone or the food is elsewhere by now.
+    auto target = _lerpingIntoSceneFood.Lock();
+    if (target && foodInstance && foodInstance->sceneFood.Lock() == target) foodInstance->EnableRendering(true, false);
+    _lerpingIntoSceneFood = {};
+    _lerpFromTrayTime = -1.0f;
+    foodInstance.reset();
+    engine::Object::Destroy(gameObject());
+}
+
+bool TrayFood::UpdateLerpIntoScene(float dt) {
+    auto target = _lerpingIntoSceneFood.Lock();
+    TrayManager* tray = FlightTray();
+    auto* manager = FoodManager::Instance();
+    if (!target || !foodInstance || foodInstance->sceneFood.Lock() != target || !tray || !manager) {
+        EndLerpIntoScene();
+        return false;
+    }
+    _lerpFromTrayTime += std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    // The curves are played whole over the flight, however long it is; without them (or with
+    // curves of no length) a smooth ease.
+    const float u = _lerpFromTrayDuration > 0.0f ? std::min(_lerpFromTrayTime / _lerpFromTrayDuration, 1.0f) : 1.0f;
+    const float ease = u * u * (3.0f - 2.0f * u);
+    const curve_groups::Tray* curves = manager->curves ? &manager->curves->tray : nullptr;
+    const float base =
+        curves ? std::max(curves->foodJumpToSceneCurve.x.length(), curves->foodJumpToSceneCurve.y.length()) : 0.0f;
+    const bool curved = base > 0.0f;
+    const float t = u * base;
+    const Vector3 end = tray->ScenePosToTrayPos(target->transform()->position());
+    const engine::Quaternion endRotation = tray->trayCamera->transform()->rotation() *
+                                           glm::inverse(tray->mainCamera->transform()->rotation()) *
+                                           target->transform()->rotation();
+    const engine::Vector2 along = curved ? curves->foodJumpToSceneCurve.Evaluate(t) : engine::Vector2(ease);
+    const float turn =
+        curved && !curves->foodJumpToSceneRotationCurve.keys().empty() ? curves->foodJumpToSceneRotationCurve(t) : ease;
+    const float grow = curved && !_lerpFromTrayScaleCurve.keys().empty() ? _lerpFromTrayScaleCurve(t) : ease;
+    Vector3 position = _lerpFromTrayStartPosition;
+    position.x += (end.x - position.x) * along.x;
+    position.y += (end.y - position.y) * along.y;
+    const engine::Quaternion rotation = glm::slerp(_lerpFromTrayStartRotation, endRotation, turn);
+    const Vector3 scale = _lerpFromTrayStartScale + (_lerpFromTrayEndScale - _lerpFromTrayStartScale) * grow;
+    if (std::isfinite(position.x) && std::isfinite(position.y)) transform()->SetLocalPosition(position);
+    if (std::isfinite(rotation.w) && glm::length(rotation) > 1e-6f) transform()->SetRotation(glm::normalize(rotation));
+    if (std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z)) transform()->SetLocalScale(scale);
+    if (_lerpFromTrayTime >= _lerpFromTrayDuration) {
+        EndLerpIntoScene();
+        return false;
+    }
+    return true;
+}
+
 void TrayFood::LateUpdate() {
+    if (IsLerpingIntoScene() && !UpdateLerpIntoScene(FrameTimes::Current().deltaTime)) return;
     // The shadow its table food left: steered while it flies, then let go (a shadow back in the
     // pool, or already given to another food, is not this one's any more).
     if (_shadow) {
@@ -753,7 +868,8 @@ void TrayFood::LateUpdate() {
             renderer->SetEnabled(visible);
         }
     }
-    if (!foodInstance || foodInstance->IsReleased() || foodInstance->sceneFood.Lock()) return;
+    if (!foodInstance || foodInstance->IsReleased() || (foodInstance->sceneFood.Lock() && !IsLerpingIntoScene()))
+        return;
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
     const auto look = renderer ? renderer->transform() : transform();
     foodInstance->RenderAttachments(*look, FoodMaterialType::Normal);

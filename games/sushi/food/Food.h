@@ -573,10 +573,15 @@ public:
     // A toss of the pan the food lies in: its look spins about its way of travel (and about the
     // view's axis) along the pan's jump curve, harder for a heavier food, one further from `point`
     // (the pan's middle) and a faster one, at a pace a little different each toss. Its body is
-    // thrown by the pan itself; a toss while one runs is ignored.
+    // thrown by the pan itself; a toss while one runs is ignored. The look also rises off the
+    // table along the pan's jump height curve, as high as its weight and distance from `point`
+    // give, and comes back down onto the food.
     void Jump(engine::Vector3 point, float strength);
     bool IsJumping() const { return _fakeJumpAnimationTime >= 0.0f; }
     float JumpRotationStrength() const { return _fakeJumpRotationStrength; }
+    float JumpHeightStrength() const { return _fakeJumpHeightStrength; }
+    // The rise the toss adds to the look now, in the look's parent's space (none at rest).
+    engine::Vector3 JumpLift() const { return _fakeJumpLift; }
     bool IsReacting() const { return _impactAnimationTime >= 0.0f; }
 
 private:
@@ -609,6 +614,8 @@ private:
     float _fakeJumpAnimationTime = -1.0f;
     float _fakeJumpAnimationDuration = 0.0f;
     float _fakeJumpRotationStrength = 0.0f;
+    float _fakeJumpHeightStrength = 0.0f;
+    engine::Vector3 _fakeJumpLift{0.0f}; // the lift now added to the look's local position
     float _fakeJumpRandom = 1.0f;
     engine::Vector3 _fakeJumpAxis{0.0f};
     NormalizedVector3AnimationCurve _fakeJumpCurve;
@@ -676,8 +683,29 @@ public:
     void AnimateShadowDisappear(ShadowOfFood& shadow);
     engine::Vector3 GetShadowTarget() const;
     bool HasLeavingShadow() const { return _shadow != nullptr; }
+    // Taken out of the tray onto the table: the picture, no longer on a plate, flies over the
+    // scene to where the table food lies as the tray's view shows it, taking that food's turn and
+    // size; the table food stays hidden (its body still, or kinematic with
+    // `disableMakingKinematic`) until the picture lands, then shows again and the picture goes.
+    // The game's curves give the path, turn and size, played over `duration` seconds. A table
+    // food within 2 tray units of the picture wakes at once and the picture keeps closer to its
+    // size. The flight ends early when the table food goes.
+    void LerpIntoScene(const engine::Ref<Food>& target, float duration, bool disableMakingKinematic);
+    bool IsLerpingIntoScene() const { return _lerpFromTrayTime >= 0.0f; }
+    // The local size at which the picture covers as much of the tray's view as the food does in
+    // the scene (its current size where that cannot be measured).
+    float GetToSceneRescaleFactor() const;
 
 private:
+    // A step of that flight; false once it has ended (this picture is then being destroyed).
+    bool UpdateLerpIntoScene(float dt);
+    void EndLerpIntoScene();
+    engine::WeakRef<Food> _lerpingIntoSceneFood;
+    float _lerpFromTrayTime = -1.0f;
+    float _lerpFromTrayDuration = 0.0f;
+    engine::Vector3 _lerpFromTrayStartPosition{0.0f}, _lerpFromTrayStartScale{1.0f}, _lerpFromTrayEndScale{1.0f};
+    engine::Quaternion _lerpFromTrayStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::AnimationCurve _lerpFromTrayScaleCurve;
     ShadowOfFood* _shadow = nullptr;
     int _shadowUses = 0;
     engine::Vector3 _shadowDisappearTargetPosition{0.0f};

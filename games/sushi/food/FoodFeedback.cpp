@@ -182,6 +182,10 @@ void ShadowOfFood::SetMesh(const engine::Ref<engine::Mesh>& mesh) {
     if (_shadowMeshFilter) _shadowMeshFilter->SetSharedMesh(mesh);
 }
 
+engine::Ref<engine::Mesh> ShadowOfFood::mesh() const {
+    return _shadowMeshFilter ? _shadowMeshFilter->sharedMesh() : nullptr;
+}
+
 void ShadowOfFood::SetMaterial(const engine::Ref<engine::Material>& material) {
     if (material && _shadowRenderer) _shadowRenderer->SetSharedMaterial(material);
 }
@@ -487,15 +491,19 @@ engine::Ref<engine::Mesh> ShadowManager::GetShadowMesh(ShadowShapeEnum shadowSha
     return nullptr;
 }
 
-engine::Ref<engine::Mesh> ShadowManager::FootprintOf(const engine::Ref<engine::Mesh>& mesh) {
+engine::Ref<engine::Mesh> ShadowManager::FootprintOf(const engine::Ref<engine::Mesh>& mesh, int axis) {
     if (!mesh) return nullptr;
+    const bool facingView = axis == 2;
+    axis = facingView ? 2 : 1;
     std::erase_if(_footprints, [](const Footprint& f) { return f.source.Expired(); });
     for (const auto& f : _footprints)
-        if (f.source.Lock() == mesh) return f.footprint;
+        if (f.axis == axis && f.source.Lock() == mesh) return f.footprint;
     std::vector<Vector2> points;
     points.reserve(mesh->vertices().size());
-    for (const Vector3& v : mesh->vertices())
-        if (std::isfinite(v.x) && std::isfinite(v.z)) points.emplace_back(v.x, v.z);
+    for (const Vector3& v : mesh->vertices()) {
+        const float across = facingView ? v.y : v.z;
+        if (std::isfinite(v.x) && std::isfinite(across)) points.emplace_back(v.x, across);
+    }
     const std::vector<Vector2> outline = ConvexOutline(std::move(points));
     float area = 0.0f;
     Vector2 middle(0.0f);
@@ -519,11 +527,11 @@ engine::Ref<engine::Mesh> ShadowManager::FootprintOf(const engine::Ref<engine::M
             [&](float a) {
                 const Vector2 d(std::cos(a), std::sin(a));
                 const Vector2 p = centre + d * ReachAlong(outline, centre, d);
-                return Vector3(p.x, 0.0f, p.y);
+                return facingView ? Vector3(p.x, p.y, 0.0f) : Vector3(p.x, 0.0f, p.y);
             },
             0.45f);
     }
-    _footprints.push_back({mesh, footprint});
+    _footprints.push_back({mesh, axis, footprint});
     return footprint;
 }
 
@@ -610,7 +618,8 @@ void ShadowManager::SetShadowMesh(Food& food) {
         food.SetStationShadowConfig();
         return;
     }
-    if (auto own = FootprintOf(food.foodInstance->displayMesh)) food.shadow->SetMesh(own);
+    if (auto own = FootprintOf(food.foodInstance->displayMesh, food.shadow->_shadowDirection))
+        food.shadow->SetMesh(own);
 }
 
 bool ShadowManager::IsActive(const Shadow* shadow) const {

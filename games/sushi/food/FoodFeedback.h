@@ -97,6 +97,7 @@ public:
     bool Tick(float) { return Tick(); }
 
     void SetMesh(const engine::Ref<engine::Mesh>& mesh);
+    engine::Ref<engine::Mesh> mesh() const;
     void SetMaterial(const engine::Ref<engine::Material>& material);
     void SetShadowScale(engine::Vector3 scale);
     void SetShadowOffset(engine::Vector3 offset) { _shadowOffset = offset; }
@@ -217,10 +218,11 @@ public:
     static Shadow* DoShadowFor(const engine::Ref<engine::GameObject>& go, engine::Vector3 bounds, int shadowDirection,
                                ShadowShapeEnum shadowType);
     static engine::Ref<engine::Mesh> GetShadowMesh(ShadowShapeEnum shadowShape);
-    // The soft footprint of a food's own mesh, seen from above (its convex outline on x and z,
-    // dark inside and clear at the rim), made once for each mesh; none for none, or for a mesh with no
-    // spread on that plane.
-    engine::Ref<engine::Mesh> FootprintOf(const engine::Ref<engine::Mesh>& mesh);
+    // The soft footprint of a food's own mesh across the shadow's axis: for axis 1 (seen from the
+    // front, lying on what is below) its convex outline on x and z; for axis 2 (a table seen from
+    // above) its outline on x and y, facing the view. Dark inside and clear at the rim, made once
+    // for each mesh and axis; none for none, or for a mesh with no spread on that plane.
+    engine::Ref<engine::Mesh> FootprintOf(const engine::Ref<engine::Mesh>& mesh, int axis = 1);
     // The last shadow of the pool (taken from it), or a new one.
     std::unique_ptr<Shadow> GetShadow();
     // A shadow for a table food, lying on the surface below it. A food just come into the scene (a
@@ -263,6 +265,7 @@ private:
     // The footprints made so far, by the mesh they were made of (forgotten once it is gone).
     struct Footprint {
         engine::WeakRef<engine::Mesh> source;
+        int axis = 1;
         engine::Ref<engine::Mesh> footprint;
     };
     std::vector<Footprint> _footprints;

@@ -1262,7 +1262,11 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
         if (onFoodTypeUsed && instance->blueprint) onFoodTypeUsed(instance->blueprint->Type);
         return nullptr;
     }
-    tray->RemoveFood(*instance);
+    // An animated take leaves the tray food's picture to fly over the scene onto the new table
+    // food, which shows once it lands.
+    const bool pictureFlies = (animateTransition || wasTapInTray) && !forceSpawn;
+    engine::Ref<TrayFood> picture = pictureFlies ? instance->trayFood.Lock() : nullptr;
+    tray->RemoveFood(*instance, picture != nullptr);
     auto food = SpawnSceneFood(instance, at);
     // Flown in without a finger, it lands where the station puts its foods (a finger's food comes
     // up to the finger instead); its look flies there from under the tray food.
@@ -1291,6 +1295,12 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
     if (food && food->shadow)
         ShadowManager::AnimateShadowFromTray(*food, at, wasTapInTray || food->dragger != nullptr,
                                              curves ? &curves->shadows : nullptr);
+    if (picture) {
+        // Quicker into a finger (the finger's drag takes the food over once this returns).
+        const bool inFinger = food && (food->dragger || (wasTapInTray && touch));
+        if (food) picture->LerpIntoScene(food, inFinger ? 0.5f : 1.0f, !inFinger);
+        else engine::Object::Destroy(picture->gameObject());
+    }
     _lastSpawnTime = now;
     instance->lastInteractionTime = now;
     if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);

@@ -476,14 +476,16 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     return true;
 }
 
-void TrayManager::RemoveFood(const FoodInstance& instance) {
+void TrayManager::RemoveFood(const FoodInstance& instance, bool keepPicture) {
     if (auto food = instance.trayFood.Lock(); food && food->trayPlate && food->foodInstance)
         _leftPlates.emplace_back(food->foodInstance, food->trayPlate);
     for (TrayPlate* plate : _plates) plate->RemoveFood(instance);
     if (auto food = instance.trayFood.Lock()) {
         food->trayPlate = nullptr;
-        food->foodInstance.reset();
-        engine::Object::Destroy(food->gameObject());
+        if (!keepPicture) {
+            food->foodInstance.reset();
+            engine::Object::Destroy(food->gameObject());
+        }
     }
     if (foodManager)
         foodManager->trayFoods.erase(std::remove_if(foodManager->trayFoods.begin(), foodManager->trayFoods.end(),

@@ -153,8 +153,9 @@ public:
     // height) to how much it is shrunk, so large foods fit and small ones still read; no longer
     // than 5; the tray's plain size where the remap gives nothing usable.
     engine::Vector3 TrayRestScale(const FoodInstance& instance) const;
-    // Takes the food off its plate (its picture goes).
-    void RemoveFood(const FoodInstance& instance);
+    // Takes the food off its plate (its picture goes, unless `keepPicture`: then the picture stays
+    // where it is, no longer the food's tray food, for its flight out of the tray).
+    void RemoveFood(const FoodInstance& instance, bool keepPicture = false);
     int FreeSpots() const;
     // The most foods it holds: the food manager's limit (1 to 1000), else kSpots.
     int MaxFoods() const;

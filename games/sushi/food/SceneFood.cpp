@@ -149,8 +149,10 @@ void SceneFood::SetStationShadowConfig() {
             shadow->keepScale = true;
             scale = flat ? engine::Vector3(half.x * 1.2f, half.y * 1.1f, 0.5f)
                          : engine::Vector3(half.x * 1.2f, 0.1f, half.z * 1.1f);
-        } else if (auto* shadows = ShadowManager::Instance(); shadows && look && shadows->FootprintOf(look)) {
-            // The look's own footprint: a little larger than the look, more so seen from the front.
+        } else if (auto* shadows = ShadowManager::Instance(); shadows && look && shadows->FootprintOf(look, axis)) {
+            // The look's own footprint, across the shadow's axis (facing the view on a table seen
+            // from above): a little larger than the look, more so seen from the front.
+            shadow->SetMesh(shadows->FootprintOf(look, axis));
             const float s = (flat ? 1.2f : 1.3f) * k;
             scale = flat ? engine::Vector3(s, s, 0.5f) : engine::Vector3(s, 0.1f, s * 1.1f);
         } else {

@@ -281,12 +281,15 @@ void Food::Jump(Vector3 point, float /*strength*/) {
     const float distance = glm::length(Vector2(point.x, point.y) - p);
     const float s = m * c.fryingPanFoodDistanceToJumpRotationStrengthCurve.Evaluate(distance) *
                     c.fryingPanFoodSpeedToJumpStrengthCurve.Evaluate(glm::length(v));
+    const float h = m * c.fryingPanFoodDistanceToJumpStrengthCurve.Evaluate(distance);
     NormalizedVector3AnimationCurve curve = c.fryingPanFoodRotationJump;
     const float duration = curve.Duration();
     if (!std::isfinite(s) || !std::isfinite(distance) || !(duration > 0.0f) || !std::isfinite(duration)) return;
     _fakeJumpCurve = std::move(curve);
     _fakeJumpAxis = Vector3(v.x, v.y, 0.0f);
     _fakeJumpRotationStrength = s;
+    _fakeJumpHeightStrength = std::isfinite(h) ? h : 0.0f;
+    _fakeJumpLift = Vector3(0.0f);
     _fakeJumpAnimationDuration = duration;
     _fakeJumpRandom = engine::Random::Range(0.9f, 1.2f);
     _fakeJumpAnimationTime = 0.0f;
@@ -350,10 +353,29 @@ void Food::Update() {
                                          engine::Quat::AngleAxis(k.x * S, Vector3(a.y, -a.x, 0.0f));
             const engine::Quaternion spun = _graphicsOrigRotation * r;
             if (std::isfinite(spun.w) && glm::length(spun) > 1.0e-6f) g->SetLocalRotation(glm::normalize(spun));
+            // Up off the table (along the plane's normal, towards the view) by the height curve,
+            // read where the jump curve's own time curve has got to.
+            const AnimationCurveHub* hub = Curves();
+            const float along = EvaluateOr(_fakeJumpCurve.timeCurve, _fakeJumpAnimationTime, _fakeJumpAnimationTime);
+            const float lift =
+                hub ? EvaluateOr(hub->fryingPan.fryingPanFoodOffsetJumpCurve, along, 0.0f) * _fakeJumpHeightStrength
+                    : 0.0f;
+            engine::Transform* parent = g->parentPtr();
+            const Vector3 up = parent ? parent->InverseTransformVector(_planeNormal) : _planeNormal;
+            // Added on top of wherever the look is put, and taken off again as it lands.
+            const Vector3 offset = up * lift;
+            if (std::isfinite(offset.x) && std::isfinite(offset.y) && std::isfinite(offset.z)) {
+                g->SetLocalPosition(g->localPosition() - _fakeJumpLift + offset);
+                _fakeJumpLift = offset;
+            }
         }
         if (over) {
             _fakeJumpAnimationTime = -1.0f;
-            if (g && !IsLerpingGraphics()) g->SetLocalRotation(_graphicsOrigRotation);
+            if (g && !IsLerpingGraphics()) {
+                g->SetLocalRotation(_graphicsOrigRotation);
+            }
+            if (g) g->SetLocalPosition(g->localPosition() - _fakeJumpLift);
+            _fakeJumpLift = Vector3(0.0f);
         }
     }
     // Flying into the scene: the whole food, along the curve's position, turn and scale.

@@ -487,7 +487,8 @@ TEST_F(FoodFootprintShadowsTest, AFoodCastsTheFootprintOfItsOwnLook) {
 // larger than the look (1.3 across, 1.43 front to back), and the look drops the shadow axis of its
 // own; on a table seen from above (no pull in y) it lies along z on the table's plane, 1.2 of the
 // look each way, and the look carries the axis 2. A roll's shadow follows the roll's own length and
-// girth.
+// girth. The look's footprint lies across the shadow's axis: on the floor seen from the front, facing
+// the view on a table seen from above.
 class StationShadowConfigTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen()); }
@@ -520,10 +521,27 @@ TEST_F(StationShadowConfigTest, AFoodsShadowIsShapedForEachStationItComesTo) {
         const auto* block = food->foodInstance->GetPropertyBlock();
         return block && block->HasProperty("_ShadowDirection") ? block->GetInt("_ShadowDirection") : -1;
     };
+    // The footprint the shadow draws lies across its axis: flat along that axis, spread on the
+    // other two (seen from above, it faces the view).
+    auto expectFootprintAcross = [&](int axis) {
+        auto mesh = food->shadow->mesh();
+        ASSERT_TRUE(mesh && !mesh->vertices().empty()) << "the look's own footprint";
+        EXPECT_EQ(mesh, ShadowManager::Instance()->FootprintOf(food->foodInstance->displayMesh, axis));
+        engine::Vector3 low(1e9f), high(-1e9f);
+        for (const engine::Vector3& v : mesh->vertices()) {
+            low = glm::min(low, v);
+            high = glm::max(high, v);
+        }
+        for (int a = 0; a < 3; ++a) {
+            if (a == axis) EXPECT_NEAR(high[a] - low[a], 0.0f, 1e-5f) << "flat along axis " << a;
+            else EXPECT_GT(high[a] - low[a], 0.05f) << "spread along axis " << a;
+        }
+    };
     auto expectFront = [&](const char* where) {
         SCOPED_TRACE(where);
         ASSERT_TRUE(food->shadow);
         EXPECT_EQ(food->shadow->_shadowDirection, 1);
+        expectFootprintAcross(1);
         const engine::Vector3 s = food->shadow->shadowScale();
         EXPECT_NEAR(s.x, 1.3f * k, 1.0e-4f);
         EXPECT_NEAR(s.y, 0.1f, 1.0e-4f);
@@ -549,6 +567,7 @@ TEST_F(StationShadowConfigTest, AFoodsShadowIsShapedForEachStationItComesTo) {
         }
         ASSERT_TRUE(food->shadow);
         EXPECT_EQ(food->shadow->_shadowDirection, 2);
+        expectFootprintAcross(2);
         const engine::Vector3 s = food->shadow->shadowScale();
         EXPECT_NEAR(s.x, 1.2f * k, 1.0e-4f);
         EXPECT_NEAR(s.y, 1.2f * k, 1.0e-4f);

@@ -397,10 +397,21 @@ TEST_F(FryingPanSceneTest, AThrownFoodsLookSpinsAlongTheJumpCurveAndComesBackToR
     EXPECT_GT(food->JumpRotationStrength(), 0.0f);
     EXPECT_LE(food->JumpRotationStrength(), m + 1e-4f) << "no more than its weight gives";
     const float strength = food->JumpRotationStrength();
+    EXPECT_GT(food->JumpHeightStrength(), 0.0f);
+    EXPECT_LE(food->JumpHeightStrength(), m * 1.001f + 1e-4f) << "no higher than its weight gives";
+    // The look rises off the pan towards the view and comes back down onto the food.
+    const Vector3 towardsView = -camera->transform()->forward();
+    // The look's rise off the pan, in the world.
+    auto height = [&] {
+        const Vector3 lift = food->JumpLift();
+        return glm::dot(look->parentPtr() ? look->parentPtr()->TransformVector(lift) : lift, towardsView);
+    };
     float spun = 0.0f;
+    float rose = 0.0f;
     ASSERT_TRUE(FramesUntil(
         [&] {
             spun = std::max(spun, engine::Quat::Angle(rest, look->localRotation()));
+            rose = std::max(rose, height());
             if (food->IsJumping()) food->Jump(pan->panCenter(), 1.0f); // ignored while it spins
             return !food->IsJumping();
         },
@@ -408,6 +419,8 @@ TEST_F(FryingPanSceneTest, AThrownFoodsLookSpinsAlongTheJumpCurveAndComesBackToR
     EXPECT_FLOAT_EQ(food->JumpRotationStrength(), strength) << "not restarted";
     EXPECT_GT(spun, 0.0f) << "its look turned";
     EXPECT_LT(engine::Quat::Angle(rest, look->localRotation()), 1e-3f) << "back at rest";
+    EXPECT_GT(rose, 0.0f) << "its look rose towards the view";
+    EXPECT_EQ(food->JumpLift(), Vector3(0.0f)) << "and came back down onto the food";
     FingerUp(Screen(grip), 2);
 }
 

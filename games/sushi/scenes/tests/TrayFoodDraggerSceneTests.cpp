@@ -182,6 +182,79 @@ TEST_F(TrayFoodDraggerTest, TheEndOfATrayDragDecidesWhereTheFoodGoes) {
     }
 }
 
+// Taken out onto the table, the tray food's picture flies over the scene onto its table food,
+// which stays hidden until the picture lands there and then shows; a table food that goes
+// mid-flight ends the flight at once.
+TEST_F(TrayFoodDraggerTest, ATakenTrayFoodFliesOntoItsHiddenTableFoodWhichShowsWhenItLands) {
+    enum class Take { Tap, SlideUp, TableFoodGoes };
+    const struct Case {
+        const char* what;
+        Take take;
+        float flight; // seconds, at most
+    } cases[] = {
+        {"a tap flies it out", Take::Tap, 1.0f},
+        {"slid up, it flies into the finger, quicker", Take::SlideUp, 0.5f},
+        {"its table food goes mid-flight", Take::TableFoodGoes, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto salmon = OnTray(FoodType::SALMON);
+        const engine::WeakRef<TrayFood> picture = salmon->trayFood;
+        ASSERT_TRUE(picture.Lock());
+        const engine::Vector2 from = ScreenOfFood(salmon);
+        const engine::Vector2 up =
+            from + engine::Vector2(0.0f, 0.45f * static_cast<float>(tray->trayCamera->pixelHeight()));
+        FingerDown(from);
+        if (c.take == Take::SlideUp) FingerSlide(from, up, 6, 1);
+        else FingerUp(from, 1);
+        auto table = salmon->sceneFood.Lock();
+        ASSERT_TRUE(table) << "out on the table";
+        EXPECT_FALSE(salmon->trayFood.Lock()) << "no longer in the tray";
+        auto flying = picture.Lock();
+        ASSERT_TRUE(flying) << "its picture stays to fly";
+        EXPECT_TRUE(flying->IsLerpingIntoScene());
+        EXPECT_FALSE(flying->trayPlate) << "off its plate";
+        EXPECT_FALSE(table->IsRendererEnabled()) << "the table food is hidden while the picture flies";
+        flying.reset();
+        if (c.take == Take::TableFoodGoes) {
+            foods->DestroyFoodInstance(salmon, true);
+            Frames(2);
+            EXPECT_FALSE(picture.Lock()) << "no table food to fly to: the picture goes at once";
+            Frames(40);
+            continue;
+        }
+        // Frame by frame, the picture nears where the tray's view shows the table food.
+        const float startGap = glm::length(picture.Lock()->transform()->localPosition() -
+                                           tray->ScenePosToTrayPos(table->transform()->position()));
+        float lastGap = startGap;
+        float flown = 0.0f;
+        bool hiddenAll = true;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                auto p = picture.Lock();
+                if (!p) return true;
+                flown += FrameTimes::Current().deltaTime;
+                const engine::Vector3 onTray = tray->ScenePosToTrayPos(table->transform()->position());
+                const engine::Vector2 gap(p->transform()->localPosition().x - onTray.x,
+                                          p->transform()->localPosition().y - onTray.y);
+                lastGap = glm::length(gap);
+                hiddenAll = hiddenAll && !table->IsRendererEnabled();
+                return false;
+            },
+            3.0))
+            << "the picture lands and goes";
+        EXPECT_TRUE(hiddenAll) << "hidden for the whole flight";
+        EXPECT_LE(flown, c.flight + 0.1f);
+        EXPECT_GE(flown, c.flight * 0.5f) << "it flew, not jumped";
+        EXPECT_LT(lastGap, std::max(0.05f, startGap * 0.25f)) << "it came down onto the table food";
+        EXPECT_TRUE(table->IsRendererEnabled()) << "landed: the table food shows";
+        EXPECT_TRUE(table->HasPhysics()) << "and moves again";
+        if (c.take == Take::SlideUp) FingerUp(up, 2);
+        foods->DestroyFoodInstance(salmon, true);
+        Frames(40);
+    }
+}
+
 // Where the station takes no food, a tray food held off the tray stays a tray food and shrinks;
 // back over the tray it grows to its size again.
 TEST_F(TrayFoodDraggerTest, HeldOffTheTrayWhereNoFoodIsTakenItShrinksAndGrowsBack) {
