@@ -207,6 +207,7 @@ bool ShaperTool::Shape(float strengthFactor) {
             _logFood = shapeMachine->fedFood();
             return true;
         }
+        BreatheVisualLog(*fed, s);
         _fullyExtrudedTime += FrameTimes::Current().deltaTime;
         if (_fullyExtrudedTime > kFullShapePressTime) {
             EndLog();
@@ -240,6 +241,17 @@ void ShaperTool::GrowVisualLog(FoodInstance& fed, float grew) {
         log.Shape(_currentShape, fed.blueprint.get(), &fed, 0.0f, g, t, false);
     }
     if (grew > 0.0f) log.Shape(_currentShape, fed.blueprint.get(), &fed, grew, g, t, false);
+}
+
+void ShaperTool::BreatheVisualLog(FoodInstance& fed, float strength) {
+    if (!VisualLogShaping() || !_currentShape || strength <= 0.0f) return;
+    // The food is used up: the log is as long as it gets, and a push makes it breathe there.
+    ShapeMesh& log = *shapeMesh;
+    if (!log.IsFullyExtruded()) log.SetMaxLength(log.GetLength(), true);
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    log.Shape(_currentShape, fed.blueprint.get(), &fed, strength, girth ? girth->finalValue : 1.0f,
+              twist ? twist->finalValue : 0.0f, false);
 }
 
 void ShaperTool::CutShape() {
