@@ -791,12 +791,12 @@ EXTRUDER_BODY_CURVES = {
         x=_still(), y=_still(), z=curve([(0, 0), (0.2, -5.0), (0.55, 2.5), (1, 0)])),
     ('shapeMachine', 'bodyRotDueToFoodImpactFactorCurve'): lambda: curve([(0, 0.4), (1.2, 1)], 'linear'),
     ('shapeMachine', 'bodyFeedbackDueToFoodImpactBasedOnSpeedCurve'): lambda: curve([(0, 0), (25, 1)], 'linear'),
-    # While the machine shapes the body strains in the mouth's half-second beat (ducking and rocking,
-    # harder at a thicker girth) and lets the last strain go with the mouth's release.
+    # While the machine shapes the body strains in the mouth's half-second beat (stretching up and
+    # rocking, harder at a thicker girth) and lets the last strain go with the mouth's release.
     ('shapeMachine', 'bodyOffsetDueToFullShapeLoadCurve'): lambda: _axes(
-        'y', x=_still(), y=curve([(0, 0), (0.5, -0.025), (1, 0)]), z=_still()),
+        'y', x=_still(), y=curve([(0, 0), (0.5, 0.015), (1, 0)]), z=_still()),
     ('shapeMachine', 'bodyRotationDueToFullShapeLoadCurve'): lambda: _axes(
-        'z', x=_still(), y=_still(), z=_sway(1.5)),
+        'z', x=_still(), y=_still(), z=_sway(0.4)),
     ('shapeMachine', 'bodyOffsetDueToFullShapeReleaseCurve'): lambda: _axes(
         x=ease(1, 0, 1.0), y=ease(1, 0, 1.0), z=ease(1, 0, 1.0)),
     ('shapeMachine', 'bodyRotationDueToFullShapeReleaseCurve'): lambda: _axes(
