@@ -4,7 +4,8 @@
 // on its right; the body strains while the machine shapes and lets go as it stops. The log pushed
 // on once its food is used up breathes at its full length (the tip draws back and comes out, the
 // length it reports stays); a log swung by the machine wobbles, never more than its limit, and
-// settles once the machine stands still.
+// settles once the machine stands still. A roll's log, a tube round its filling, shows the
+// filling at its tip while it is shaped; a plain log shows none.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -21,7 +22,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +253,47 @@ TEST_F(ShapeMachineMotionSceneTest, ALogSwungByTheMachineWobblesWithinItsLimitAn
     EXPECT_TRUE(FramesUntil([&] { return BodyAtRest() && MostWobble() < 0.05f; }, 4.0)) << "and settles";
     EXPECT_LT(glm::distance(log->drawnMesh()->vertices()[0], tipAtRest), 2.0e-3f) << "where it stood";
     tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+}
+
+TEST_F(ShapeMachineMotionSceneTest, ARollsLogShowsItsFillingAtItsTipWhileItIsShaped) {
+    struct Case {
+        const char* what;
+        bool ownFilling; // the food is a roll's filling layer: its log is a tube round it
+    };
+    auto food = Drop(HoleX());
+    ASSERT_TRUE(food && food->foodInstance);
+    // One food for both logs: what is left of it after the first stays in the machine.
+    for (const Case c : {Case{"a plain food", false}, Case{"a roll's filling", true}}) {
+        SCOPED_TRACE(c.what);
+        food->foodInstance->fillSliceHoles = food->foodInstance->offsetSliceHoles = c.ownFilling;
+        tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Press);
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Hold);
+                return tool->logLength() > 0.25f;
+            },
+            8.0));
+        ASSERT_TRUE(log->IsShaping());
+        EXPECT_EQ(log->isHollow(), c.ownFilling) << "a roll's log is a tube";
+        const auto& front = log->rollFrontFace();
+        const auto shown = std::count_if(front.begin(), front.end(), [](const auto& r) { return r->enabled(); });
+        EXPECT_EQ(shown, c.ownFilling ? 1 : 0) << "the filling shows at the tip of a tube only";
+        if (c.ownFilling && !front.empty()) {
+            const auto& r = front[0];
+            EXPECT_EQ(r->sharedMaterial(), food->foodInstance->GetMaterial()) << "with the filling's look";
+            auto filter = r->GetComponent<engine::MeshFilter>();
+            ASSERT_TRUE(filter && filter->sharedMesh());
+            const engine::Bounds cap = filter->sharedMesh()->bounds();
+            const engine::Bounds tube = log->drawnMesh()->bounds();
+            EXPECT_NEAR(r->transform()->localPosition().z, tube.max().z, 0.05f) << "at the tip";
+            EXPECT_NEAR(cap.size().y, tube.size().y, 0.1f * tube.size().y) << "as wide as the tube";
+            EXPECT_LT(cap.size().z, 0.01f) << "a flat face";
+        }
+        tool->PerformAction(ShapeProperty::ExtrudeShape, STTouchState::Release);
+        ASSERT_TRUE(FramesUntil([&] { return !log->IsShaping(); }, 2.0));
+        for (const auto& r : front) EXPECT_FALSE(r->enabled()) << "gone with the log";
+        Frames(5);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "games/sushi/food/Food.h"
 #include "games/sushi/kit/Lifecycle.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -82,6 +84,46 @@ void ShapeMesh::UpdateDrawnMesh() {
     _drawMesh->SetColors32(std::vector<engine::Color32>(verts.size(), colour));
     _drawMesh->SetTriangles(_tris);
     if (auto filter = renderer->GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(_drawMesh);
+    PlaceRollFrontFace();
+}
+
+void ShapeMesh::SetRollFrontFace(std::vector<FrontFacePart> parts) {
+    _frontFace.clear();
+    for (auto& part : parts)
+        if (part.mesh && part.material) _frontFace.push_back(std::move(part));
+    while (_frontFaceRenderers.size() < _frontFace.size()) {
+        auto go = engine::GameObject::Create("RollFrontFace");
+        go->transform()->SetParent(transform(), false);
+        go->AddComponent<engine::MeshFilter>();
+        _frontFaceRenderers.push_back(go->AddComponent<engine::MeshRenderer>());
+    }
+    for (size_t i = 0; i < _frontFaceRenderers.size(); ++i) {
+        const auto& r = _frontFaceRenderers[i];
+        if (i >= _frontFace.size()) {
+            r->SetEnabled(false);
+            continue;
+        }
+        const FrontFacePart& part = _frontFace[i];
+        if (auto filter = r->GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(part.mesh);
+        r->SetSharedMaterial(part.material);
+        if (part.food) part.food->SetMaterialPropertyBlock(*r);
+    }
+    PlaceRollFrontFace();
+}
+
+// The front face stands at the tip's face (its place, turn and wobble), shown while shaping.
+void ShapeMesh::PlaceRollFrontFace() {
+    const bool shown = _isShaping && !_faces.empty() && (!renderer || renderer->enabled());
+    for (size_t i = 0; i < _frontFaceRenderers.size(); ++i) {
+        const auto& r = _frontFaceRenderers[i];
+        const bool on = shown && i < _frontFace.size();
+        if (on) {
+            const Face& tip = _faces[0];
+            r->transform()->SetLocalPosition(tip.position);
+            r->transform()->SetLocalRotation(tip.rotation * tip.jiggle);
+        }
+        r->SetEnabled(on);
+    }
 }
 
 void ShapeMesh::Shape(const std::shared_ptr<Maroki::Shape>& shape, const FoodBlueprint* foodBlueprint,
@@ -419,6 +461,8 @@ void ShapeMesh::ResetMesh() {
         ShowRenderer(false);
         if (_drawMesh) _drawMesh->Clear();
     }
+    _frontFace.clear();
+    PlaceRollFrontFace();
 }
 
 } // namespace Maroki

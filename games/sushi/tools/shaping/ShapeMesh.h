@@ -22,6 +22,10 @@
 // stays the maximum. While a log is shaped every face wobbles after its place: a point one unit
 // above the face follows where the face carries it on a stiff damped spring, and the face leans
 // toward it by at most 15 degrees, so a log swung by the machine trails and shakes.
+//
+// A roll's log is a tube round its filling, open at its ends: the visual log shows the filling at
+// its tip (its front face), parts given by the machine drawn each with its own look at the tip's
+// face while the log is shaped, and hidden with the log.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -78,6 +82,17 @@ public:
     // A face's wobble now, in degrees (0 for a face that is not there).
     float FaceWobble(int index) const;
     static constexpr float kMaxWobbleDegrees = 15.0f;
+
+    // The roll's filling at the tip: each part a mesh (made at the tip's girth, centred on the
+    // path) and the look it is drawn with. None: no front face.
+    struct FrontFacePart {
+        engine::Ref<engine::Mesh> mesh;
+        engine::Ref<engine::Material> material;
+        FoodInstance* food = nullptr; // whose drawing values the part takes
+    };
+    void SetRollFrontFace(std::vector<FrontFacePart> parts);
+    // The front face's renderers (one per part; shown only while a log with parts is shaped).
+    const std::vector<engine::Ref<engine::MeshRenderer>>& rollFrontFace() const { return _frontFaceRenderers; }
 
     // The faces' wobble, once a frame while shaping.
     void LateUpdate() override;
@@ -154,6 +169,9 @@ private:
     bool _isVisualShapeMesh = false;
     engine::Ref<engine::Material> _material;
     engine::Ref<engine::Mesh> _drawMesh;
+    std::vector<FrontFacePart> _frontFace;
+    std::vector<engine::Ref<engine::MeshRenderer>> _frontFaceRenderers;
+    void PlaceRollFrontFace();
 };
 
 } // namespace Maroki
