@@ -771,6 +771,36 @@ EXTRUDER_BODY_CURVES = {
     ('shapeMachine', 'nozzleReactToShapeChangeAppearScaleCurve'): lambda: _axes(
         x=pop(1, 0, 1.0), y=pop(1, 0, 1.0)),
     ('shapeMachine', 'nozzleShapeReactToShapeChangeAppearScaleCurve'): lambda: pop(1, 0, 1.0),
+    # With a new shape the body ducks and leans back as the mouth draws in, and springs back (a little
+    # past rest) as it comes out: the appear's curves are shares of where the lean got to.
+    ('shapeMachine', 'bodyOffsetDueToShapeChangeRetractCurve'): lambda: _axes(
+        x=_still(), y=ease(0, -0.06, 1.0), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToShapeChangeRetractCurve'): lambda: _axes(
+        x=_still(), y=_still(), z=ease(0, 6.0, 1.0)),
+    ('shapeMachine', 'bodyOffsetDueToShapeChangeAppearCurve'): lambda: _axes(
+        x=pop(1, 0, 1.0), y=pop(1, 0, 1.0), z=pop(1, 0, 1.0)),
+    ('shapeMachine', 'bodyRotationDueToShapeChangeAppearCurve'): lambda: _axes(
+        x=pop(1, 0, 1.0), y=pop(1, 0, 1.0), z=pop(1, 0, 1.0)),
+    # A food bumping into the machine rocks the body for half a second, one way for a hit on its left
+    # and the other for its right: harder the faster it came (full from 5 units a second) and the
+    # further out it hit.
+    ('shapeMachine', 'bodyDueToFoodImpactTimeCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear'),
+    ('shapeMachine', 'bodyOffsetDueToFoodImpactCurve'): lambda: _axes(
+        x=_still(), y=bump(0, -0.04, 1.0), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToFoodImpactCurve'): lambda: _axes(
+        x=_still(), y=_still(), z=curve([(0, 0), (0.2, -5.0), (0.55, 2.5), (1, 0)])),
+    ('shapeMachine', 'bodyRotDueToFoodImpactFactorCurve'): lambda: curve([(0, 0.4), (1.2, 1)], 'linear'),
+    ('shapeMachine', 'bodyFeedbackDueToFoodImpactBasedOnSpeedCurve'): lambda: curve([(0, 0), (25, 1)], 'linear'),
+    # While the machine shapes the body strains in the mouth's half-second beat (stretching up and
+    # rocking, harder at a thicker girth) and lets the last strain go with the mouth's release.
+    ('shapeMachine', 'bodyOffsetDueToFullShapeLoadCurve'): lambda: _axes(
+        'y', x=_still(), y=curve([(0, 0), (0.5, 0.015), (1, 0)]), z=_still()),
+    ('shapeMachine', 'bodyRotationDueToFullShapeLoadCurve'): lambda: _axes(
+        'z', x=_still(), y=_still(), z=_sway(0.4)),
+    ('shapeMachine', 'bodyOffsetDueToFullShapeReleaseCurve'): lambda: _axes(
+        x=ease(1, 0, 1.0), y=ease(1, 0, 1.0), z=ease(1, 0, 1.0)),
+    ('shapeMachine', 'bodyRotationDueToFullShapeReleaseCurve'): lambda: _axes(
+        x=ease(1, 0, 1.0), y=ease(1, 0, 1.0), z=ease(1, 0, 1.0)),
 }
 
 

@@ -309,6 +309,10 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
     mouth.shapeNozzleFilter = shapeNozzleFilter;
     auto& body = extruder.body;
     body.bodyGroup = bodyGroup->transform();
+    // Foods bumping into the machine's body rock the extruder's.
+    auto detector = extruder.shapeMachine->gameObject()->AddComponent<ShapeMachineCollisionDetector>();
+    detector->body = &body;
+    detector->bodyCentre = foot->transform();
     if (curves) {
         const auto& c = curves->shapeMachine;
         body.scaleChangeTimeCurve = c.bodyDueToScaleChangeTimeCurve;
@@ -317,6 +321,23 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
         body.twistChangeTimeCurve = c.bodyDueToTwistChangeTimeCurve;
         body.twistChangeOffsetCurve = c.bodyOffsetDueToTwistChangeCurve;
         body.twistChangeRotationCurve = c.bodyRotationDueToTwistChangeCurve;
+        body.shapeChangeRetractTimeCurve = c.nozzleReactToShapeChangeRetractTimeCurve;
+        body.shapeChangeRetractOffsetCurve = c.bodyOffsetDueToShapeChangeRetractCurve;
+        body.shapeChangeRetractRotationCurve = c.bodyRotationDueToShapeChangeRetractCurve;
+        body.shapeChangeAppearTimeCurve = c.nozzleReactToShapeChangeAppearTimeCurve;
+        body.shapeChangeAppearOffsetCurve = c.bodyOffsetDueToShapeChangeAppearCurve;
+        body.shapeChangeAppearRotationCurve = c.bodyRotationDueToShapeChangeAppearCurve;
+        body.foodImpactTimeCurve = c.bodyDueToFoodImpactTimeCurve;
+        body.foodImpactOffsetCurve = c.bodyOffsetDueToFoodImpactCurve;
+        body.foodImpactRotationCurve = c.bodyRotationDueToFoodImpactCurve;
+        body.foodImpactSpeedCurve = c.bodyFeedbackDueToFoodImpactBasedOnSpeedCurve;
+        body.foodImpactDistanceCurve = c.bodyRotDueToFoodImpactFactorCurve;
+        body.loadTimeCurve = c.nozzleReactToFullShapeLoadTimeCurve;
+        body.loadOffsetCurve = c.bodyOffsetDueToFullShapeLoadCurve;
+        body.loadRotationCurve = c.bodyRotationDueToFullShapeLoadCurve;
+        body.releaseTimeCurve = c.nozzleReactToFullShapeReleaseTimeCurve;
+        body.releaseOffsetCurve = c.bodyOffsetDueToFullShapeReleaseCurve;
+        body.releaseRotationCurve = c.bodyRotationDueToFullShapeReleaseCurve;
         mouth.loadTimeCurve = c.nozzleReactToFullShapeLoadTimeCurve;
         mouth.retractTimeCurve = c.nozzleReactToShapeChangeRetractTimeCurve;
         mouth.retractScaleCurve = c.nozzleReactToShapeChangeRetractScaleCurve;

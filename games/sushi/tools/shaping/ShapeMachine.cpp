@@ -160,7 +160,7 @@ void ShapeMachineExtruder::SetState(ShapeMachineState state) {
 void ShapeMachineExtruder::OnStationUpdate() {
     if (!shapeMachine || !shaperTool) return;
     mouth.OnStationUpdate(*shaperTool, &body);
-    body.OnStationUpdate();
+    body.OnStationUpdate(*shaperTool);
     buttonLamps.OnStationUpdate(_state == ShapeMachineState::Idle, FrameTimes::Current().deltaTime);
     using S = ShapeMachineState;
     const float now = FrameTimes::Current().time;

@@ -7,6 +7,7 @@
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
@@ -124,6 +125,7 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
     if (tool.GetSelectedShape() != _seenShape) {
         _seenShape = tool.GetSelectedShape();
         OnShapeChanged();
+        if (body) body->OnShapeChanged();
     }
     Vector3 change{0.0f};
     if (_retractTime >= 0.0f) {
@@ -201,6 +203,29 @@ void ShapeMachineExtruderMouth::OnStationUpdate(const ShaperTool& tool, ShapeMac
 void ShapeMachineExtruderBody::Setup() {
     _scale = Reaction{};
     _twist = Reaction{};
+    _retractTime = _appearTime = _impactTime = _loadTime = _releaseTime = -1.0f;
+    _changeOffset = _changeRotation = _appearOffset = _appearRotation = Vector3(0.0f);
+    _loadOffset = _loadRotation = Vector3(0.0f);
+    _impactFactor = 0.0f;
+}
+
+void ShapeMachineExtruderBody::OnShapeChanged() {
+    _appearTime = -1.0f;
+    if (_retractTime < 0.0f) _retractTime = 0.0f;
+}
+
+void ShapeMachineExtruderBody::OnCollision(bool hasContact, engine::Vector2 point, engine::Vector2 relativeVelocity,
+                                           float bodyX) {
+    if (_impactTime >= 0.0f) return;
+    if (hasContact && std::isfinite(point.x) && std::isfinite(relativeVelocity.x) &&
+        std::isfinite(relativeVelocity.y)) {
+        const float speed2 = glm::dot(relativeVelocity, relativeVelocity);
+        const float a = foodImpactSpeedCurve.Evaluate(speed2);
+        const float side = point.x < bodyX ? -1.0f : 1.0f;
+        _impactFactor = a * side * foodImpactDistanceCurve.Evaluate(std::fabs(point.x - bodyX));
+        if (!std::isfinite(_impactFactor)) _impactFactor = 0.0f;
+    }
+    _impactTime = 0.0f;
 }
 
 void ShapeMachineExtruderBody::ReactToScale(float velocity) {
@@ -244,16 +269,93 @@ bool ShapeMachineExtruderBody::Step(Reaction& r, const engine::AnimationCurve& t
     return ran;
 }
 
-void ShapeMachineExtruderBody::OnStationUpdate() {
+void ShapeMachineExtruderBody::OnStationUpdate(const ShaperTool& tool) {
+    const float frame = FrameTimes::Current().deltaTime;
     Vector3 offset{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    const auto turn = [&rotation](const Vector3& euler) { rotation = rotation * engine::Quat::Euler(euler); };
     const bool scaled =
         Step(_scale, scaleChangeTimeCurve, scaleChangeOffsetCurve, scaleChangeRotationCurve, offset, rotation);
     const bool twisted =
         Step(_twist, twistChangeTimeCurve, twistChangeOffsetCurve, twistChangeRotationCurve, offset, rotation);
+
+    // A new shape: lean with the mouth drawing in (from where a spring back left it), then spring back.
+    if (_retractTime >= 0.0f) {
+        _retractTime += frame;
+        const float duration = shapeChangeRetractTimeCurve.length();
+        const float t = shapeChangeRetractTimeCurve.Evaluate(_retractTime);
+        const float fade = duration > 0.0f ? 1.0f - ClampToUnit(_retractTime / duration) : 0.0f;
+        _changeOffset = shapeChangeRetractOffsetCurve.Evaluate(t) + _appearOffset * fade;
+        _changeRotation = shapeChangeRetractRotationCurve.Evaluate(t) + _appearRotation * fade;
+        offset += _changeOffset;
+        turn(_changeRotation);
+        if (_retractTime >= duration) {
+            _retractTime = -1.0f;
+            _appearTime = 0.0f;
+        }
+    } else if (_appearTime >= 0.0f) {
+        _appearTime += frame;
+        const float t = shapeChangeAppearTimeCurve.Evaluate(_appearTime);
+        _appearOffset = _changeOffset * shapeChangeAppearOffsetCurve.Evaluate(t);
+        _appearRotation = _changeRotation * shapeChangeAppearRotationCurve.Evaluate(t);
+        offset += _appearOffset;
+        turn(_appearRotation);
+        if (_appearTime >= shapeChangeAppearTimeCurve.length()) {
+            _appearTime = -1.0f;
+            _appearOffset = _appearRotation = Vector3(0.0f);
+        }
+    }
+
+    // A food's bump.
+    if (_impactTime >= 0.0f) {
+        _impactTime += frame * kFoodImpactAnimationSpeed;
+        const float t = foodImpactTimeCurve.Evaluate(_impactTime);
+        offset += foodImpactOffsetCurve.Evaluate(t);
+        Vector3 r = foodImpactRotationCurve.Evaluate(t);
+        r.z *= _impactFactor;
+        turn(r);
+        if (_impactTime >= foodImpactTimeCurve.length()) _impactTime = -1.0f;
+    }
+
+    // The strain while shaping, harder the thicker the girth, and its letting go.
+    if (_loadTime < 0.0f && _releaseTime < 0.0f && tool.IsShaping()) {
+        _loadTime = 0.0f;
+        _loadStrength = 0.5f + 0.7f * ClampToUnit(ControlValue(tool.GetGirthInfo(), 0.5f));
+    }
+    if (_loadTime >= 0.0f) {
+        _loadTime += frame;
+        const float t = loadTimeCurve.Evaluate(_loadTime);
+        _loadOffset = loadOffsetCurve.Evaluate(t, _loadStrength);
+        _loadRotation = loadRotationCurve.Evaluate(t, _loadStrength);
+        offset += _loadOffset;
+        turn(_loadRotation);
+        if (!tool.IsShaping()) {
+            _loadTime = -1.0f;
+            _releaseTime = 0.0f;
+        }
+    } else if (_releaseTime >= 0.0f) {
+        _releaseTime += frame;
+        const float t = releaseTimeCurve.Evaluate(_releaseTime);
+        offset += _loadOffset * releaseOffsetCurve.Evaluate(t, _loadStrength);
+        turn(_loadRotation * releaseRotationCurve.Evaluate(t, _loadStrength));
+        if (_releaseTime >= releaseTimeCurve.length()) _releaseTime = -1.0f;
+    }
+
+    // The mouth reports its turn every frame, so the body takes its pose every frame at the station.
     if ((scaled || twisted) && bodyGroup) {
         bodyGroup->SetLocalPosition(offset);
         bodyGroup->SetLocalRotation(rotation);
+    }
+}
+
+void ShapeMachineCollisionDetector::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (!body) return;
+    const float x = bodyCentre ? bodyCentre->position().x : transform()->position().x;
+    if (collision.contactCount() > 0) {
+        const engine::ContactPoint2D& c = collision.GetContact(0);
+        body->OnCollision(true, c.point(), c.relativeVelocity(), x);
+    } else {
+        body->OnCollision(false, engine::Vector2(0.0f), engine::Vector2(0.0f), x);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "games/sushi/kit/AnimationCurves.h"
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -99,22 +100,49 @@ private:
 
 // The body's sway: while the mouth swells or turns (it tells the body how fast, -1..1, each frame)
 // the matching reaction plays its time curve and the body takes the offset and turn its curves give
-// at that time, scaled in their alternating parts by the reaction's speed.
+// at that time, scaled in their alternating parts by the reaction's speed. On top of those: a new
+// shape leans it back as the mouth draws in and lets it spring back as the mouth comes out; a
+// food bumping into the machine rocks it, away from the side it came from and harder the faster
+// it came; while the tool shapes it strains (harder at a thicker girth) and lets go as it stops.
 class GAMES_SUSHI_API ShapeMachineExtruderBody {
 public:
     engine::Ref<engine::Transform> bodyGroup;
     engine::AnimationCurve scaleChangeTimeCurve, twistChangeTimeCurve;
     Vector3AnimationCurve scaleChangeOffsetCurve, scaleChangeRotationCurve;
     Vector3AnimationCurve twistChangeOffsetCurve, twistChangeRotationCurve;
+    // A new shape: the retract's and appear's time curves are the mouth's; the appear's offset and
+    // turn are shares (per axis) of where the retract left the body.
+    engine::AnimationCurve shapeChangeRetractTimeCurve, shapeChangeAppearTimeCurve;
+    Vector3AnimationCurve shapeChangeRetractOffsetCurve, shapeChangeRetractRotationCurve;
+    Vector3AnimationCurve shapeChangeAppearOffsetCurve, shapeChangeAppearRotationCurve;
+    // A food's bump: the rock's time curve, offset and turn (its z turn times the bump's factor),
+    // the factor by the contact's squared speed and by its distance across from the body.
+    engine::AnimationCurve foodImpactTimeCurve, foodImpactSpeedCurve, foodImpactDistanceCurve;
+    Vector3AnimationCurve foodImpactOffsetCurve, foodImpactRotationCurve;
+    static constexpr float kFoodImpactAnimationSpeed = 1.0f;
+    // The strain while shaping and its letting go (the release's parts are shares of the strain's).
+    engine::AnimationCurve loadTimeCurve, releaseTimeCurve;
+    Vector3AnimationCurve loadOffsetCurve, loadRotationCurve, releaseOffsetCurve, releaseRotationCurve;
 
     void Setup();
     void ReactToScale(float velocity);
     void ReactToTwist(float velocity);
-    void OnStationUpdate();
+    // Starts the lean of a new shape unless it runs, cancelling its spring back.
+    void OnShapeChanged();
+    // A bump at `point` (world x, y) with the food's speed against the body; ignored while a bump
+    // plays. Without a contact the rock plays unscaled in its turn.
+    void OnCollision(bool hasContact, engine::Vector2 point, engine::Vector2 relativeVelocity, float bodyX);
+    void OnStationUpdate(const ShaperTool& tool);
 
     bool scaleReactionRuns() const { return _scale.timer >= 0.0f; }
     bool twistReactionRuns() const { return _twist.timer >= 0.0f; }
     float twistReactionSpeed() const { return _twist.speed; }
+    bool retracting() const { return _retractTime >= 0.0f; }
+    bool appearing() const { return _appearTime >= 0.0f; }
+    bool impactRuns() const { return _impactTime >= 0.0f; }
+    float impactFactor() const { return _impactFactor; }
+    bool loading() const { return _loadTime >= 0.0f; }
+    bool releasing() const { return _releaseTime >= 0.0f; }
 
 private:
     struct Reaction {
@@ -127,6 +155,21 @@ private:
                      engine::Quaternion& outRotation);
 
     Reaction _scale, _twist;
+    float _retractTime = -1.0f, _appearTime = -1.0f;
+    engine::Vector3 _changeOffset{0.0f}, _changeRotation{0.0f}, _appearOffset{0.0f}, _appearRotation{0.0f};
+    float _impactTime = -1.0f, _impactFactor = 0.0f;
+    float _loadTime = -1.0f, _releaseTime = -1.0f, _loadStrength = 0.0f;
+    engine::Vector3 _loadOffset{0.0f}, _loadRotation{0.0f};
+};
+
+// Passes the 2D contacts beginning on its object (the machine's body, where foods land and bump)
+// to the extruder's body.
+class GAMES_SUSHI_API ShapeMachineCollisionDetector : public engine::Component {
+public:
+    ShapeMachineExtruderBody* body = nullptr;
+    // The body's middle across, in world x: contacts left of it rock it the other way.
+    engine::Ref<engine::Transform> bodyCentre;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
 
 } // namespace Maroki

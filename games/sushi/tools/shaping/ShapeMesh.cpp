@@ -3,7 +3,10 @@
 #include "games/sushi/tools/shaping/Shape.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/kit/Lifecycle.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -18,6 +21,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+// The point above a face that its wobble follows, in the face's own axes.
+constexpr Vector3 kJiggleTarget{0.0f, 1.0f, 0.0f};
 
 // Texture scale by girth: half size up to a girth of 0.5, full size from 1.5.
 float GirthFactor(float g) { return g - 0.5f < 0.0f ? 0.5f : 0.5f + 0.5f * std::min(g - 0.5f, 1.0f); }
@@ -66,8 +72,9 @@ void ShapeMesh::UpdateDrawnMesh() {
     std::vector<Vector3> verts(_verts.size()), normals(_normals.size());
     for (const Face& face : _faces)
         for (int v = face.vertexIndexStart; v < face.vertexIndexStart + face.vertexIndexCount; ++v) {
-            verts[v] = face.position + face.rotation * (_verts[v] * face.scale);
-            normals[v] = face.rotation * _normals[v];
+            const engine::Quaternion q = face.rotation * face.jiggle;
+            verts[v] = face.position + q * (_verts[v] * face.scale);
+            normals[v] = q * _normals[v];
         }
     if (!_drawMesh) _drawMesh = engine::MakeRef<engine::Mesh>();
     _drawMesh->Clear();
@@ -77,6 +84,46 @@ void ShapeMesh::UpdateDrawnMesh() {
     _drawMesh->SetColors32(std::vector<engine::Color32>(verts.size(), colour));
     _drawMesh->SetTriangles(_tris);
     if (auto filter = renderer->GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(_drawMesh);
+    PlaceRollFrontFace();
+}
+
+void ShapeMesh::SetRollFrontFace(std::vector<FrontFacePart> parts) {
+    _frontFace.clear();
+    for (auto& part : parts)
+        if (part.mesh && part.material) _frontFace.push_back(std::move(part));
+    while (_frontFaceRenderers.size() < _frontFace.size()) {
+        auto go = engine::GameObject::Create("RollFrontFace");
+        go->transform()->SetParent(transform(), false);
+        go->AddComponent<engine::MeshFilter>();
+        _frontFaceRenderers.push_back(go->AddComponent<engine::MeshRenderer>());
+    }
+    for (size_t i = 0; i < _frontFaceRenderers.size(); ++i) {
+        const auto& r = _frontFaceRenderers[i];
+        if (i >= _frontFace.size()) {
+            r->SetEnabled(false);
+            continue;
+        }
+        const FrontFacePart& part = _frontFace[i];
+        if (auto filter = r->GetComponent<engine::MeshFilter>()) filter->SetSharedMesh(part.mesh);
+        r->SetSharedMaterial(part.material);
+        if (part.food) part.food->SetMaterialPropertyBlock(*r);
+    }
+    PlaceRollFrontFace();
+}
+
+// The front face stands at the tip's face (its place, turn and wobble), shown while shaping.
+void ShapeMesh::PlaceRollFrontFace() {
+    const bool shown = _isShaping && !_faces.empty() && (!renderer || renderer->enabled());
+    for (size_t i = 0; i < _frontFaceRenderers.size(); ++i) {
+        const auto& r = _frontFaceRenderers[i];
+        const bool on = shown && i < _frontFace.size();
+        if (on) {
+            const Face& tip = _faces[0];
+            r->transform()->SetLocalPosition(tip.position);
+            r->transform()->SetLocalRotation(tip.rotation * tip.jiggle);
+        }
+        r->SetEnabled(on);
+    }
 }
 
 void ShapeMesh::Shape(const std::shared_ptr<Maroki::Shape>& shape, const FoodBlueprint* foodBlueprint,
@@ -102,10 +149,16 @@ void ShapeMesh::OnShapeStart(float girth, float twist, bool forceNotHollow) {
 
 void ShapeMesh::OnShapeUpdate(float strength, float girth, float twist) {
     if (!std::isfinite(strength) || !std::isfinite(girth) || !std::isfinite(twist)) return;
-    // The one-go log never pushes past its maximum: it stops there.
-    const float length = std::min(_extrudedLength + strength, _maxExtrudableLength);
-    strength = length - _extrudedLength;
-    _extrudedLength = length;
+    // Pushed past its maximum the log stays there and breathes; the faces move by as much as the
+    // tip did since the last step (out, or back as it breathes in).
+    const float placedBefore = _extrudedLength - _breath;
+    const bool over = strength > 0.0f && _extrudedLength + strength > _maxExtrudableLength;
+    _breath = over ? engine::Mathf::PingPong(FrameTimes::Current().time * 0.5f, _maxExtrudableLength * 0.02f) : 0.0f;
+    if (!std::isfinite(_breath)) _breath = 0.0f;
+    const float length =
+        over ? _maxExtrudableLength - _breath : std::min(_extrudedLength + strength, _maxExtrudableLength);
+    strength = length - placedBefore;
+    _extrudedLength = over ? _maxExtrudableLength : length;
     const int before = faceCount();
     const int n = static_cast<int>(length / Resolution()) - before + 1;
     // Faces made together grade from the newest face's girth and twist to the step's.
@@ -145,13 +198,64 @@ void ShapeMesh::OnShapeEnd() {
 // share of its twist (none at the nozzle, all of it at the path's far end) and scaled by its girth.
 void ShapeMesh::PlaceFace(int index) {
     Face& face = _faces[index];
-    const float x = std::max(_extrudedLength - Resolution() * static_cast<float>(index), 0.0f);
+    const float x = std::max(_extrudedLength - _breath - Resolution() * static_cast<float>(index), 0.0f);
     const bool newest = index == faceCount() - 1;
     face.position = newest ? Vector3(0.0f) : Vector3(0.0f, 0.0f, x);
     const float share = std::clamp(x / std::max(pathLength, MIN_EXTRUSION_LENGTH), 0.0f, 1.0f);
     face.rotation =
         applyTwist ? engine::Quat::AngleAxis(share * face.twist, {0.0f, 0.0f, 1.0f}) : engine::Quat::identity;
     face.scale = applyGirth ? face.girth : 1.0f;
+    if (!face.jiggleSetup) {
+        face.jigglePosition = engine::MultiplyPoint3x4(FaceWorld(face), kJiggleTarget);
+        face.jiggleVelocity = Vector3(0.0f);
+        face.jiggleSetup = true;
+    }
+}
+
+engine::Matrix4x4 ShapeMesh::FaceWorld(const Face& face) const {
+    return engine::TRS(transform()->TransformPoint(face.position), transform()->rotation() * face.rotation,
+                       Vector3(1.0f));
+}
+
+void ShapeMesh::LateUpdate() {
+    if (!_isShaping || _faces.empty()) return;
+    const float dt = FrameTimes::Current().clampedSmoothDeltaTime;
+    for (Face& face : _faces) Jiggle(face, dt);
+    UpdateDrawnMesh();
+}
+
+void ShapeMesh::Jiggle(Face& face, float dt) {
+    const engine::Matrix4x4 m = FaceWorld(face);
+    const Vector3 target = engine::MultiplyPoint3x4(m, kJiggleTarget);
+    if (!face.jiggleSetup) {
+        face.jigglePosition = target;
+        face.jiggleSetup = true;
+    }
+    face.jiggleVelocity -= face.jiggleVelocity * std::min(50.0f * dt, 1.0f);
+    face.jiggleVelocity += (target - face.jigglePosition) * 1000.0f * dt;
+    face.jigglePosition += face.jiggleVelocity * dt;
+    const Vector3 local = engine::MultiplyPoint3x4(glm::inverse(m), face.jigglePosition);
+    if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z) || glm::length(local) < 1.0e-5f) {
+        // Lost (a face thrown far in one frame): start again at rest.
+        face.jigglePosition = target;
+        face.jiggleVelocity = Vector3(0.0f);
+        face.jiggle = engine::Quat::identity;
+        return;
+    }
+    engine::Quaternion r =
+        engine::Quat::LookRotation(engine::Quat::AngleAxis(90.0f, {1.0f, 0.0f, 0.0f}) * local, local);
+    const float a = std::fabs(glm::dot(r, engine::Quat::identity)) > 0.999999f
+                        ? 0.0f
+                        : engine::Quat::Angle(engine::Quat::identity, r);
+    if (a > kMaxWobbleDegrees) r = engine::Quat::Slerp(engine::Quat::identity, r, kMaxWobbleDegrees / a);
+    face.jiggle = r;
+}
+
+float ShapeMesh::FaceWobble(int index) const {
+    if (index < 0 || index >= faceCount()) return 0.0f;
+    const engine::Quaternion& r = _faces[index].jiggle;
+    return std::fabs(glm::dot(r, engine::Quat::identity)) > 0.999999f ? 0.0f
+                                                                      : engine::Quat::Angle(engine::Quat::identity, r);
 }
 
 Vector2 ShapeMesh::CapUV(int j, float girth, bool clamp) const {
@@ -276,7 +380,9 @@ engine::Ref<engine::Mesh> ShapeMesh::GetBakedMesh(engine::Ref<engine::Mesh>* ins
         return nullptr;
     }
     const int n = _shape->pointCount();
-    // Faces enough for the whole length, the back cap, every face placed.
+    // Faces enough for the whole length (the tip out again if it breathed), the back cap, every
+    // face placed without its wobble.
+    _breath = 0.0f;
     const int needed = static_cast<int>(std::ceil(_extrudedLength / Resolution())) + 1;
     while (faceCount() < needed && faceCount() < std::max(boneCount, 2)) {
         const Face& last = _faces.back();
@@ -348,12 +454,15 @@ void ShapeMesh::ResetMesh() {
     _uvs.clear();
     _tris.clear();
     _extrudedLength = 0.0f;
+    _breath = 0.0f;
     _isShaping = false;
     _isHollowObject = false;
     if (_isVisualShapeMesh) {
         ShowRenderer(false);
         if (_drawMesh) _drawMesh->Clear();
     }
+    _frontFace.clear();
+    PlaceRollFrontFace();
 }
 
 } // namespace Maroki

@@ -16,6 +16,16 @@
 // The machine's visual log (SetAsVisualShapeMesh) is drawn while it is shaped: every step poses
 // its faces into a mesh its renderer shows (with the food's own look and the colour it is given),
 // growing out of the mesh's place along its +z; it is hidden again when the log is baked or reset.
+//
+// A log pushed on at its maximum length breathes: its tip draws back by up to a fiftieth of the
+// length and comes out again (a period of 0.08 s per unit of length), while the length it reports
+// stays the maximum. While a log is shaped every face wobbles after its place: a point one unit
+// above the face follows where the face carries it on a stiff damped spring, and the face leans
+// toward it by at most 15 degrees, so a log swung by the machine trails and shakes.
+//
+// A roll's log is a tube round its filling, open at its ends: the visual log shows the filling at
+// its tip (its front face), parts given by the machine drawn each with its own look at the tip's
+// face while the log is shaped, and hidden with the log.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -67,6 +77,25 @@ public:
     bool IsFullyExtruded() const { return _extrudedLength >= _maxExtrudableLength; }
     bool HasValidShape() const { return _extrudedLength > MIN_EXTRUSION_LENGTH; }
     float GetGirth() const { return _faces.empty() ? 1.0f : _faces[0].girth; }
+    // How far the tip has drawn back while the log breathes at its maximum (0 otherwise).
+    float breath() const { return _breath; }
+    // A face's wobble now, in degrees (0 for a face that is not there).
+    float FaceWobble(int index) const;
+    static constexpr float kMaxWobbleDegrees = 15.0f;
+
+    // The roll's filling at the tip: each part a mesh (made at the tip's girth, centred on the
+    // path) and the look it is drawn with. None: no front face.
+    struct FrontFacePart {
+        engine::Ref<engine::Mesh> mesh;
+        engine::Ref<engine::Material> material;
+        FoodInstance* food = nullptr; // whose drawing values the part takes
+    };
+    void SetRollFrontFace(std::vector<FrontFacePart> parts);
+    // The front face's renderers (one per part; shown only while a log with parts is shaped).
+    const std::vector<engine::Ref<engine::MeshRenderer>>& rollFrontFace() const { return _frontFaceRenderers; }
+
+    // The faces' wobble, once a frame while shaping.
+    void LateUpdate() override;
 
     // One shaping step: the first starts the log (faces 0 and 1, no length); later ones push it by
     // strength with the given girth and twist.
@@ -99,7 +128,14 @@ private:
         engine::Vector3 position{0.0f};
         engine::Quaternion rotation{1, 0, 0, 0};
         float scale = 1.0f;
+        // The wobble's point (world), its speed, and the lean it gives the face (in its own axes).
+        engine::Vector3 jigglePosition{0.0f}, jiggleVelocity{0.0f};
+        engine::Quaternion jiggle{1, 0, 0, 0};
+        bool jiggleSetup = false;
     };
+    // A face's place in the world without its wobble, at unit scale.
+    engine::Matrix4x4 FaceWorld(const Face& face) const;
+    void Jiggle(Face& face, float dt);
     void OnShapeStart(float girth, float twist, bool forceNotHollow);
     void OnShapeUpdate(float strength, float girth, float twist);
     void OnShapeEnd();
@@ -124,6 +160,7 @@ private:
     std::vector<engine::Vector2> _uvs;
     std::vector<int> _tris;
     float _extrudedLength = 0.0f;
+    float _breath = 0.0f;
     float _maxExtrudableLength = 2.0f;
     bool _isShaping = false, _isHollowObject = false;
     engine::Matrix4x4 _repivotTRS{1.0f}, _lastRepivot{1.0f};
@@ -132,6 +169,9 @@ private:
     bool _isVisualShapeMesh = false;
     engine::Ref<engine::Material> _material;
     engine::Ref<engine::Mesh> _drawMesh;
+    std::vector<FrontFacePart> _frontFace;
+    std::vector<engine::Ref<engine::MeshRenderer>> _frontFaceRenderers;
+    void PlaceRollFrontFace();
 };
 
 } // namespace Maroki

@@ -208,6 +208,7 @@ bool ShaperTool::Shape(float strengthFactor) {
             _logFood = shapeMachine->fedFood();
             return true;
         }
+        BreatheVisualLog(*fed, s);
         _fullyExtrudedTime += FrameTimes::Current().deltaTime;
         if (_fullyExtrudedTime > kFullShapePressTime) {
             EndLog();
@@ -239,8 +240,35 @@ void ShaperTool::GrowVisualLog(FoodInstance& fed, float grew) {
         log.SetMaxLength(log.pathLength, false);
         log.colour = MeanLookColour(fed);
         log.Shape(_currentShape, fed.blueprint.get(), &fed, 0.0f, g, t, false);
+        SetRollFrontFace(fed, g);
     }
     if (grew > 0.0f) log.Shape(_currentShape, fed.blueprint.get(), &fed, grew, g, t, false);
+}
+
+void ShaperTool::SetRollFrontFace(FoodInstance& fed, float girth) {
+    std::vector<ShapeMesh::FrontFacePart> parts;
+    FoodInstance* filling = shapeMesh->isHollow() ? fed.GetInsideFillingFoodInstance() : nullptr;
+    if (filling) {
+        // The filling's cross-section at the tip's girth, facing out of the tip as the log does: the
+        // piece's own half turn is undone by the placement.
+        const engine::Matrix4x4 facing =
+            engine::TRS(engine::Vec3::zero, engine::Quat::AngleAxis(180.0f, engine::Vec3::up), engine::Vec3::one);
+        auto mesh = CreateExtrudedShape(filling->blueprint.get(), filling, _currentShape, 0.0f, facing, girth, 0.0f,
+                                        -1.0f, true, true, true);
+        if (mesh) parts.push_back({mesh, filling->GetMaterial(), filling});
+    }
+    shapeMesh->SetRollFrontFace(std::move(parts));
+}
+
+void ShaperTool::BreatheVisualLog(FoodInstance& fed, float strength) {
+    if (!VisualLogShaping() || !_currentShape || strength <= 0.0f) return;
+    // The food is used up: the log is as long as it gets, and a push makes it breathe there.
+    ShapeMesh& log = *shapeMesh;
+    if (!log.IsFullyExtruded()) log.SetMaxLength(log.GetLength(), true);
+    const ShapePropertyInfo* girth = Info(_girthInfo);
+    const ShapePropertyInfo* twist = Info(_twistInfo);
+    log.Shape(_currentShape, fed.blueprint.get(), &fed, strength, girth ? girth->finalValue : 1.0f,
+              twist ? twist->finalValue : 0.0f, false);
 }
 
 void ShaperTool::CutShape() {

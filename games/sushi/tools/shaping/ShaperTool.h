@@ -200,6 +200,10 @@ private:
     void EndLog() { CreateFoodInstanceFromLog(); }
     // Grows the visual log by what a step consumed.
     void GrowVisualLog(FoodInstance& fed, float grew);
+    // A roll's log shows its filling at its tip; other logs show none.
+    void SetRollFrontFace(FoodInstance& fed, float girth);
+    // A push on a log whose food is used up: it breathes at the length it has.
+    void BreatheVisualLog(FoodInstance& fed, float strength);
     bool VisualLogShaping() const;
 
     int _girthInfo = -1, _twistInfo = -1, _extrusionSpeedInfo = -1;
