@@ -42,6 +42,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct FoodBlueprint;
 class Shape;
 class ShapeCreator;
 class ShapeMesh;
+
+// The machine's uses the play statistics count, numbered as they keep them.
+enum class ShapeMachineUse { Ricer = 0, Shaper = 1, Sizer = 2, Twister = 3, Extruder = 4, Unique = 5, Maki = 6 };
 
 enum class ShapeProperty {
     None = 0,
@@ -117,6 +121,11 @@ public:
     ShaperToolAudioController* audioController = nullptr;
     // The fed food as the last shaping saw it.
     FoodInstance* foodInstance = nullptr;
+    // Told of every use the play statistics count (none: nothing counts).
+    std::function<void(ShapeMachineUse)> onUse;
+    void CountUse(ShapeMachineUse use) const {
+        if (onUse) onUse(use);
+    }
     std::shared_ptr<const FoodBlueprint> foodBlueprint;
 
     void Init() override;
