@@ -365,8 +365,9 @@ void AddShapeMachineControlPanel(ShapingStation& station, ShaperTool& tool, cons
 // The extruder's two eyes on the machine's face between its buttons, each with a look per mood
 // (in mood order: idle, sleepy, happy, straining, wide, worried, closed, winking), only one shown.
 // Left alone they look up at the buttons, first after 5 s and then every 10 s.
-constexpr float kExtruderEyesApart = 0.32f;
-constexpr Vector3 kExtruderEyesAt{0.0f, 2.92f, 1.42f};
+constexpr float kExtruderEyesApart = 0.36f;
+constexpr Vector3 kExtruderEyesAt{0.0f, 2.74f, 1.42f};
+constexpr Vector3 kExtruderEyeballSize{0.34f, 0.36f, 0.02f};
 void AddShapeMachineEyes(ShapeMachineExtruder& extruder) {
     struct Look {
         const char* name;
@@ -378,13 +379,15 @@ void AddShapeMachineEyes(ShapeMachineExtruder& extruder) {
         auto eye =
             GamesKit::SceneBuilding::Child(extruder.gameObject(), side < 0.0f ? "ExtruderEyeRight" : "ExtruderEyeLeft",
                                            kExtruderEyesAt + Vector3(side * kExtruderEyesApart, 0.0f, 0.0f));
+        GamesKit::SceneBuilding::Box(eye, "ExtruderEyeball", {0.0f, 0.0f, -0.015f}, kExtruderEyeballSize,
+                                     {0.98f, 0.97f, 1.0f, 1.0f});
         auto pupil = GamesKit::SceneBuilding::Child(eye, "ExtruderEyePupil");
         // The wink closes the eye on the screen's right and keeps the other open.
-        const Vector3 wink = side < 0.0f ? Vector3(0.2f, 0.03f, 0.02f) : Vector3(0.15f, 0.2f, 0.02f);
-        const Look looks[] = {{"Idle", {0.15f, 0.2f, 0.02f}, 0.0f},      {"Sleeping", {0.2f, 0.03f, 0.02f}, -0.05f},
-                              {"Happy", {0.2f, 0.07f, 0.02f}, 0.04f},    {"Extruding", {0.2f, 0.05f, 0.02f}, 0.0f},
-                              {"Extruded", {0.21f, 0.26f, 0.02f}, 0.0f}, {"NoFood", {0.11f, 0.24f, 0.02f}, 0.02f},
-                              {"Blink", {0.2f, 0.02f, 0.02f}, -0.02f},   {"Wink", wink, 0.0f}};
+        const Vector3 wink = side < 0.0f ? Vector3(0.26f, 0.04f, 0.02f) : Vector3(0.17f, 0.24f, 0.02f);
+        const Look looks[] = {{"Idle", {0.17f, 0.24f, 0.02f}, 0.0f},    {"Sleeping", {0.26f, 0.04f, 0.02f}, -0.06f},
+                              {"Happy", {0.26f, 0.09f, 0.02f}, 0.05f},  {"Extruding", {0.26f, 0.06f, 0.02f}, 0.0f},
+                              {"Extruded", {0.24f, 0.3f, 0.02f}, 0.0f}, {"NoFood", {0.13f, 0.28f, 0.02f}, 0.02f},
+                              {"Blink", {0.26f, 0.03f, 0.02f}, -0.03f}, {"Wink", wink, 0.0f}};
         for (const Look& look : looks)
             GamesKit::SceneBuilding::Box(pupil, std::string("ExtruderEye") + look.name, {0.0f, look.up, 0.0f},
                                          look.size, ink);

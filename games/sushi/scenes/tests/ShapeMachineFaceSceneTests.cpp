@@ -131,10 +131,12 @@ TEST_F(ShapeMachineFaceSceneTest, TheEyesSleepOverAnEmptyBoxAndTheWakingLightsOp
     EXPECT_LT(LightMaterial().GetColor("_Color").r, 0.5f) << "a dim blue";
 
     DropFood();
-    bool closedWhileWaking = false, sleepyWhileWaking = false, openedBeforeEightyFive = false;
+    bool closedWhileWaking = false, sleepyWhileWaking = false, openedBeforeEightyFive = false, secondFirst = false;
+    EXPECT_FALSE(face->buttonLamps.IsLit(0) || face->buttonLamps.IsLit(1)) << "asleep, the buttons dark";
     ASSERT_TRUE(FramesUntil(
         [&] {
             if (face->lights.wakingUp()) {
+                secondFirst = secondFirst || (face->buttonLamps.IsLit(1) && !face->buttonLamps.IsLit(0));
                 sleepyWhileWaking = sleepyWhileWaking || BothShow(S::Sleeping);
                 closedWhileWaking = closedWhileWaking || BothShow(S::Blink);
             }
@@ -151,7 +153,8 @@ TEST_F(ShapeMachineFaceSceneTest, TheEyesSleepOverAnEmptyBoxAndTheWakingLightsOp
     EXPECT_TRUE(face->lights.idlePhase());
     EXPECT_EQ(LightMaterial().GetFloat("_HackSplitUV"), 0.0f) << "awake, one unsplit look";
     EXPECT_EQ(LightMaterial().GetFloat("_UVTimeAsScrollFactor"), 0.0f);
-    EXPECT_TRUE(face->buttonLamps.buttonsOn()) << "the lights turned the buttons on";
+    EXPECT_TRUE(secondFirst) << "the waking lights light the second button first";
+    ASSERT_TRUE(FramesUntil([&] { return face->buttonLamps.buttonsOn(); }, 1.0)) << "then all the buttons";
     const engine::Color awake = LightMaterial().GetColor("_Color");
     EXPECT_GT(awake.r, 0.9f) << "warm";
     EXPECT_GT(awake.r - awake.b, 0.4f);

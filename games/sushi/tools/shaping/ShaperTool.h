@@ -100,7 +100,11 @@ public:
     // A full-shape press longer than this makes the full shape.
     static constexpr float kFullShapePressTime = 0.5f;
 
-    ShaperTool() { type = ToolType::ShaperTool; }
+    // Every finger is a gesture of its own: two fingers can work two of the machine's parts at once.
+    ShaperTool() {
+        type = ToolType::ShaperTool;
+        multiTouchTool = true;
+    }
     ShaperTool(const ShaperTool& o)
         : ToolEmpty(o), insideShapesInfoHub(o.insideShapesInfoHub), shapeProperties(o.shapeProperties),
           shapeCreator(o.shapeCreator), shapeMesh(o.shapeMesh), rollingShapeMesh(o.rollingShapeMesh),
