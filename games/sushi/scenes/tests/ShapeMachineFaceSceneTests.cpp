@@ -131,10 +131,13 @@ TEST_F(ShapeMachineFaceSceneTest, TheEyesSleepOverAnEmptyBoxAndTheWakingLightsOp
     EXPECT_LT(LightMaterial().GetColor("_Color").r, 0.5f) << "a dim blue";
 
     DropFood();
-    bool closedWhileWaking = false, sleepyWhileWaking = false, openedBeforeEightyFive = false, secondFirst = false;
+    bool closedWhileWaking = false, sleepyWhileWaking = false, openedBeforeEightyFive = false, secondFirst = false,
+         flagBeforeEyes = false;
     EXPECT_FALSE(face->buttonLamps.IsLit(0) || face->buttonLamps.IsLit(1)) << "asleep, the buttons dark";
     ASSERT_TRUE(FramesUntil(
         [&] {
+            if (face->noFoodIndication && face->noFoodIndication->IsShowing() && !closedWhileWaking)
+                flagBeforeEyes = true;
             if (face->lights.wakingUp()) {
                 secondFirst = secondFirst || (face->buttonLamps.IsLit(1) && !face->buttonLamps.IsLit(0));
                 sleepyWhileWaking = sleepyWhileWaking || BothShow(S::Sleeping);
@@ -150,6 +153,9 @@ TEST_F(ShapeMachineFaceSceneTest, TheEyesSleepOverAnEmptyBoxAndTheWakingLightsOp
     EXPECT_TRUE(sleepyWhileWaking) << "still sleepy as the lights begin to wake";
     EXPECT_TRUE(closedWhileWaking) << "the eyes open through the closed look";
     EXPECT_FALSE(openedBeforeEightyFive);
+    EXPECT_FALSE(flagBeforeEyes) << "the flag waits for the eyes";
+    ASSERT_TRUE(face->noFoodIndication);
+    EXPECT_TRUE(face->noFoodIndication->IsShowing()) << "the eyes opened: the flag unfolds";
     EXPECT_TRUE(face->lights.idlePhase());
     EXPECT_EQ(LightMaterial().GetFloat("_HackSplitUV"), 0.0f) << "awake, one unsplit look";
     EXPECT_EQ(LightMaterial().GetFloat("_UVTimeAsScrollFactor"), 0.0f);
@@ -212,6 +218,8 @@ TEST_F(ShapeMachineFaceSceneTest, AStepOverAnEmptyBoxMakesTheRiceLampBlinkAndSou
         4.0))
         << "asked for rice, the lamp blinks and sounds each time it lights";
     EXPECT_TRUE(lamp.IsPrompting());
+    ASSERT_TRUE(lamp.notificationEffect) << "the restaurant's rice notification";
+    EXPECT_GE(lamp.notificationPlayId(), 0) << "it sounded";
     EXPECT_EQ(face->state(), S::NoFood) << "the face asks for food";
     EXPECT_TRUE(face->lights.showingNoFood()) << "and its lights glow for it";
     FingerUp(at + Vector2(0.0f, 80.0f), 1);

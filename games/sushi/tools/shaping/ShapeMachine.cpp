@@ -144,7 +144,8 @@ void ShapeMachineExtruder::Setup() {
 void ShapeMachineExtruder::Tick() {
     ShapeToolGUI::Tick();
     if (_atStation) OnStationUpdate();
-    eyes.Tick(FrameTimes::Current().deltaTime);
+    // With eyes, the flag unfolds as they open after waking.
+    if (eyes.Tick(FrameTimes::Current().deltaTime) && noFoodIndication) noFoodIndication->Show();
 }
 
 void ShapeMachineExtruder::SetState(ShapeMachineState state) {
@@ -152,7 +153,7 @@ void ShapeMachineExtruder::SetState(ShapeMachineState state) {
     // Waking to food (not to ask for it): the flag unfolds a moment later.
     using S = ShapeMachineState;
     const bool waking = (_state == S::Sleeping || _state == S::None) && state != S::NoFood && state != S::Sleeping;
-    if (waking) _wakeTime = 0.0f;
+    if (waking && eyes.eyes.empty()) _wakeTime = 0.0f;
     else if (state == S::Sleeping || state == S::NoFood) _wakeTime = -1.0f;
     buttonLamps.SetState(waking && lights.materials.empty(), state == S::Sleeping);
     eyes.SetState(static_cast<int>(_state), static_cast<int>(state));

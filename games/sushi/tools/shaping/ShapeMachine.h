@@ -125,8 +125,8 @@ public:
     // The machine's body and tool, whose work the face shows.
     ShapeMachine* shapeMachine = nullptr;
     ShaperTool* shaperTool = nullptr;
-    // The fold-out flag (none: no flag): it folds when the box is empty and unfolds a moment after
-    // the machine wakes to food.
+    // The fold-out flag (none: no flag): it folds when the box is empty and unfolds as the eyes open
+    // after the machine wakes to food (without eyes, a moment after it wakes).
     ShapePanelFlagButton* noFoodIndication = nullptr;
     static constexpr float kFlagAfterWake = 0.1f;
     // The mouth and the body, moved every frame at the station, the mouth first.
