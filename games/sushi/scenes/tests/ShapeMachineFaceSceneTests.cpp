@@ -200,6 +200,33 @@ TEST_F(ShapeMachineFaceSceneTest, AFoodMoreMakesTheEyesHappyThroughABlinkAndFlas
     ASSERT_TRUE(FramesUntil([&] { return BothShow(S::Idle); }, 3.0)) << "and back to idle";
 }
 
+TEST_F(ShapeMachineFaceSceneTest, LeftAloneAwakeTheEyesBlinkAndLookUpAtTheButtonsThenBack) {
+    DropFood();
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle && BothShow(S::Idle); }, 5.0));
+    const ShapeMachineExtruderEyes::PointOfInterest* buttons = face->eyes.buttonsPointOfInterest();
+    ASSERT_TRUE(buttons && buttons->pressButton && buttons->lookAtOffset.y > 0.0f);
+    engine::Transform& pupil = *face->eyes.eyes.front().eyePupil;
+    const Vector3 rest = pupil.localPosition();
+    EXPECT_FALSE(face->eyes.prompting());
+    bool blinked = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (!face->eyes.prompting()) blinked = blinked || BothShow(S::Blink);
+            return face->eyes.prompting();
+        },
+        // Just awake, the eyes wait 3 s more before the first interval.
+        buttons->promptIntervals.front() + 4.0))
+        << "left alone, a prompt";
+    EXPECT_EQ(face->eyes.prompts(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return BothShow(S::Blink); }, 0.2)) << "it starts with a blink";
+    ASSERT_TRUE(FramesUntil([&] { return pupil.localPosition().y > rest.y + 0.5f * buttons->lookAtOffset.y; }, 1.0))
+        << "the pupils look up at the buttons";
+    EXPECT_FALSE(blinked) << "no blink before the prompt";
+    ASSERT_TRUE(FramesUntil([&] { return !face->eyes.prompting(); }, buttons->promptDurations.front() + 0.5));
+    ASSERT_TRUE(FramesUntil([&] { return glm::length(pupil.localPosition() - rest) < 2.0e-3f; }, 1.0)) << "and back";
+    EXPECT_TRUE(FramesUntil([&] { return BothShow(S::Idle); }, 0.5)) << "still idle";
+}
+
 TEST_F(ShapeMachineFaceSceneTest, AStepOverAnEmptyBoxMakesTheRiceLampBlinkAndSoundThenItEndsLit) {
     ShapeMachineRiceLamp& lamp = panel->riceButton;
     ASSERT_TRUE(lamp.litLook && lamp.unlitLook);
