@@ -14,11 +14,11 @@ namespace Maroki {
 using namespace ExtruderMood;
 
 namespace {
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-float Positive(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
-float Entry(const std::vector<float>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? Positive(list[i]) : 0.0f;
+float FaceFinite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float FaceClamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float FacePositive(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
+float FaceEntry(const std::vector<float>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? FacePositive(list[i]) : 0.0f;
 }
 } // namespace
 
@@ -64,7 +64,7 @@ void ShapeMachineExtruderEye::SetState(int prevMood, int mood) {
 }
 
 bool ShapeMachineExtruderEye::Tick(float deltaTime, const engine::Vector2* lookAtOffset) {
-    const float dt = Positive(deltaTime);
+    const float dt = FacePositive(deltaTime);
     bool opened = false;
     if (_openTimer >= 0.0f && _shown == kBlink) {
         _openTimer += dt;
@@ -81,9 +81,9 @@ bool ShapeMachineExtruderEye::Tick(float deltaTime, const engine::Vector2* lookA
     if (eyePupil) {
         // A prompt looks at the buttons; else the pupil goes back to its place.
         engine::Vector3 target = _pupilStart;
-        if (lookAtOffset) target += engine::Vector3(Finite(lookAtOffset->x), Finite(lookAtOffset->y), 0.0f);
+        if (lookAtOffset) target += engine::Vector3(FaceFinite(lookAtOffset->x), FaceFinite(lookAtOffset->y), 0.0f);
         const engine::Vector3 at = eyePupil->localPosition();
-        eyePupil->SetLocalPosition(at + (target - at) * Clamp01(dt * 10.0f));
+        eyePupil->SetLocalPosition(at + (target - at) * FaceClamp01(dt * 10.0f));
     }
     return opened;
 }
@@ -135,20 +135,20 @@ void ShapeMachineExtruderEyes::OnStationUpdate(int mood, float now, float deltaT
     }
     PointOfInterest* poi = _buttons >= 0 ? &pointsOfInterest[_buttons] : nullptr;
     // A step this frame (or in the last one, when the tool stepped after this face looked).
-    if (std::isfinite(lastInteractionTime) && now - lastInteractionTime <= Positive(deltaTime) * 1.01f + 1.0e-6f) {
+    if (std::isfinite(lastInteractionTime) && now - lastInteractionTime <= FacePositive(deltaTime) * 1.01f + 1.0e-6f) {
         if (poi) poi->promptCount = 0;
         _promptTimer = -1.0f;
     } else if (_promptTimer >= 0.0f) {
-        _promptTimer -= Positive(deltaTime);
+        _promptTimer -= FacePositive(deltaTime);
         if (_promptTimer < 0.0f) Blink();
         return;
     }
     if (!poi || poi->promptIntervals.empty()) return;
     const int last = static_cast<int>(poi->promptIntervals.size()) - 1;
     poi->promptCount = std::clamp(poi->promptCount, 0, last);
-    if (now - std::max(lastInteractionTime, _lastPromptTime) > Entry(poi->promptIntervals, poi->promptCount)) {
+    if (now - std::max(lastInteractionTime, _lastPromptTime) > FaceEntry(poi->promptIntervals, poi->promptCount)) {
         Blink();
-        _promptTimer = Entry(poi->promptDurations, poi->promptCount);
+        _promptTimer = FaceEntry(poi->promptDurations, poi->promptCount);
         _lastPromptTime = now + _promptTimer;
         ++_prompts;
         if (poi->promptCount < last) ++poi->promptCount;
@@ -158,9 +158,9 @@ void ShapeMachineExtruderEyes::OnStationUpdate(int mood, float now, float deltaT
 // [SECTION] Lights ------------------------------------------------------------------------------
 
 void ShapeMachineExtruderLights::Setup() {
-    _wakeUpDuration = Positive(wakeUpTimeCurve.length());
-    _foodAddedDuration = Positive(foodAddedTimeCurve.length());
-    _noFoodDuration = Positive(noFoodTimeCurve.length());
+    _wakeUpDuration = FacePositive(wakeUpTimeCurve.length());
+    _foodAddedDuration = FacePositive(foodAddedTimeCurve.length());
+    _noFoodDuration = FacePositive(noFoodTimeCurve.length());
 }
 
 void ShapeMachineExtruderLights::SetAll(const char* property, float value) {
@@ -171,7 +171,8 @@ void ShapeMachineExtruderLights::SetAll(const char* property, float value) {
 void ShapeMachineExtruderLights::EndNoFood() {
     if (!_isDoingNoFood) return;
     _isDoingNoFood = false;
-    _noFoodAnimationTime = _noFoodDuration > 0.0f ? std::fmod(Positive(_noFoodAnimationTime), _noFoodDuration) : 0.0f;
+    _noFoodAnimationTime =
+        _noFoodDuration > 0.0f ? std::fmod(FacePositive(_noFoodAnimationTime), _noFoodDuration) : 0.0f;
 }
 
 void ShapeMachineExtruderLights::SetState(int prevMood, int mood) {
@@ -198,20 +199,20 @@ void ShapeMachineExtruderLights::OnFoodCountChanged() {
 
 ShapeMachineExtruderLights::WakeSteps ShapeMachineExtruderLights::OnStationUpdate(int mood, float stateTime,
                                                                                   float deltaTime) {
-    const float dt = Positive(deltaTime);
+    const float dt = FacePositive(deltaTime);
     engine::Color shown = _currentColor;
     if (_foodAddedAnimationTime >= 0.0f) {
         _foodAddedAnimationTime += dt;
         const engine::Color f = foodAddedGradient.Evaluate(_foodAddedAnimationTime);
-        shown = engine::Color::Lerp(shown, f, Clamp01(f.a));
+        shown = engine::Color::Lerp(shown, f, FaceClamp01(f.a));
         if (_foodAddedAnimationTime > _foodAddedDuration) _foodAddedAnimationTime = -1.0f;
     }
     if (_noFoodAnimationTime >= 0.0f) {
         _noFoodAnimationTime += dt;
         const engine::Color n = noFoodIndicationGradient.Evaluate(noFoodTimeCurve.Evaluate(_noFoodAnimationTime));
-        const float weight =
-            Clamp01(_isDoingNoFood ? _noFoodAnimationTime / kNoFoodFadeIn
-                                   : (_noFoodDuration > 0.0f ? 1.0f - _noFoodAnimationTime / _noFoodDuration : 0.0f));
+        const float weight = FaceClamp01(
+            _isDoingNoFood ? _noFoodAnimationTime / kNoFoodFadeIn
+                           : (_noFoodDuration > 0.0f ? 1.0f - _noFoodAnimationTime / _noFoodDuration : 0.0f));
         shown = engine::Color::Lerp(shown, n, weight);
         _uvTime += weight * dt;
         if (!_isDoingNoFood && _noFoodAnimationTime > _noFoodDuration) _noFoodAnimationTime = -1.0f;
@@ -228,7 +229,7 @@ ShapeMachineExtruderLights::WakeSteps ShapeMachineExtruderLights::OnStationUpdat
         _wakeUpAnimationTime += dt;
         const float t = _wakeUpAnimationTime;
         if (t <= kBeforeWakeUpTime) {
-            const float k = Clamp01(t / kBeforeWakeUpTime);
+            const float k = FaceClamp01(t / kBeforeWakeUpTime);
             _currentColor = engine::Color::Lerp(_currentColor, beforeWakeUpColor, k);
             _secondColor = engine::Color::Lerp(_secondColor, beforeWakeUpBlackColor, k);
         } else {
@@ -242,7 +243,7 @@ ShapeMachineExtruderLights::WakeSteps ShapeMachineExtruderLights::OnStationUpdat
             const float c = wakeUpTimeCurve.Evaluate(w);
             _currentColor = wakeUpGradient.Evaluate(c);
             _secondColor = wakeUpBlackGradient.Evaluate(c);
-            _uvTime = Finite(wakeUpUVTimeCurve.Evaluate(c));
+            _uvTime = FaceFinite(wakeUpUVTimeCurve.Evaluate(c));
             const auto crossed = [&](float share) {
                 return (before <= kBeforeWakeUpTime || wBefore < share * _wakeUpDuration) &&
                        w >= share * _wakeUpDuration;
@@ -255,10 +256,10 @@ ShapeMachineExtruderLights::WakeSteps ShapeMachineExtruderLights::OnStationUpdat
             }
         }
     } else if (mood == kSleeping) {
-        const float c = sleepingTimeCurve.Evaluate(Finite(stateTime));
+        const float c = sleepingTimeCurve.Evaluate(FaceFinite(stateTime));
         _currentColor = sleepingGradient.Evaluate(c);
         _secondColor = sleepingBlackGradient.Evaluate(c);
-        _uvTime = Finite(sleepingUVTimeCurve.Evaluate(Finite(stateTime)));
+        _uvTime = FaceFinite(sleepingUVTimeCurve.Evaluate(FaceFinite(stateTime)));
     }
     return steps;
 }
