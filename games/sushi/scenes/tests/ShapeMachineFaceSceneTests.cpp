@@ -286,5 +286,32 @@ TEST_F(ShapeMachineFaceSceneTest, EveryControlTheChildWorksIsCountedInThePlaySta
     }
 }
 
+// A log's piece counts as a maki when the food it was made of had a shape already.
+struct MakiCase {
+    FoodExtrusionFoodShapeType fedShape;
+    int makis;
+};
+class ShapeMachineMakiSceneTest : public ShapeMachineFaceSceneTest, public ::testing::WithParamInterface<MakiCase> {};
+
+TEST_P(ShapeMachineMakiSceneTest, ALogOfAFoodThatHadAShapeAlreadyCountsAsAMaki) {
+    using T = Tracking::ShapingType;
+    const MakiCase c = GetParam();
+    DropFood();
+    ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 5.0));
+    const Vector2 at = On(*lever);
+    const int before = Tracking::TrackedShapingMachine[T::Maki];
+    FingerDown(at);
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() > 0.05f; }, 3.0)) << "the lever pushes a log out";
+    ASSERT_TRUE(machine->fedFood());
+    machine->fedFood()->shapeType = c.fedShape;
+    FingerUp(at, 1);
+    ASSERT_TRUE(FramesUntil([&] { return tool->logLength() == 0.0f; }, 1.0)) << "let go, the log is a piece";
+    EXPECT_EQ(Tracking::TrackedShapingMachine[T::Maki] - before, c.makis);
+}
+
+INSTANTIATE_TEST_SUITE_P(FedShapes, ShapeMachineMakiSceneTest,
+                         ::testing::Values(MakiCase{FoodExtrusionFoodShapeType::None, 0},
+                                           MakiCase{FoodExtrusionFoodShapeType::Heart, 1}));
+
 } // namespace
 } // namespace Maroki
