@@ -354,6 +354,8 @@ void AddShapeMachineExtruderMotion(ShapeMachineExtruder& extruder, const Animati
 // The control panel: the lever and the selector stand in its vibration group, which turns about
 // its z at the middle between them, on the machine's front; a finger on either wobbles it.
 constexpr Vector3 kShapeMachinePanelAt{0.0f, 2.35f, 1.35f};
+constexpr Vector3 kShapeMachineRiceLampOnPanel{0.75f, -0.22f, 0.1f};
+constexpr Vector3 kShapeMachineRiceLampSize{0.18f, 0.1f, 0.04f};
 void AddShapeMachineControlPanel(ShapingStation& station, ShaperTool& tool, const AnimationCurveHub* curves) {
     auto go = GamesKit::SceneBuilding::Child(station.gameObject(), "ShapeMachineControlPanel");
     auto group = GamesKit::SceneBuilding::Child(go, "ShapeMachinePanelVibrationGroup", kShapeMachinePanelAt);
@@ -371,7 +373,95 @@ void AddShapeMachineControlPanel(ShapingStation& station, ShaperTool& tool, cons
         panel->distanceToRotationCurve = c.controlPanelDistanceToRotationCurve;
         panel->touchOffsetToRotationCurve = c.controlPanelTouchOffsetToRotationCurve;
     }
+    // The rice lamp under the rice button, on the panel: it blinks while the machine asks for rice.
+    auto lamp = GamesKit::SceneBuilding::Child(group, "ShapeMachineRiceLamp", kShapeMachineRiceLampOnPanel);
+    panel->riceButton.litLook = GamesKit::SceneBuilding::Box(lamp, "ShapeMachineRiceLampLit", Vector3(0.0f),
+                                                             kShapeMachineRiceLampSize, {1.0f, 0.86f, 0.35f, 1.0f});
+    panel->riceButton.unlitLook = GamesKit::SceneBuilding::Box(lamp, "ShapeMachineRiceLampUnlit", Vector3(0.0f),
+                                                               kShapeMachineRiceLampSize, {0.42f, 0.4f, 0.46f, 1.0f});
+    panel->riceButton.TurnOn();
+    if (tool.shapeMachine) tool.shapeMachine->promptRice = [p = panel.get()] { p->riceButton.Prompt(); };
     tool.shapeToolGUIs.push_back(panel);
+}
+
+// The extruder's two eyes on the machine's face between its buttons, each with a look per mood
+// (in mood order: idle, sleepy, happy, straining, wide, worried, closed, winking), only one shown.
+// Left alone they look up at the buttons, first after 5 s and then every 10 s.
+constexpr float kExtruderEyesApart = 0.36f;
+constexpr Vector3 kExtruderEyesAt{0.0f, 2.74f, 1.42f};
+constexpr Vector3 kExtruderEyeballSize{0.34f, 0.36f, 0.02f};
+void AddShapeMachineEyes(ShapeMachineExtruder& extruder) {
+    struct Look {
+        const char* name;
+        Vector3 size;
+        float up;
+    };
+    const engine::Color ink{0.16f, 0.12f, 0.22f, 1.0f};
+    for (float side : {-1.0f, 1.0f}) {
+        auto eye =
+            GamesKit::SceneBuilding::Child(extruder.gameObject(), side < 0.0f ? "ExtruderEyeRight" : "ExtruderEyeLeft",
+                                           kExtruderEyesAt + Vector3(side * kExtruderEyesApart, 0.0f, 0.0f));
+        GamesKit::SceneBuilding::Box(eye, "ExtruderEyeball", {0.0f, 0.0f, -0.015f}, kExtruderEyeballSize,
+                                     {0.98f, 0.97f, 1.0f, 1.0f});
+        auto pupil = GamesKit::SceneBuilding::Child(eye, "ExtruderEyePupil");
+        // The wink closes the eye on the screen's right and keeps the other open.
+        const Vector3 wink = side < 0.0f ? Vector3(0.26f, 0.04f, 0.02f) : Vector3(0.17f, 0.24f, 0.02f);
+        const Look looks[] = {{"Idle", {0.17f, 0.24f, 0.02f}, 0.0f},    {"Sleeping", {0.26f, 0.04f, 0.02f}, -0.06f},
+                              {"Happy", {0.26f, 0.09f, 0.02f}, 0.05f},  {"Extruding", {0.26f, 0.06f, 0.02f}, 0.0f},
+                              {"Extruded", {0.24f, 0.3f, 0.02f}, 0.0f}, {"NoFood", {0.13f, 0.28f, 0.02f}, 0.02f},
+                              {"Blink", {0.26f, 0.03f, 0.02f}, -0.03f}, {"Wink", wink, 0.0f}};
+        for (const Look& look : looks)
+            GamesKit::SceneBuilding::Box(pupil, std::string("ExtruderEye") + look.name, {0.0f, look.up, 0.0f},
+                                         look.size, ink);
+        ShapeMachineExtruderEye e;
+        e.eyePupil = pupil->transform();
+        extruder.eyes.eyes.push_back(e);
+    }
+    ShapeMachineExtruderEyes::PointOfInterest buttons;
+    buttons.pressButton = true;
+    buttons.lookAtOffset = {0.0f, 0.03f};
+    buttons.promptIntervals = {5.0f, 10.0f};
+    buttons.promptDurations = {1.5f, 1.5f};
+    extruder.eyes.pointsOfInterest.push_back(buttons);
+}
+
+// The extruder's light strip over its eyes: dim blue breathing asleep, white then warm yellow as it
+// wakes, a pink flash for each food more, a red glow while it asks for food.
+constexpr Vector3 kExtruderLightsAt{0.0f, 3.12f, 1.42f};
+constexpr Vector3 kExtruderLightsSize{0.9f, 0.07f, 0.02f};
+void AddShapeMachineLights(ShapeMachineExtruder& extruder) {
+    auto strip = GamesKit::SceneBuilding::Box(extruder.gameObject(), "ExtruderLights", kExtruderLightsAt,
+                                              kExtruderLightsSize, {1.0f, 1.0f, 1.0f, 1.0f});
+    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    for (const char* p : {"_UVTime", "_UVTimeAsScrollFactor", "_HackSplitUV"}) material->SetFloat(p, 0.0f);
+    material->SetColor("_SecondColor", {0.0f, 0.0f, 0.0f, 1.0f});
+    if (auto renderer = strip->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(material);
+    auto& l = extruder.lights;
+    l.materials = {material};
+    using engine::Gradient;
+    using CK = engine::GradientColorKey;
+    using AK = engine::GradientAlphaKey;
+    const auto two = [](engine::Color a, engine::Color b, float alphaEnd = 1.0f) {
+        return Gradient({CK{a, 0.0f}, CK{b, 1.0f}}, {AK{1.0f, 0.0f}, AK{alphaEnd, 1.0f}});
+    };
+    l.sleepingGradient = two({0.16f, 0.22f, 0.42f, 1.0f}, {0.3f, 0.42f, 0.75f, 1.0f});
+    l.sleepingBlackGradient = two({0.02f, 0.02f, 0.06f, 1.0f}, {0.06f, 0.08f, 0.16f, 1.0f});
+    l.sleepingTimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.6f, 1.0f);
+    l.sleepingTimeCurve.SetPostWrapMode(engine::WrapMode::PingPong);
+    l.sleepingUVTimeCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.25f);
+    l.sleepingUVTimeCurve.SetPostWrapMode(engine::WrapMode::Loop);
+    l.beforeWakeUpColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    l.beforeWakeUpBlackColor = {0.1f, 0.1f, 0.1f, 1.0f};
+    l.wakeUpTimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
+    l.wakeUpUVTimeCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    l.wakeUpGradient = two({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.84f, 0.38f, 1.0f});
+    l.wakeUpBlackGradient = two({0.1f, 0.1f, 0.1f, 1.0f}, {0.35f, 0.18f, 0.05f, 1.0f});
+    l.foodAddedGradient = two({1.0f, 0.55f, 0.7f, 1.0f}, {1.0f, 0.55f, 0.7f, 1.0f}, 0.0f);
+    l.foodAddedGradient.SetKeys(l.foodAddedGradient.colorKeys(), {AK{1.0f, 0.0f}, AK{0.0f, 0.4f}});
+    l.foodAddedTimeCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 0.4f, 1.0f);
+    l.noFoodIndicationGradient = two({0.95f, 0.3f, 0.25f, 1.0f}, {1.0f, 0.55f, 0.3f, 1.0f});
+    l.noFoodTimeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, 1.0f);
+    l.noFoodTimeCurve.SetPostWrapMode(engine::WrapMode::PingPong);
 }
 
 // The shape machine's extruder on the shaping counter, with its two push buttons where the
@@ -413,6 +503,8 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShaperToo
     extruder->shaperTool = &tool;
     extruder->noFoodIndication = AddShapeMachineFlag(*extruder, tool);
     AddShapeMachineExtruderMotion(*extruder, curves);
+    AddShapeMachineEyes(*extruder);
+    AddShapeMachineLights(*extruder);
     tool.shapeMachineExtruder = extruder;
     return extruder.get();
 }
@@ -638,6 +730,9 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
                 return machine->ReleaseSuctionedFood(force);
             };
             shaping->shaperTool.toolReleaseSuctionedFood = [tool] { tool->ReleaseSuctionedFood(); };
+            tool->onUse = [](ShapeMachineUse use) {
+                ++Tracking::TrackedShapingMachine[static_cast<Tracking::ShapingType>(static_cast<int>(use))];
+            };
             AddShapeMachineLever(*shaping, *tool);
             AddShapeMachineSelector(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
             AddShapeMachineControlPanel(*shaping, *tool, parts.foodManager ? parts.foodManager->curves.get() : nullptr);
@@ -786,6 +881,9 @@ void PlaceShapeMachineSounds(ToolManager& tools, const AudioHubRestaurant* sound
                                     s.SelectShape_2_effect};
     tool->audioController->riceAudio = {s.RiceHoseOnTouch_effect, s.RiceHoseTouchRelease_effect,
                                         s.RiseHoseSpitRice_effect, s.RiceHoseLoop};
+    for (const auto& gui : tool->shapeToolGUIs)
+        if (auto* panel = dynamic_cast<ShapeMachineControlPanel*>(gui.get()))
+            panel->riceButton.notificationEffect = s.RiceNotification_effect;
 }
 
 RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {

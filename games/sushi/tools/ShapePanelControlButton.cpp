@@ -51,7 +51,11 @@ bool ShapePanelControlButton::ActsOnMachine() const {
 }
 
 void ShapePanelControlButton::OnTouchStart(STTouch&) {
-    if (ActsOnMachine()) shaperTool->PerformAction(shapeProperty, STTouchState::Press);
+    if (ActsOnMachine()) {
+        shaperTool->PerformAction(shapeProperty, STTouchState::Press);
+        if (shapeProperty == ShapeProperty::SpawnRice) shaperTool->CountUse(ShapeMachineUse::Ricer);
+        if (shapeProperty == ShapeProperty::SpawnFullShape) shaperTool->CountUse(ShapeMachineUse::Shaper);
+    }
     _animationTarget = _animationDuration;
     _isReleaseTouchPending = false;
 }

@@ -56,6 +56,11 @@ void ShapePanelControlLever::OnTouchStart(STTouch& touch) {
     _touched = true;
     _touchStartTime = std::isfinite(touch.StartTime) ? touch.StartTime : FrameTimes::Current().time;
     if (_performAction) shaperTool->PerformAction(shapeProperty, STTouchState::Press);
+    if (shaperTool) {
+        if (shapeProperty == ShapeProperty::Girth) shaperTool->CountUse(ShapeMachineUse::Sizer);
+        if (shapeProperty == ShapeProperty::Twist) shaperTool->CountUse(ShapeMachineUse::Twister);
+        if (shapeProperty == ShapeProperty::ExtrudeShape) shaperTool->CountUse(ShapeMachineUse::Extruder);
+    }
 }
 
 void ShapePanelControlLever::UpdateLevel() {

@@ -20,6 +20,7 @@
 #include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -181,6 +182,9 @@ TEST_F(ShapeMachinePanelSceneTest, TheButtonsAreDarkOverAnEmptyBoxAndBlinkInTurn
                                          manager->station()->physicsPlaneTransform->position().z});
     ASSERT_TRUE(food);
     ASSERT_TRUE(FramesUntil([&] { return face->state() == S::Idle; }, 4.0));
+    // The waking lights light the second button first, then all of them; the blinking follows.
+    ASSERT_TRUE(FramesUntil([&] { return lamps.buttonsOn() && lamps.IsLit(0) && lamps.IsLit(1); }, 3.0))
+        << "the waking lights turn them on";
     ASSERT_TRUE(FramesUntil([&] { return lamps.IsLit(0) != lamps.IsLit(1); }, 3.0)) << "one lit at a time";
     const bool first = lamps.IsLit(0);
     ASSERT_TRUE(FramesUntil([&] { return lamps.IsLit(0) != first; }, 1.5)) << "they swap";
@@ -209,6 +213,39 @@ TEST_F(ShapeMachinePanelSceneTest, TheButtonsAreDarkOverAnEmptyBoxAndBlinkInTurn
     EXPECT_NEAR(push->animationPivot->localPosition().y, rest, 1.0e-4f) << "and back up";
     EXPECT_EQ(machine->fedFood(), nullptr) << "the button's finger works no food";
     foods->DestroyFoodInstance(instance, true);
+}
+
+TEST_F(ShapeMachinePanelSceneTest, TwoFingersWorkTheLeverAndTheSelectorAtOnceAndThePanelLeansToTheLaterControl) {
+    const auto indexOf = [&](const ShapeToolGUI* c) {
+        for (size_t i = 0; i < panel->panelControls.size(); ++i)
+            if (panel->panelControls[i].get() == c) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(indexOf(lever), 0);
+    ASSERT_GE(indexOf(selector), 0);
+    const ShapeToolGUI* later = indexOf(lever) > indexOf(selector) ? static_cast<ShapeToolGUI*>(lever) : selector;
+    const Vector2 onLever = On(*lever), onSelector = On(*selector);
+    // Both fingers come down in the same frame: each control takes its own.
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, onLever);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, onSelector);
+    ASSERT_TRUE(FramesUntil([&] { return lever->touch && selector->touch; }, 1.0))
+        << "the second finger reaches its control";
+    EXPECT_NE(lever->touch.get(), selector->touch.get());
+    ASSERT_TRUE(FramesUntil([&] { return panel->touchedControl() != nullptr; }, 1.0));
+    EXPECT_EQ(panel->touchedControl(), later) << "the later control in the panel's order";
+    // Each finger works its own control: the lever rises with the first, the drum turns with the second.
+    const float level = lever->displayedLevel();
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, onLever + Vector2(0.0f, 14.0f * i));
+        engine::Input::InjectTouch(1, engine::TouchPhase::Moved, onSelector + Vector2(0.0f, 10.0f * i));
+        Frames(1);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return lever->displayedLevel() > level + 0.2f; }, 2.0))
+        << "the lever follows finger 0";
+    EXPECT_GT(std::abs(selector->touchRotation()), 1.0f) << "the drum follows finger 1";
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, onLever + Vector2(0.0f, 84.0f));
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, onSelector + Vector2(0.0f, 60.0f));
+    ASSERT_TRUE(FramesUntil([&] { return !lever->touch && !selector->touch; }, 1.0)) << "each let go";
 }
 
 } // namespace

@@ -137,11 +137,15 @@ void ShapeMachineExtruder::Setup() {
     ShapeToolGUI::Setup();
     mouth.Setup();
     body.Setup();
+    eyes.Setup();
+    lights.Setup();
 }
 
 void ShapeMachineExtruder::Tick() {
     ShapeToolGUI::Tick();
     if (_atStation) OnStationUpdate();
+    // With eyes, the flag unfolds as they open after waking.
+    if (eyes.Tick(FrameTimes::Current().deltaTime) && noFoodIndication) noFoodIndication->Show();
 }
 
 void ShapeMachineExtruder::SetState(ShapeMachineState state) {
@@ -149,9 +153,11 @@ void ShapeMachineExtruder::SetState(ShapeMachineState state) {
     // Waking to food (not to ask for it): the flag unfolds a moment later.
     using S = ShapeMachineState;
     const bool waking = (_state == S::Sleeping || _state == S::None) && state != S::NoFood && state != S::Sleeping;
-    if (waking) _wakeTime = 0.0f;
+    if (waking && eyes.eyes.empty()) _wakeTime = 0.0f;
     else if (state == S::Sleeping || state == S::NoFood) _wakeTime = -1.0f;
-    buttonLamps.SetState(waking, state == S::Sleeping);
+    buttonLamps.SetState(waking && lights.materials.empty(), state == S::Sleeping);
+    eyes.SetState(static_cast<int>(_state), static_cast<int>(state));
+    lights.SetState(static_cast<int>(_state), static_cast<int>(state));
     _state = state;
     _stateTime = 0.0f;
     _startStateTime = FrameTimes::Current().time;
@@ -175,10 +181,25 @@ void ShapeMachineExtruder::OnStationUpdate() {
     }
     const int count = shapeMachine->GetFoodCount();
     if (count != _foodPieces) {
+        lights.OnFoodCountChanged();
         if (count > 0 && _state == S::Idle) SetState(count > kWinkFoodCount ? S::Wink : S::Happy);
         _foodPieces = count;
     }
     if (_state != S::None) _stateTime += FrameTimes::Current().deltaTime;
+    DecideState();
+    const float dt = FrameTimes::Current().deltaTime;
+    eyes.OnStationUpdate(static_cast<int>(_state), now, dt, shapeMachine->GetLastInteractionTime());
+    const ShapeMachineExtruderLights::WakeSteps steps =
+        lights.OnStationUpdate(static_cast<int>(_state), _stateTime, dt);
+    if (steps.openEyes) eyes.OpenEyes();
+    if (steps.secondButton) buttonLamps.TurnOnOne(1);
+    if (steps.allButtons) buttonLamps.TurnOn();
+}
+
+void ShapeMachineExtruder::DecideState() {
+    using S = ShapeMachineState;
+    const float now = FrameTimes::Current().time;
+    const bool hasFood = shapeMachine->HasFood();
     if (shaperTool->IsShaping()) {
         SetState(shaperTool->HasFullyExtruded() ? S::Extruded : S::Extruding);
         return;
@@ -355,6 +376,7 @@ std::shared_ptr<FoodInstance> ShapeMachine::Shape(float strength) {
     _lastInteractionTime = MachineNow();
     if (!_foodInstance) FindFood(nullptr);
     if (!_foodInstance) {
+        if (promptRice) promptRice();
         _isShaping = true;
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/tools/ShapeToolGUI.h"
 #include "games/sushi/tools/shaping/ShapeMachineExtruderButtons.h"
+#include "games/sushi/tools/shaping/ShapeMachineExtruderFace.h"
 #include "games/sushi/tools/shaping/ShapeMachineExtruderMotion.h"
 
 #include "engine/core/AnimationCurve.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -115,7 +117,7 @@ public:
     ShapeMachineExtruder() = default;
     ShapeMachineExtruder(const ShapeMachineExtruder& o)
         : ShapeToolGUI(o), buttons(o.buttons), buttonLamps(o.buttonLamps), shapeMachine(o.shapeMachine), mouth(o.mouth),
-          body(o.body) {}
+          body(o.body), eyes(o.eyes), lights(o.lights) {}
     // The buttons' touch colliders.
     std::vector<engine::Ref<engine::Collider>> buttons;
     // The buttons' lamps: out asleep, lit awake, blinking in turn while idle.
@@ -123,20 +125,27 @@ public:
     // The machine's body and tool, whose work the face shows.
     ShapeMachine* shapeMachine = nullptr;
     ShaperTool* shaperTool = nullptr;
-    // The fold-out flag (none: no flag): it folds when the box is empty and unfolds a moment after
-    // the machine wakes to food.
+    // The fold-out flag (none: no flag): it folds when the box is empty and unfolds as the eyes open
+    // after the machine wakes to food (without eyes, a moment after it wakes).
     ShapePanelFlagButton* noFoodIndication = nullptr;
     static constexpr float kFlagAfterWake = 0.1f;
     // The mouth and the body, moved every frame at the station, the mouth first.
     ShapeMachineExtruderMouth mouth;
     ShapeMachineExtruderBody body;
+    // Its eyes (their looks follow the mood) and its glowing lights (they wake the eyes and the
+    // buttons when they have materials; else the buttons wake with the mood).
+    ShapeMachineExtruderEyes eyes;
+    ShapeMachineExtruderLights lights;
     // Whether the ray meets the world box of one of the buttons' colliders (a button switched
     // off, or gone, is met by none).
     bool ButtonsIntersectsRay(const engine::Ray& ray) const;
 
     void Setup() override;
     void Tick() override;
-    void OnStationStart() override { _atStation = true; }
+    void OnStationStart() override {
+        _atStation = true;
+        eyes.OnStationStart();
+    }
     void OnStationEnd() override { _atStation = false; }
     void SetState(ShapeMachineState state);
 
@@ -146,6 +155,7 @@ public:
 
 private:
     void OnStationUpdate();
+    void DecideState();
 
     ShapeMachineState _state = ShapeMachineState::None;
     // Time since the machine woke to food, while the flag waits to unfold (-1: none waits).
@@ -188,6 +198,8 @@ public:
     Vector3AnimationCurve vibrationRotationCurve, vibrationTranslationCurve;
     // The tool the body works for (it reads the girth and twist and runs steps on a drag).
     ShaperTool* shaperTool = nullptr;
+    // Told whenever a step finds the box empty: the panel's rice lamp asks for rice (none: nobody).
+    std::function<void()> promptRice;
 
     void Setup() override;
     // The no-food smoke: puffing from the hole while a step finds no food, faster with the

@@ -50,8 +50,9 @@ float ShapeMachineControlPanel::leanDegrees() const {
 
 void ShapeMachineControlPanel::Tick() {
     ShapeToolGUI::Tick();
-    if (!_atStation || !vibrationGroup) return;
     const float dt = FrameTimes::Current().deltaTime;
+    riceButton.Tick(dt);
+    if (!_atStation || !vibrationGroup) return;
     if (!_touchedPanel) {
         // A control taken by a finger: the panel starts leaning towards it (the last one wins).
         for (const auto& control : panelControls) {

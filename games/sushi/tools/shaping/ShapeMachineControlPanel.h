@@ -4,13 +4,15 @@
 // from how far the control stands from the group's middle, to the control's side), and while the
 // finger stays it leans on by how far the finger has moved across the panel. Let go, the press
 // plays out at triple speed, then the lean fades back to rest by the release curve. Two controls
-// touched at once: the later one in panelControls wins. It wobbles only at its station.
+// touched at once: the later one in panelControls wins. It wobbles only at its station; its rice
+// lamp runs every frame.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/tools/ShapeToolGUI.h"
+#include "games/sushi/tools/shaping/ShapeMachineRiceLamp.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
@@ -30,7 +32,7 @@ public:
     ShapeMachineControlPanel(const ShapeMachineControlPanel& o)
         : ShapeToolGUI(o), panelControls(o.panelControls), vibrationGroup(o.vibrationGroup), pressCurve(o.pressCurve),
           releaseCurve(o.releaseCurve), distanceToRotationCurve(o.distanceToRotationCurve),
-          touchOffsetToRotationCurve(o.touchOffsetToRotationCurve) {}
+          touchOffsetToRotationCurve(o.touchOffsetToRotationCurve), riceButton(o.riceButton) {}
 
     // The controls on the panel, in the order their touches are looked at.
     std::vector<engine::Ref<ShapeToolGUI>> panelControls;
@@ -44,6 +46,8 @@ public:
     NormalizedVector3AnimationCurve releaseCurve;
     engine::AnimationCurve distanceToRotationCurve;
     engine::AnimationCurve touchOffsetToRotationCurve;
+    // The rice button's lamp: lit at rest, blinking while the machine asks for rice.
+    ShapeMachineRiceLamp riceButton;
 
     void Setup() override;
     void Tick() override;

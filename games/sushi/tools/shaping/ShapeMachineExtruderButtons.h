@@ -30,7 +30,12 @@ public:
 
     void TurnOn();
     void TurnOff();
-    // The machine's mood changed: falling asleep turns the lamps off, waking to food turns them on.
+    // Lights one button alone (the others stay as they are).
+    void TurnOnOne(int button) {
+        if (button >= 0 && button < static_cast<int>(buttons.size())) Show(buttons[button], true);
+    }
+    // The machine's mood changed: falling asleep turns the lamps off, waking to food turns them on
+    // (an extruder with lights leaves the waking to them).
     void SetState(bool waking, bool toSleeping);
     // Every frame at the station, with whether the machine is idle now.
     void OnStationUpdate(bool idle, float deltaTime);

@@ -93,6 +93,7 @@ void ShapePanelShapeSelector::OnTouchStart(STTouch&) {
     const int S = shapeCount();
     UpdateShapeFace(_visibleFace, Wrap(_shapeIndex, S), 2);
     UpdateShapeFace(_visibleFace, Wrap(_shapeIndex, S), -2);
+    if (shaperTool) shaperTool->CountUse(ShapeMachineUse::Unique);
 }
 
 void ShapePanelShapeSelector::OnTouchUpdate(STTouch& touch) {

@@ -120,6 +120,8 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFoodInstanceFromLog() {
     }
     std::shared_ptr<FoodInstance> released;
     shapeMachine->ReleaseFood(released, false);
+    // Reshaping a food that has a shape already counts as a maki.
+    if (fed->shapeType != FoodExtrusionFoodShapeType::None) CountUse(ShapeMachineUse::Maki);
     std::shared_ptr<FoodInstance> piece;
     if (mesh) {
         piece = foods->CreateFoodInstance(*fed);
@@ -429,6 +431,8 @@ std::shared_ptr<FoodInstance> ShaperTool::CreateFullFoodInstance() {
     if (!mesh) return nullptr;
     std::shared_ptr<FoodInstance> released;
     shapeMachine->ReleaseFood(released, false);
+    // Reshaping a food that has a shape already counts as a maki.
+    if (fed->shapeType != FoodExtrusionFoodShapeType::None) CountUse(ShapeMachineUse::Maki);
     std::shared_ptr<FoodInstance> piece = foods->CreateFoodInstance(*fed);
     if (!piece) return nullptr;
     piece->rollShape = FoodRollShape::None;

@@ -66,6 +66,9 @@ class ShapeCreator;
 class ShapeMesh;
 class ShapeMachineHose;
 
+// The machine's uses the play statistics count, numbered as they keep them.
+enum class ShapeMachineUse { Ricer = 0, Shaper = 1, Sizer = 2, Twister = 3, Extruder = 4, Unique = 5, Maki = 6 };
+
 enum class ShapeProperty {
     None = 0,
     Girth = 1,
@@ -102,7 +105,11 @@ public:
     // A full-shape press longer than this makes the full shape.
     static constexpr float kFullShapePressTime = 0.5f;
 
-    ShaperTool() { type = ToolType::ShaperTool; }
+    // Every finger is a gesture of its own: two fingers can work two of the machine's parts at once.
+    ShaperTool() {
+        type = ToolType::ShaperTool;
+        multiTouchTool = true;
+    }
     ShaperTool(const ShaperTool& o)
         : ToolEmpty(o), insideShapesInfoHub(o.insideShapesInfoHub), shapeProperties(o.shapeProperties),
           shapeCreator(o.shapeCreator), shapeMesh(o.shapeMesh), rollingShapeMesh(o.rollingShapeMesh),
@@ -128,6 +135,11 @@ public:
     ShaperToolAudioController* audioController = nullptr;
     // The fed food as the last shaping saw it.
     FoodInstance* foodInstance = nullptr;
+    // Told of every use the play statistics count (none: nothing counts).
+    std::function<void(ShapeMachineUse)> onUse;
+    void CountUse(ShapeMachineUse use) const {
+        if (onUse) onUse(use);
+    }
     std::shared_ptr<const FoodBlueprint> foodBlueprint;
 
     void Init() override;
