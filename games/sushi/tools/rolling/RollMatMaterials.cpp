@@ -33,7 +33,7 @@ void main() { o_Color = _Color; }
 
 bool g_rollMatShadersRegistered = false;
 
-engine::ShaderProperty Number(const char* name, int value) {
+engine::ShaderProperty StencilNumber(const char* name, int value) {
     return {name, engine::ShaderPropertyType::Float, {static_cast<float>(value), 0, 0, 0}, ""};
 }
 
@@ -45,9 +45,9 @@ engine::ShaderDesc StencilMarking(const char* name, const char* vertex, const ch
     d.vertexSource = vertex;
     d.fragmentSource = fragment;
     d.properties = {{"_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-                    Number("_StencilID", 0),
-                    Number("_StencilOp", static_cast<int>(engine::CompareFunction::Always)),
-                    Number("_StencilPassOp", static_cast<int>(engine::StencilOp::Keep))};
+                    StencilNumber("_StencilID", 0),
+                    StencilNumber("_StencilOp", static_cast<int>(engine::CompareFunction::Always)),
+                    StencilNumber("_StencilPassOp", static_cast<int>(engine::StencilOp::Keep))};
     d.renderQueue = RollMatMaterials::kRenderQueue;
     d.blend = engine::BlendMode::Opaque;
     d.zWrite = true;
