@@ -28,6 +28,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -89,7 +90,7 @@ public:
     ShaperTool* shaperTool = nullptr;
     // The rice piece the hose spits.
     std::shared_ptr<const FoodBlueprint> foodToSpawnBlueprint;
-    Limb legs[2], arms[2];
+    std::array<Limb, 2> legs, arms;
     // The end character's body (turned about up as the button squeezes), the end itself (what the
     // chain pulls and the finger drags; its own y is up), its mouth and the rice ball inside.
     engine::Ref<engine::Transform> bodyPivot, end, holePivot, foodPivot;
