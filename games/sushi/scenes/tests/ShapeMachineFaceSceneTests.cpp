@@ -6,7 +6,7 @@
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/ShapeMachineFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ShapePanelControlButton.h"
 #include "games/sushi/tools/ShapePanelControlLever.h"
@@ -43,22 +43,16 @@ using engine::Vector2;
 using engine::Vector3;
 using S = ShapeMachineExtruder::ShapeMachineState;
 
-class ShapeMachineFaceSceneTest : public sushi_testing::RestaurantSceneTest {
+class ShapeMachineFaceSceneTest : public sushi_testing::ShapeMachineSceneFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
-        ASSERT_NO_FATAL_FAILURE(EnterFromBench(StationType::FoodShaping));
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
-        tool = dynamic_cast<ShaperTool*>(tools->selectedTool());
+        ASSERT_NO_FATAL_FAILURE(EnterShapingStation());
         ASSERT_TRUE(tool);
-        for (const auto& gui : tool->shapeToolGUIs) {
-            if (auto* p = dynamic_cast<ShapeMachineControlPanel*>(gui.get())) panel = p;
-            if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
-            if (auto* s = dynamic_cast<ShapePanelShapeSelector*>(gui.get())) selector = s;
-            if (auto* b = dynamic_cast<ShapePanelControlButton*>(gui.get())) pushButtons.push_back(b);
-        }
+        const sushi_testing::ShapePanelControls controls = sushi_testing::FindShapePanelControls(*tool);
+        panel = controls.panel;
+        lever = controls.lever;
+        selector = controls.selector;
+        pushButtons = controls.pushButtons;
         face = tool->shapeMachineExtruder.get();
         machine = tool->shapeMachine.get();
         ASSERT_TRUE(face && machine && panel && lever && selector);
@@ -104,7 +98,6 @@ protected:
         return static_cast<float>(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
     }
 
-    ShaperTool* tool = nullptr;
     ShapeMachineExtruder* face = nullptr;
     ShapeMachine* machine = nullptr;
     ShapeMachineControlPanel* panel = nullptr;

@@ -7,7 +7,7 @@
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AudioLibrary.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/ShapeMachineFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ShapeMachineHose.h"
 #include "games/sushi/tools/ShapePanelControlButton.h"
@@ -36,15 +36,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ShapeMachineHoseSceneTest : public sushi_testing::RestaurantSceneTest {
+class ShapeMachineHoseSceneTest : public sushi_testing::ShapeMachineSceneFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
-        ASSERT_NO_FATAL_FAILURE(EnterFromBench(StationType::FoodShaping));
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
-        tool = dynamic_cast<ShaperTool*>(tools->selectedTool());
+        ASSERT_NO_FATAL_FAILURE(EnterShapingStation());
         ASSERT_TRUE(tool && tool->shapeMachineHose) << "the machine has its rice hose";
         hose = tool->shapeMachineHose.get();
         for (const auto& gui : tool->shapeToolGUIs)
@@ -80,7 +75,6 @@ protected:
         return false;
     }
 
-    ShaperTool* tool = nullptr;
     ShapeMachineHose* hose = nullptr;
     ShapePanelControlButton* riceButton = nullptr;
 };

@@ -8,7 +8,7 @@
 // filling at its tip while it is shaped; a plain log shows none.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/ShapeMachineFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/Tool.h"
@@ -39,15 +39,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ShapeMachineMotionSceneTest : public sushi_testing::RestaurantSceneTest {
+class ShapeMachineMotionSceneTest : public sushi_testing::ShapeMachineSceneFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
-        ASSERT_NO_FATAL_FAILURE(EnterFromBench(StationType::FoodShaping));
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
-        tool = dynamic_cast<ShaperTool*>(tools->selectedTool());
+        ASSERT_NO_FATAL_FAILURE(EnterShapingStation());
         ASSERT_TRUE(tool && tool->shapeMachine && tool->shapeMachineExtruder && tool->shapeMesh);
         machine = tool->shapeMachine.get();
         extruder = tool->shapeMachineExtruder.get();
@@ -98,7 +93,6 @@ protected:
         return most;
     }
 
-    ShaperTool* tool = nullptr;
     ShapeMachine* machine = nullptr;
     ShapeMachineExtruder* extruder = nullptr;
     ShapeMesh* log = nullptr;

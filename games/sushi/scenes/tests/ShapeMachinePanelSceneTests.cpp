@@ -8,7 +8,7 @@
 // once a second while it is idle; a quick tap on one plays its press down and all the way back.
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/ShapeMachineFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ShapePanelControlButton.h"
 #include "games/sushi/tools/ShapePanelControlLever.h"
@@ -41,22 +41,16 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ShapeMachinePanelSceneTest : public sushi_testing::RestaurantSceneTest {
+class ShapeMachinePanelSceneTest : public sushi_testing::ShapeMachineSceneFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
-        ASSERT_NO_FATAL_FAILURE(EnterFromBench(StationType::FoodShaping));
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
-        tool = dynamic_cast<ShaperTool*>(tools->selectedTool());
+        ASSERT_NO_FATAL_FAILURE(EnterShapingStation());
         ASSERT_TRUE(tool);
-        for (const auto& gui : tool->shapeToolGUIs) {
-            if (auto* p = dynamic_cast<ShapeMachineControlPanel*>(gui.get())) panel = p;
-            if (auto* l = dynamic_cast<ShapePanelControlLever*>(gui.get())) lever = l;
-            if (auto* s = dynamic_cast<ShapePanelShapeSelector*>(gui.get())) selector = s;
-            if (auto* b = dynamic_cast<ShapePanelControlButton*>(gui.get())) pushButtons.push_back(b);
-        }
+        const sushi_testing::ShapePanelControls controls = sushi_testing::FindShapePanelControls(*tool);
+        panel = controls.panel;
+        lever = controls.lever;
+        selector = controls.selector;
+        pushButtons = controls.pushButtons;
         ASSERT_TRUE(panel && panel->vibrationGroup) << "the machine carries its panel";
         ASSERT_TRUE(lever && lever->touchCollider && selector && selector->touchCollider);
         Frames(10);
@@ -69,7 +63,6 @@ protected:
         return d < 0.0f ? -1.0f : 1.0f;
     }
 
-    ShaperTool* tool = nullptr;
     ShapeMachineControlPanel* panel = nullptr;
     ShapePanelControlLever* lever = nullptr;
     ShapePanelShapeSelector* selector = nullptr;

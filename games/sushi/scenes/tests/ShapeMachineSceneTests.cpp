@@ -14,7 +14,7 @@
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AudioLibrary.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/ShapeMachineFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ShapePanelControlLever.h"
@@ -63,15 +63,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ShapeMachineSceneTest : public sushi_testing::RestaurantSceneTest {
+class ShapeMachineSceneTest : public sushi_testing::ShapeMachineSceneFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
-        ASSERT_NO_FATAL_FAILURE(EnterFromBench(StationType::FoodShaping));
-        auto* tools = sushi_testing::FindMaster<ToolManager>();
-        ASSERT_TRUE(tools);
-        ASSERT_TRUE(FramesUntil([&] { return tools->selectedToolType() == ToolType::ShaperTool; }, 3.0));
-        tool = dynamic_cast<ShaperTool*>(tools->selectedTool());
+        ASSERT_NO_FATAL_FAILURE(EnterShapingStation());
         ASSERT_TRUE(tool && tool->shapeMachine);
         machine = tool->shapeMachine.get();
         ASSERT_TRUE(machine->suctionPivot && machine->suctionCollider && machine->touchCollider);
@@ -99,7 +94,6 @@ protected:
     Vector2 OnBody() const { return ScreenOf(*camera, machine->touchCollider->bounds().center); }
     float HoleX() const { return machine->suctionPivot->position().x; }
 
-    ShaperTool* tool = nullptr;
     ShapeMachine* machine = nullptr;
     float planeZ = 0.0f, top = 0.0f;
 };
