@@ -630,6 +630,8 @@ void Food::ApplyFried() {
 void Food::LateUpdate() {
     if (!foodInstance || foodInstance->IsReleased()) return;
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
+    // In the pan: the look is shown on the pan where the body lies in its flat area.
+    StepRemap(FrameTimes::Current().deltaTime);
     // A hidden food hides its pieces too, unless a draw is asked for or it was made this frame.
     if (IsPendingToRender() || IsRendererEnabled() || creationTime == FrameTimes::Current().time) RenderAttachments();
 }

@@ -583,9 +583,22 @@ public:
     // The rise the toss adds to the look now, in the look's parent's space (none at rest).
     engine::Vector3 JumpLift() const { return _fakeJumpLift; }
     bool IsReacting() const { return _impactAnimationTime >= 0.0f; }
+    // In the hot plate's pan: the body moves in the flat area `world` (the pan at rest) while its
+    // look is put, each frame, where the body's place in that area lies on `remap` (the pan as it
+    // moves, tilts and is knocked), a little higher towards the pan's sides, gliding there. With
+    // no pivots the look is back on the body.
+    void RemapGraphicsFromTo(const engine::Ref<engine::Transform>& world, const engine::Ref<engine::Transform>& remap);
+    bool HasRemapping() const { return _remapped; }
 
 private:
     engine::Transform* Graphics() const;
+    // Puts the look where the pan shows the body's place (nothing without a remap).
+    void StepRemap(float dt);
+    engine::WeakRef<engine::Transform> _worldPivot;
+    engine::WeakRef<engine::Transform> _remapPivot;
+    bool _remapped = false;
+    engine::Vector3 _lerpedPos{0.0f};         // where the look glides to on the pan
+    engine::Vector3 _remapRestLocalPos{0.0f}; // the look's own place on the body, kept while remapped
     bool _isDraggable = true;
     int _tapCount = 0;
     float _lastInteractionTime = kNever;

@@ -286,6 +286,8 @@ void FryingPan::TurnOff() {
 void FryingPan::OnFoodImpactOnFloor(SceneFood& food, float strengthMultiplier) {
     auto* table = dynamic_cast<Food*>(&food);
     if (!table || !table->body) return;
+    // Landed in the pan, its look is shown on the pan from now on.
+    if (!table->dragger && Holds(*table)) table->RemapGraphicsFromTo(fryingPanWorldPivot, fryingPanGraphicsPivot);
     const float strength = table->body->mass() / 0.4f * strengthMultiplier;
     Impact(food.transform()->position(), strength, true);
     // Hot butter splashes up around the food from the pan's floor, more for a harder landing.
@@ -484,6 +486,7 @@ void FryingPan::Tick() {
         if (panGraphics) {
             _graphicsRestPos = panGraphics->position();
             _graphicsRestRot = panGraphics->rotation();
+            if (fryingPanWorldPivot) fryingPanWorldPivot->SetPositionAndRotation(_graphicsRestPos, _graphicsRestRot);
         }
         SetupFire();
     }
@@ -506,6 +509,8 @@ void FryingPan::Tick() {
                                   _graphicsRestPos.y + _panPos.y - _pancenter.y + offset.y, z + offset.z});
         panGraphics->SetRotation(engine::Quat::Euler(0.0f, 0.0f, _tilt) * _graphicsRestRot * rot *
                                  engine::Quat::Euler(angles));
+        if (fryingPanGraphicsPivot)
+            fryingPanGraphicsPivot->SetPositionAndRotation(panGraphics->position(), panGraphics->rotation());
     }
     if (!_on) return;
     auto* foodsHere = FoodManager::Instance();
@@ -570,9 +575,21 @@ void FryingPan::OnStationUpdate() {
             food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
             food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
         }
+        // Its look is on the pan while it lies there untouched, back on the body once a finger
+        // takes it or it lies off the pan.
+        if (fries && !food->IsLerping() && !food->HasRemapping())
+            food->RemapGraphicsFromTo(fryingPanWorldPivot, fryingPanGraphicsPivot);
+        else if (!fries && food->HasRemapping()) food->RemapGraphicsFromTo({}, {});
         if (!food->IsLerping() && !food->IsLerpingGraphics()) CheckOutOfPan(*food, times.time);
         if (moved && audioController) audioController->MoveFood();
     }
+}
+
+void FryingPan::OnStationEnd() {
+    auto* manager = FoodManager::Instance();
+    if (!manager) return;
+    for (const auto& food : manager->sceneFoods)
+        if (food && food->HasRemapping()) food->RemapGraphicsFromTo({}, {});
 }
 
 void FryingPan::FixedTick() {

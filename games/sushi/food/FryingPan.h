@@ -123,7 +123,12 @@ public:
 
     engine::Ref<engine::GameObject> flame;      // shown while on; its renderers are the flame's
     engine::Ref<engine::Transform> panGraphics; // squashed by impacts
-    engine::Ref<engine::Collider2D> floor;      // a food hitting it is an impact
+    // The pan at rest, the flat area where the bodies of the foods in it move, and the pan's pose
+    // now, kept on its look each frame: a food's look is shown where its body's place in the
+    // first lies on the second. Both unscaled.
+    engine::Ref<engine::Transform> fryingPanWorldPivot;
+    engine::Ref<engine::Transform> fryingPanGraphicsPivot;
+    engine::Ref<engine::Collider2D> floor; // a food hitting it is an impact
     std::shared_ptr<FryingPanAudioController> audioController = std::make_shared<FryingPanAudioController>();
     // Seconds between the sizzle's hops, and their push.
     float hopInterval = 0.7f;
@@ -174,7 +179,8 @@ public:
     // at rest are checked for lying outside the pan, and one a finger moves stirs the sizzle.
     void OnStationStart();
     void OnStationUpdate();
-    void OnStationEnd() {}
+    // Leaving the hot plate, the foods' looks are back on their bodies.
+    void OnStationEnd();
     int stationStarts() const { return _stationStarts; }
     // Browns a food by amount (0.2 a second on the hot plate, whatever the flame) and warms it by
     // the fire level.

@@ -295,6 +295,59 @@ void Food::Jump(Vector3 point, float /*strength*/) {
     _fakeJumpAnimationTime = 0.0f;
 }
 
+void Food::RemapGraphicsFromTo(const engine::Ref<engine::Transform>& world,
+                               const engine::Ref<engine::Transform>& remap) {
+    engine::Transform* g = Graphics();
+    if (world && remap) {
+        // Its own place on the body is kept to be shown from, and given back after.
+        if (!_remapped && g) _remapRestLocalPos = g->localPosition() - _fakeJumpLift;
+        if (g) _lerpedPos = g->position();
+        _worldPivot = world;
+        _remapPivot = remap;
+        _remapped = true;
+        return;
+    }
+    _worldPivot = {};
+    _remapPivot = {};
+    if (!_remapped) return;
+    _remapped = false;
+    if (g && !IsLerpingGraphics()) g->SetLocalPosition(_remapRestLocalPos + _fakeJumpLift);
+}
+
+void Food::StepRemap(float dt) {
+    if (!_remapped) return;
+    engine::Transform* g = Graphics();
+    const engine::Ref<engine::Transform> world = _worldPivot.Lock();
+    const engine::Ref<engine::Transform> remap = _remapPivot.Lock();
+    if (!g || !world || !remap) {
+        RemapGraphicsFromTo({}, {});
+        return;
+    }
+    // Flying in: the flight places the look, which then rests where the flight ends.
+    if (IsLerpingGraphics()) {
+        _lerpedPos = g->position();
+        _remapRestLocalPos = GetEndPosition();
+        return;
+    }
+    // Where the look would be on the body (raised by a toss), then that place on the pan now.
+    engine::Transform* parent = g->parentPtr();
+    const Vector3 local = _remapRestLocalPos + _fakeJumpLift;
+    const Vector3 p = parent ? parent->TransformPoint(local) : local;
+    const Vector3 l = world->InverseTransformPoint(p);
+    const Vector3 target = remap->TransformPoint(l);
+    const AnimationCurveHub* hub = Curves();
+    const float k =
+        hub ? EvaluateOr(hub->fryingPan.fryingPanSurfaceOffsetCurve, std::sqrt(l.x * l.x + l.y * l.y), 0.0f) : 0.0f;
+    const float f = std::clamp((std::isfinite(dt) ? dt : 0.0f) * 5.0f, 0.0f, 1.0f);
+    Vector3 next = _lerpedPos;
+    next.x += (target.x - next.x) * f;
+    next.y += (target.y + (std::isfinite(k) ? k : 0.0f) - next.y) * f;
+    next.z = target.z;
+    if (!std::isfinite(next.x) || !std::isfinite(next.y) || !std::isfinite(next.z)) return;
+    _lerpedPos = next;
+    g->SetPosition(_lerpedPos);
+}
+
 void Food::OnCollisionEnter2D(const engine::Collision2D& collision) {
     auto* manager = FoodManager::Instance();
     if (!manager || !foodInstance) return;

@@ -587,6 +587,14 @@ FryingPan* AddPan(StationManager& stations) {
         model->transform()->SetLocalRotation(engine::Quat::Euler(30.0f, 0.0f, 0.0f));
     auto pan = holder->AddComponent<FryingPan>();
     pan->panGraphics = model->transform();
+    // The flat area the foods' bodies move in (the pan at rest) and the pan as it is now, which
+    // their looks are shown on: both where the pan's look lies, unscaled.
+    auto worldPivot = Child(holder, "FryingPanWorldPivot", {0.0f, 0.0f, 0.0f});
+    auto graphicsPivot = Child(holder, "FryingPanGraphicsPivot", {0.0f, 0.0f, 0.0f});
+    for (const auto& pivot : {worldPivot, graphicsPivot})
+        pivot->transform()->SetPositionAndRotation(model->transform()->position(), model->transform()->rotation());
+    pan->fryingPanWorldPivot = worldPivot->transform();
+    pan->fryingPanGraphicsPivot = graphicsPivot->transform();
     pan->floor = FoodSolid(holder, "PanFloor", {0.0f, -0.45f, 0.0f}, {2.2f, 0.3f});
     // A food knocking on the floor or a rim tips the pan.
     for (const Ref<engine::Collider2D>& solid : std::initializer_list<Ref<engine::Collider2D>>{

@@ -376,6 +376,64 @@ TEST_F(FryingPanSceneTest, APressStillRunningIsNotRestartedByAnotherTouchNorDoes
 // A press throws the food in the pan, and as it flies its look spins along the pan's jump curve,
 // by the strength its weight, its distance from the pan's middle and its speed give it, then comes
 // back to rest on the food; a second throw while it spins does not restart the spin.
+// The food's body moves in the pan's flat area, which stays put; its look is shown on the pan as
+// the finger moves it, and is back on the body once a finger takes the food out.
+TEST_F(FryingPanSceneTest, AFoodsLookRidesOnThePanWhileItsBodyStaysInTheFlatAreaAndComesBackOnItOut) {
+    const engine::Bounds floor = pan->floor->bounds();
+    auto food = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)),
+                                      {floor.center.x, floor.max().y + 0.6f, kFoodPlaneZ + 0.0f});
+    ASSERT_TRUE(food && food->body && food->GetRenderTransform());
+    engine::Transform* look = food->GetRenderTransform();
+    const Vector3 own = look->localPosition();
+    ASSERT_TRUE(pan->fryingPanWorldPivot && pan->fryingPanGraphicsPivot) << "the hot plate places both pivots";
+    ASSERT_TRUE(FramesUntil(
+        [&] { return food->HasRemapping() && glm::length(food->body->velocity()) < 0.01f && pan->Holds(*food); }, 5.0))
+        << "landed in the pan, its look is shown on the pan";
+    // Where the look sits on the body, in the world.
+    auto onBody = [&] { return look->parentPtr() ? look->parentPtr()->TransformPoint(own) : own; };
+    ASSERT_TRUE(FramesUntil([&] { return std::fabs(look->position().x - onBody().x) < 0.02f; }, 3.0))
+        << "the pan at rest shows it on its body";
+    const Vector3 rest = pan->fryingPanWorldPivot->position();
+    // The finger holds the pan by its left side and pulls it to the right, and stays there.
+    const Vector3 grip = pan->panCenter() + Vector3(-0.9f, 0.7f, 0.0f);
+    FingerDown(Screen(grip));
+    ASSERT_TRUE(pan->IsHeld());
+    for (int i = 1; i <= 20; ++i)
+        FingerMove(Screen(grip + Vector3(1.6f * static_cast<float>(i) / 20.0f, 0.0f, 0.0f)), 1);
+    float moved = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            moved = pan->panGraphics->position().x - rest.x;
+            return moved > 0.3f && std::fabs((look->position().x - onBody().x) - moved) < 0.1f;
+        },
+        5.0))
+        << "the look rides the moved pan: the pan went " << moved << ", the look " << look->position().x - onBody().x
+        << " off the body";
+    EXPECT_GT(look->position().x - onBody().x, 0.2f) << "shown apart from its body";
+    EXPECT_TRUE(pan->Holds(*food)) << "its body lies in the flat area, over the pan's resting floor";
+    EXPECT_LT(std::fabs(food->transform()->position().x - floor.center.x), 1.1f) << "between the resting rims";
+    // Inside the rims of the pan as it is shown now.
+    EXPECT_LT(std::fabs(look->position().x - (floor.center.x + moved)), 1.1f);
+    EXPECT_GT(look->position().y, floor.max().y - 0.3f) << "on the pan's floor, not under it";
+    FingerUp(Screen(grip + Vector3(1.6f, 0.0f, 0.0f)), 2);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return glm::length(pan->panPosition() - pan->panCenter()) < 0.02f &&
+                   std::fabs(look->position().x - onBody().x) < 0.05f && glm::length(food->body->velocity()) < 0.01f;
+        },
+        5.0))
+        << "let go, the pan comes back and so does the look, onto its body";
+    // A finger takes the food up and out of the pan.
+    const Vector2 at = Screen(food->transform()->position());
+    FingerDown(at);
+    ASSERT_TRUE(FramesUntil([&] { return food->dragger != nullptr; }, 1.0)) << "the finger holds the food";
+    for (int i = 1; i <= 10; ++i) FingerMove(at + Vector2(0.0f, 20.0f * static_cast<float>(i)), 2);
+    EXPECT_FALSE(food->HasRemapping()) << "held, it is not shown on the pan";
+    EXPECT_LT(glm::length(look->localPosition() - own), 1.0e-4f) << "its look is back on its body";
+    EXPECT_LT(glm::length(look->position() - onBody()), 1.0e-4f);
+    FingerUp(at + Vector2(0.0f, 200.0f), 2);
+}
+
 TEST_F(FryingPanSceneTest, AThrownFoodsLookSpinsAlongTheJumpCurveAndComesBackToRest) {
     auto food = InPan();
     ASSERT_TRUE(food && food->body);
