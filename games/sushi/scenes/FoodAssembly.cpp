@@ -12,6 +12,7 @@
 #include "games/sushi/food/FridgeRows.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/FryingPanFlame.h"
+#include "games/sushi/food/FryingPanWarmth.h"
 #include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/SubTrays.h"
 #include "games/sushi/food/TrayAudio.h"
@@ -585,6 +586,15 @@ FryingPan* AddPan(StationManager& stations) {
     // Tipped towards the view, so a child looks into it.
     if (made && model->GetComponent<engine::MeshFilter>())
         model->transform()->SetLocalRotation(engine::Quat::Euler(30.0f, 0.0f, 0.0f));
+    // The pan's body draws with a look of its own that warms over the fire (the pan sets the
+    // fire's values on its copy); its art's vertex colours stay as they are.
+    if (model->GetComponent<engine::MeshFilter>())
+        if (auto body = model->GetComponent<engine::MeshRenderer>()) {
+            auto warmth = FryingPanWarmth::CreateMaterial();
+            if (const Ref<engine::Material> art = body->sharedMaterial(); art && art->HasProperty("_Color"))
+                warmth->SetColor(art->GetColor("_Color"));
+            body->SetSharedMaterial(warmth);
+        }
     auto pan = holder->AddComponent<FryingPan>();
     pan->panGraphics = model->transform();
     // The flat area the foods' bodies move in (the pan at rest) and the pan as it is now, which

@@ -6,9 +6,11 @@
 // toward the food and a knock on it tips it less; a touch while a press runs does not press it again; and the pan's and
 // the flame's materials follow the flame; and
 // the gas of each step, the sliding pan, a pour and a food come in each sound their loop; and the flame
-// is seen under the pan with the knob up, and nothing of it with the knob down.
+// is seen under the pan with the knob up, and nothing of it with the knob down; and the pan itself
+// glows warm over the fire with the knob up, its handle beyond the fire untouched.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/FryingPanWarmth.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -935,6 +937,79 @@ TEST_F(FryingPanSceneTest, TheFlameShowsUnderThePanWithTheKnobUpAndNothingOfItWi
     int tonguesDown = 0;
     EXPECT_EQ(flameSeen(&tonguesDown), 0) << "nothing of the flame";
     EXPECT_EQ(tonguesDown, 0);
+}
+
+// The pan's body warms over the fire: seen alone on the stove (its flame, glow, oil, butter and
+// particles hidden, so only the pan is read back), the points of it over the fire glow warmer with
+// the knob up than with it down, and its rim, well above the fire, keeps its own colour.
+TEST_F(FryingPanSceneTest, ThePanWarmsOverTheFireWithTheKnobUpAndCoolsWithItDown) {
+    ASSERT_TRUE(pan->panGraphics && pan->panMaterial());
+    auto body = pan->panGraphics->gameObject()->GetComponentInChildren<engine::Renderer>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->sharedMaterial(), pan->panMaterial()) << "the pan draws with its copy";
+    for (const auto& r : pan->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        if (r && r != body) r->SetEnabled(false);
+    for (const auto& ps : pan->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+        if (ps) ps->gameObject()->SetActive(false);
+    // A grid across the pan's drawn box at its middle height (the pan lies flat on the stove);
+    // each point is near the fire, well beyond its reach (the handle, the stove beside it) or
+    // between.
+    const engine::Bounds box = body->bounds();
+    const Vector3 fire = pan->panCenter();
+    struct Point {
+        Vector3 world;
+        float fromFire; // across the stove
+    };
+    std::vector<Point> points;
+    for (float u = 0.02f; u < 1.0f; u += 0.04f)
+        for (float v = 0.05f; v < 1.0f; v += 0.05f) {
+            const Vector3 p(std::lerp(box.min().x, box.max().x, u), box.center.y,
+                            std::lerp(box.min().z, box.max().z, v));
+            points.push_back({p, glm::length(Vector2(p.x - fire.x, p.z - fire.z))});
+        }
+    const auto shoot = [&] {
+        Frames(2);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        std::vector<engine::Color> seen;
+        if (!shot) return seen;
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        for (const Point& p : points) {
+            const Vector2 at = Screen(p.world);
+            seen.push_back(shot->GetPixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale)));
+        }
+        return seen;
+    };
+    frying->fireKnob->SetLevel(1.0f);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return pan->flameStrength() >= 1.0f && pan->panMaterial()->GetFloat("_FireOffset") >= 1.0f; }, 10.0))
+        << "lit and soaked through";
+    const auto up = shoot();
+    frying->fireKnob->SetLevel(0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return pan->flameStrength() <= 0.0f; }, 10.0)) << "gone out";
+    EXPECT_FLOAT_EQ(pan->panMaterial()->GetFloat("_FireStrength"), 0.0f);
+    const auto down = shoot();
+    ASSERT_EQ(up.size(), points.size());
+    ASSERT_EQ(down.size(), points.size());
+    // How much warmer (red over blue) each point shows with the knob up.
+    int near = 0, warmer = 0, far = 0, changed = 0;
+    float warmth = 0.0f;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float w = (up[i].r - up[i].b) - (down[i].r - down[i].b);
+        if (points[i].fromFire < 0.6f) {
+            ++near;
+            warmth += w;
+            warmer += w > 0.15f ? 1 : 0;
+        } else if (points[i].fromFire > FryingPanWarmth::kReach + 0.2f) {
+            ++far;
+            const engine::Color a = up[i], b = down[i];
+            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.02f ? 1 : 0;
+        }
+    }
+    ASSERT_GT(near, 10);
+    ASSERT_GT(far, 10);
+    EXPECT_GT(warmer, near * 3 / 4) << "the pan over the fire glows warmer with the knob up";
+    EXPECT_GT(warmth / static_cast<float>(near), 0.2f);
+    EXPECT_EQ(changed, 0) << "beyond the fire's reach the pan (its handle) keeps its colour";
 }
 
 } // namespace
