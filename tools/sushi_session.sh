@@ -34,8 +34,8 @@
 # end fill the plates, the last on its like.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), OUT_DIR/knife the same of a
 # second, short visit to the cutting board, OUT_DIR/leaf of a visit to the roll mat with the leaf,
-# OUT_DIR/roll of one rolling two foods and a cone, and OUT_DIR/vegan of one with the vegan food on
-# (below); the script ends by checking
+# OUT_DIR/roll of one rolling two foods and a cone, OUT_DIR/vegan of one with the vegan food on and
+# OUT_DIR/plating of one at the plating table (below); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -310,3 +310,43 @@ sound_between "$out/roll/audio.txt" 3600 3799 StartRollingTouch_effect
 sound_between "$out/roll/audio.txt" 3600 3799 EndRollingFinished_effect
 # The vegan visit: the fridge's door as the view comes, and the food taken onto the tray.
 check_sounds "$out/vegan/audio.txt" fridgeOpen fridgeTumblerLoop FoodOnTraySpot_effect
+# A sixth visit from a fresh data folder, to the plating table: a food from the fridge onto the tray,
+# the right corner arrow twice (the bench, the plating table), where the food is dragged off the tray
+# onto the turntable's plate and the sticker boxes open; a sticker pulled up out of the middle box
+# and let go on the food sticks on it; a finger swept round the turntable turns the plate with the
+# food; a pull to the right from the spare plates' stack (left of the turntable) brings its top
+# plate in, and a tap on the stack throws the next one away. Its pictures, log and audio trace are in
+# OUT_DIR/plating.
+mkdir -p "$out/plating"
+rm -rf "$home" && mkdir -p "$home"
+plating="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
+plating="$plating;1300:900,400>380,400/12"    # slide on from the door: the fridge
+plating="$plating;1500:640,262"               # a food from the fridge onto the tray
+plating="$plating;1700:1196,384;1850:1196,384" # the right corner arrow twice: the bench, the plating table
+plating="$plating;2050:500,627>640,430/20"    # the food off the tray onto the plate: the sticker boxes open
+plating="$plating;2250:692,336>692,280>530,345/30" # a sticker pulled up out of the middle box onto the food
+plating="$plating;2450:580,345>570,310>540,290>500,285>460,295>435,320>430,345/8" # a quick sweep round
+                                              # the turntable: the plate turns with the food
+plating="$plating;2650:380,382>760,382/10"    # a pull to the right from the spare stack: its top plate comes in
+plating="$plating;2850:380,382"               # a tap on the stack: the next plate is thrown away
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --headless --frames 3050 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  --screenshot-every "$every" "$out/plating" --audio-trace "$out/plating/audio.txt" --taps "$plating" > "$out/plating/log.txt" 2>&1
+echo "sushi_session: the plating visit's pictures and log in $out/plating"
+# The plating visit: the food taken off the tray and landing in a cell of the plate; the sticker
+# boxes' lids opening, the box pressed and let go, the sticker taken and placed on the food; the
+# finger on the stack by the plate's kind, the plate thrown in and landing, the next one thrown
+# away and dropping.
+check_sounds "$out/plating/audio.txt" foodPickedUp 'gridCellIndication(Asc|Desc|Flat)' stickerBoxLidOpen \
+  stickerBoxTouchDown stickerBoxTouchDownRelease stickerTouchDown stickerPlacedOnFood \
+  'plateStackTouchDown(Porcelain|Wood)' plateThrowIn '(platePorcelain|plateWood)Impact' plateStackThrowAway \
+  '(platePorcelain|plateWood)StackDropPlate'
+sound_between "$out/plating/audio.txt" 2250 2449 stickerPlacedOnFood
+no_sound_between "$out/plating/audio.txt" 2250 2449 stickerFlyingAway
+sound_between "$out/plating/audio.txt" 2650 2849 plateThrowIn
+sound_between "$out/plating/audio.txt" 2650 2849 '(platePorcelain|plateWood)Impact'
+no_sound_between "$out/plating/audio.txt" 2650 2849 plateStackThrowAway
+sound_between "$out/plating/audio.txt" 2850 3049 plateStackThrowAway
+no_sound_between "$out/plating/audio.txt" 2850 3049 plateThrowIn
+# The turntable turns under the finger without a sound of its own yet.
+known_missing "$out/plating/audio.txt" "the turntable plays its lift, spin and drop" turntableLift turntableSpinLoop turntableDrop
