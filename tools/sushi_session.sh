@@ -212,6 +212,36 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 3800 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/roll" --audio-trace "$out/roll/audio.txt" --taps "$roll" > "$out/roll/log.txt" 2>&1
 echo "sushi_session: the two-food roll's pictures and log in $out/roll"
+# A sixth visit from a fresh data folder, to the shaping station and the hot plate: a food from the
+# fridge, off the bench's table onto the shape machine's button (the last of the bench's buttons),
+# which zooms in with it and lays it on the counter beside the machine; the food is lifted over the
+# machine's top (a finger cannot yet let it down into the box: it rolls off the top); the extrusion
+# lever held starts the machine, which runs empty; the rice button held squeezes the hose, which spits
+# rice. The back button brings the food back to the tray, from where it is dragged onto the hot
+# plate's button: two taps on the fire knob step the fire, and a finger drags the pan by its handle.
+# Its pictures, log and audio trace are in OUT_DIR/shape.
+mkdir -p "$out/shape"
+rm -rf "$home" && mkdir -p "$home"
+shape="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
+shape="$shape;1300:900,400>380,400/12"      # slide on from the door: the fridge
+shape="$shape;1500:640,262"                 # a food from the fridge onto the tray
+shape="$shape;1700:1196,384;1850:1160,640"  # the right corner arrow: the bench; the tray comes back
+shape="$shape;1950:500,627>640,300/20"      # the food thrown off the tray onto the table, by the radio
+shape="$shape;2120:1160,640"                # the tray's button: the tray steps aside from the bench's buttons
+shape="$shape;2150:875,455>960,620/20"      # the food off the table onto the shape machine's button
+shape="$shape;2600:410,300>410,2>520,2>640,2>640,2>640,2>640,2/120" # the food lifted off the counter up to the
+                                            # machine's top and across it: the machine wakes to it, but it rolls
+                                            # off the far side onto the counter before the box takes it
+shape="$shape;2800:424,196>424,198/100"     # the extrusion lever held: the machine starts and runs empty
+shape="$shape;2960:524,106>524,108/60"      # the rice button held: the hose squeezes and spits rice
+shape="$shape;3100:84,636"                  # the back button: out to the bench, the food and the rice on the tray
+shape="$shape;3300:500,627>484,612/20"      # the food off the tray onto the hot plate's button: into the pan
+shape="$shape;3700:380,340;3760:380,340"    # two taps on the fire knob: the fire steps on twice, each step clicking
+shape="$shape;3850:900,268>820,268>740,268>740,268/60" # the pan dragged by its handle: lifted, it slides and is let down
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --headless --frames 4000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  --screenshot-every "$every" "$out/shape" --audio-trace "$out/shape/audio.txt" --taps "$shape" > "$out/shape/log.txt" 2>&1
+echo "sushi_session: the shaping station's pictures and log in $out/shape"
 # A third visit from a fresh data folder with the vegan food switched on (as the grown-ups' setting
 # stores it): the fridge shows its vegan rows, with no fish; a food is taken onto the tray. Its
 # pictures and log are in OUT_DIR/vegan.
@@ -348,5 +378,15 @@ sound_between "$out/plating/audio.txt" 2650 2849 '(platePorcelain|plateWood)Impa
 no_sound_between "$out/plating/audio.txt" 2650 2849 plateStackThrowAway
 sound_between "$out/plating/audio.txt" 2850 3049 plateStackThrowAway
 no_sound_between "$out/plating/audio.txt" 2850 3049 plateThrowIn
-# The turntable turns under the finger without a sound of its own yet.
-known_missing "$out/plating/audio.txt" "the turntable plays its lift, spin and drop" turntableLift turntableSpinLoop turntableDrop
+# The turntable lifted under the finger, humming as it turns, and let down.
+check_sounds "$out/plating/audio.txt" turntableLift turntableSpinLoop turntableDrop
+# The shaping station: the extrusion lever's start and end and the empty machine's loop; the rice
+# button's press and release, the hose's loop and its spit of rice. The hot plate: the fire knob's
+# touch, its click and the gas of its step, the stove lit as the view arrives, the pan lifted, slid
+# and let down.
+check_sounds "$out/shape/audio.txt" buttonSelectStationHover cameraTransitionIn StartExtruding_effect ExtrudingLoopEmpty_loop \
+  endExtruding_effect RiceHoseOnTouch_effect RiceHoseLoop RiseHoseSpitRice_effect RiceHoseTouchRelease_effect \
+  knobTouchStart knobIntensityLevelClick knobTouchEnd 'gasLoops_[0-9]+' gasStart fryingPanLoop liftPan panMoveLoop dropPan
+sound_between "$out/shape/audio.txt" 2960 3099 RiseHoseSpitRice_effect
+sound_between "$out/shape/audio.txt" 3850 3999 liftPan
+known_missing "$out/shape/audio.txt" "a food let down over the machine's top stays in its box" ExtrudingLoop_loop SpitOutShape_effect
