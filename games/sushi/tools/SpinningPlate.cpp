@@ -2,6 +2,8 @@
 #include "games/sushi/tools/SpinningPlate.h"
 
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Transform.h"
@@ -38,14 +40,17 @@ SpinningPlate::SpinningPlate()
     : liftCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)),
       dropCurve(engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f)),
       tiltByLiftCurve(engine::AnimationCurve::Linear(0.0f, 0.3f, 1.0f, 1.0f)),
-      touchDistMultiplierCurve(engine::AnimationCurve::Linear(0.0f, 0.2f, 0.2f, 1.0f)) {}
+      touchDistMultiplierCurve(engine::AnimationCurve::Linear(0.0f, 0.2f, 0.2f, 1.0f)),
+      soundVolumeCurve(engine::AnimationCurve::Linear(0.0f, 0.3f, 1.0f, 1.0f)),
+      soundPitchCurve(engine::AnimationCurve::Linear(0.0f, 0.9f, 1.0f, 1.2f)) {}
 
 SpinningPlate::SpinningPlate(const SpinningPlate& o)
     : engine::Component(o), foodParent(o.foodParent), plateTransform(o.plateTransform), tiltTransform(o.tiltTransform),
       plateCollider(o.plateCollider), viewCamera(o.viewCamera), liftTime(o.liftTime), dropTime(o.dropTime),
       liftAmount(o.liftAmount), spinAngleSpeed(o.spinAngleSpeed), liftCurve(o.liftCurve), dropCurve(o.dropCurve),
       tiltByLiftCurve(o.tiltByLiftCurve), touchDistMultiplierCurve(o.touchDistMultiplierCurve),
-      minMaxTiltAngle(o.minMaxTiltAngle), tiltAngleSpeed(o.tiltAngleSpeed) {}
+      soundVolumeCurve(o.soundVolumeCurve), soundPitchCurve(o.soundPitchCurve), minMaxTiltAngle(o.minMaxTiltAngle),
+      tiltAngleSpeed(o.tiltAngleSpeed) {}
 
 engine::Ref<engine::Camera> SpinningPlate::Cam() const {
     if (viewCamera) return viewCamera;
@@ -98,6 +103,8 @@ void SpinningPlate::OnTouchStart(const engine::Vector2& screen) {
     _currentTouchAngle = _currentTouchAngleSmooth;
     _prevTouchAngle = FingerAngle(screen);
     _deltaAngleUpdate = 0.0f;
+    if (auto hub = AudioHub::restaurant())
+        AudioManager::PlayEffect(hub->presentation.turntableLift, AudioManager::GetPan(screen.x));
     _trackingRotationStart = plateTransform ? plateTransform->localRotation().y : 0.0f;
 }
 
@@ -110,6 +117,8 @@ void SpinningPlate::OnTouchUpdate(const engine::Vector2& screen) {
     _currentTouchAngleSmooth = SpinLerp(_currentTouchAngleSmooth, _currentTouchAngle, SpinClamp01(12.0f * dt));
     // Screen y grows upwards: a finger moving down tilts the plate toward the child.
     _tiltPlateVelocity += _prevTouch.y - screen.y;
+    // A jump of half a turn or more is the finger crossing the centre, not turning it.
+    if (std::fabs(change) < 90.0f) _spinSoundAmount += change;
     _deltaAngleUpdate = change;
     _prevTouchAngle = a;
     _prevTouch = screen;
@@ -124,6 +133,8 @@ void SpinningPlate::OnTouchEnd(const engine::Vector2& screen) {
     // angle of a point seen on a slant): a throw that small would settle before it moved the plate,
     // so it is at rest at once.
     if (std::fabs(_spinningPlateVelocity) < kRestVelocity) _spinningPlateVelocity = 0.0f;
+    if (auto hub = AudioHub::restaurant())
+        AudioManager::PlayEffect(hub->presentation.turntableDrop, AudioManager::GetPan(screen.x));
     _isTouchingPlate = false;
     if (plateTransform && std::fabs(_trackingRotationStart - plateTransform->localRotation().y) > 0.01f)
         _rotatedByFinger = true;
@@ -183,6 +194,21 @@ void SpinningPlate::Step(float dt) {
     }
     if (tiltTransform)
         tiltTransform->SetLocalRotation(engine::Quat::Euler(tiltByLiftCurve.Evaluate(_liftT) * _tiltAngle, 0.0f, 0.0f));
+    StepSound(dt);
+}
+
+void SpinningPlate::StepSound(float dt) {
+    const float s =
+        std::max({std::fabs(_spinSoundAmount), std::fabs(_spinningPlateVelocity), std::fabs(_autoSpinVelocity)});
+    if (std::fabs(_spinSoundAmount) > 0.05f || std::fabs(_spinningPlateVelocity) > 0.05f ||
+        std::fabs(_autoSpinVelocity) > 0.01f) {
+        // Renewed every frame it turns; a loop left unrenewed fades out by itself.
+        if (auto hub = AudioHub::restaurant(); hub && tiltTransform)
+            _turntableSpinLoopSource = AudioManager::PlayLoop(
+                hub->presentation.turntableSpinLoop, _turntableSpinLoopSource, tiltTransform->position(),
+                soundVolumeCurve.Evaluate(s / 80.0f), soundPitchCurve.Evaluate(s / 100.0f));
+    }
+    _spinSoundAmount = SpinLerp(_spinSoundAmount, 0.0f, SpinClamp01(10.0f * dt));
 }
 
 } // namespace Maroki

@@ -7,9 +7,12 @@
 // Its parts: `plateTransform` turns and lifts, `tiltTransform` tilts, `foodParent` (under the plate)
 // holds the foods standing on the plate, `plateCollider` is what a finger's ray meets.
 // Touches come in screen pixels, converted through `viewCamera` (else the kitchen's main camera).
+// Sounds: a lift as a finger takes it, a drop as it lets go, and a spin loop renewed while it turns,
+// louder and higher the faster.
 #pragma once
 
 #include "games/sushi/Export.h"
+#include "games/sushi/kit/AudioLibrary.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -38,6 +41,8 @@ public:
     // Degrees per unit of spin velocity per second.
     float spinAngleSpeed = 5.0f;
     engine::AnimationCurve liftCurve, dropCurve, tiltByLiftCurve, touchDistMultiplierCurve;
+    // The spin loop's volume factor over (speed / 80) and its pitch over (speed / 100).
+    engine::AnimationCurve soundVolumeCurve, soundPitchCurve;
     engine::Vector2 minMaxTiltAngle{-10.0f, 10.0f};
     float tiltAngleSpeed = 3.0f;
 
@@ -55,6 +60,8 @@ public:
     float spinVelocity() const { return _spinningPlateVelocity; }
     float spinAngle() const { return _spinAngle; }
     float tiltAngle() const { return _tiltAngle; }
+    // The finger's recent turning the spin loop hears, settling once the finger rests.
+    float spinSoundAmount() const { return _spinSoundAmount; }
     float liftT() const { return _liftT; }
     // Whether the finger turned the plate while it held it last.
     bool rotatedByFinger() const { return _rotatedByFinger; }
@@ -69,6 +76,7 @@ private:
     float FingerDistance(const engine::Vector2& screen) const;
     engine::Vector2 CentreOnScreen() const;
     void Step(float dt);
+    void StepSound(float dt);
 
     bool _isTouchingPlate = false, _setUp = false, _rotatedByFinger = false;
     engine::Vector2 _prevTouch{0.0f};
@@ -78,7 +86,8 @@ private:
     float _spinAngle = 0.0f, _spinningPlateVelocity = 0.0f, _tiltAngle = 0.0f, _tiltPlateVelocity = 0.0f;
     float _autoSpinVelocityTarget = 0.0f, _autoSpinVelocity = 0.0f, _liftT = 0.0f, _liftY = 0.0f;
     float _currentTouchAngle = 0.0f, _currentTouchAngleSmooth = 0.0f, _deltaAngleUpdate = 0.0f;
-    float _trackingRotationStart = 0.0f;
+    float _trackingRotationStart = 0.0f, _spinSoundAmount = 0.0f;
+    engine::Ref<SASource> _turntableSpinLoopSource;
 };
 
 } // namespace Maroki

@@ -51,6 +51,13 @@ int LayerOf(const char* name, int number) {
     return named >= 0 ? named : number;
 }
 
+// A loop starts silent and fades in: any start of it counts.
+bool LoopBegan(const std::string& clip) {
+    for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
+        if (r.event == engine::AudioTraceEvent::Start && r.clip == clip) return true;
+    return false;
+}
+
 bool Began(const std::string& clip) {
     const std::regex name(clip);
     for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
@@ -320,6 +327,37 @@ TEST_F(PlatingPlateSwitchingSceneTest, TheTurntablesShadowTurnsWithThePlateAtIts
     EXPECT_NEAR(holder->transform()->position().y, height, 1e-4f);
     EXPECT_NEAR(holder->transform()->position().x, holder->mainPlateTransform->position().x, 1e-3f);
     EXPECT_NEAR(holder->transform()->position().z, holder->mainPlateTransform->position().z, 1e-3f);
+}
+
+// A finger on the turntable lifts it with a sound, a sweep round it spins it with the spin loop,
+// and letting go drops it with a sound; once it rests the loop is no longer renewed.
+TEST_F(PlatingPlateSwitchingSceneTest, TheTurntableSoundsAsAFingerLiftsSpinsAndDropsIt) {
+    engine::AudioTrace::Start();
+    const Vector2 centre = ScreenOf(*camera, spin->tiltTransform->position());
+    const float r = 0.08f * static_cast<float>(camera->pixelHeight());
+    const auto onCircle = [&](float degrees) {
+        const float a = glm::radians(degrees);
+        return centre + r * Vector2(std::cos(a), std::sin(a));
+    };
+    ASSERT_TRUE(spin->IsTouchingPlate(onCircle(0.0f))) << "the finger starts on the turntable";
+    engine::AudioTrace::ClearRecords();
+    FingerDown(onCircle(0.0f));
+    ASSERT_TRUE(FramesUntil([&] { return spin->IsHeld(); }, 1.0)) << "the plating tool hands it the finger";
+    EXPECT_TRUE(Began("turntableLift")) << pipkin_test::HeardClips();
+    EXPECT_FALSE(LoopBegan("turntableSpinLoop")) << "not turned yet: " << pipkin_test::HeardClips();
+    for (int step = 1; step <= 12; ++step) FingerMove(onCircle(25.0f * static_cast<float>(step)), 1);
+    EXPECT_TRUE(LoopBegan("turntableSpinLoop")) << "turned, it hums: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(Began("turntableDrop")) << pipkin_test::HeardClips();
+    FingerUp(onCircle(300.0f), 1);
+    EXPECT_FALSE(spin->IsHeld());
+    EXPECT_TRUE(Began("turntableDrop")) << pipkin_test::HeardClips();
+    ASSERT_TRUE(
+        FramesUntil([&] { return spin->spinVelocity() == 0.0f && std::fabs(spin->spinSoundAmount()) < 0.01f; }, 10.0))
+        << "it comes to rest";
+    Frames(5);
+    engine::AudioTrace::ClearRecords();
+    Frames(30);
+    EXPECT_FALSE(LoopBegan("turntableSpinLoop")) << "at rest the loop is not renewed: " << pipkin_test::HeardClips();
 }
 
 // The plating station keeps ten pre-placement colliders switched off; the plating tool lends them
