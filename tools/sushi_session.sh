@@ -340,10 +340,10 @@ sound_between "$out/roll/audio.txt" 3600 3799 StartRollingTouch_effect
 sound_between "$out/roll/audio.txt" 3600 3799 EndRollingFinished_effect
 # The vegan visit: the fridge's door as the view comes, and the food taken onto the tray.
 check_sounds "$out/vegan/audio.txt" fridgeOpen fridgeTumblerLoop FoodOnTraySpot_effect
-# A sixth visit from a fresh data folder, to the plating table: a food from the fridge onto the tray,
+# A seventh visit from a fresh data folder, to the plating table: a food from the fridge onto the tray,
 # the right corner arrow twice (the bench, the plating table), where the food is dragged off the tray
 # onto the turntable's plate and the sticker boxes open; a sticker pulled up out of the middle box
-# and let go on the food sticks on it; a finger swept round the turntable turns the plate with the
+# and let go on the food sticks on it; a finger swept along the turntable's front rim turns the plate with the
 # food; a pull to the right from the spare plates' stack (left of the turntable) brings its top
 # plate in, and a tap on the stack throws the next one away. Its pictures, log and audio trace are in
 # OUT_DIR/plating.
@@ -355,8 +355,8 @@ plating="$plating;1500:640,262"               # a food from the fridge onto the 
 plating="$plating;1700:1196,384;1850:1196,384" # the right corner arrow twice: the bench, the plating table
 plating="$plating;2050:500,627>640,430/20"    # the food off the tray onto the plate: the sticker boxes open
 plating="$plating;2250:692,336>692,280>530,345/30" # a sticker pulled up out of the middle box onto the food
-plating="$plating;2450:580,345>570,310>540,290>500,285>460,295>435,320>430,345/8" # a quick sweep round
-                                              # the turntable: the plate turns with the food
+plating="$plating;2450:590,350>575,362>550,372>520,377>490,377>460,372>435,362>415,350/8" # a sweep along
+                                              # the turntable's front rim, clear of the food: the plate turns
 plating="$plating;2650:380,382>760,382/10"    # a pull to the right from the spare stack: its top plate comes in
 plating="$plating;2850:380,382"               # a tap on the stack: the next plate is thrown away
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

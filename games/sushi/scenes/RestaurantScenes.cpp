@@ -783,6 +783,12 @@ void BuildRestaurantScene() {
         plating && counter.plateSwitching) {
         plating->spinningPlate =
             counter.spinningPlate ? counter.spinningPlate->gameObject()->GetComponent<SpinningPlate>() : nullptr;
+        if (plating->spinningPlate && game->restaurantAudioHub) {
+            const auto& p = game->restaurantAudioHub.As<AudioHubRestaurant>()->presentation;
+            plating->spinningPlate->turntableLift = p.turntableLift;
+            plating->spinningPlate->turntableDrop = p.turntableDrop;
+            plating->spinningPlate->turntableSpinLoop = p.turntableSpinLoop;
+        }
         const engine::WeakRef<PlateSwitching> stack(
             counter.plateSwitching->gameObject()->GetComponent<PlateSwitching>());
         const auto with = [stack](auto f) {

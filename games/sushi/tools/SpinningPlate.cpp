@@ -2,9 +2,8 @@
 #include "games/sushi/tools/SpinningPlate.h"
 
 #include "games/sushi/food/FoodManager.h"
-#include "games/sushi/interface/AudioHubs.h"
-#include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/tools/Tool.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -49,7 +48,8 @@ SpinningPlate::SpinningPlate(const SpinningPlate& o)
       plateCollider(o.plateCollider), viewCamera(o.viewCamera), liftTime(o.liftTime), dropTime(o.dropTime),
       liftAmount(o.liftAmount), spinAngleSpeed(o.spinAngleSpeed), liftCurve(o.liftCurve), dropCurve(o.dropCurve),
       tiltByLiftCurve(o.tiltByLiftCurve), touchDistMultiplierCurve(o.touchDistMultiplierCurve),
-      soundVolumeCurve(o.soundVolumeCurve), soundPitchCurve(o.soundPitchCurve), minMaxTiltAngle(o.minMaxTiltAngle),
+      soundVolumeCurve(o.soundVolumeCurve), soundPitchCurve(o.soundPitchCurve), turntableLift(o.turntableLift),
+      turntableDrop(o.turntableDrop), turntableSpinLoop(o.turntableSpinLoop), minMaxTiltAngle(o.minMaxTiltAngle),
       tiltAngleSpeed(o.tiltAngleSpeed) {}
 
 engine::Ref<engine::Camera> SpinningPlate::Cam() const {
@@ -103,8 +103,7 @@ void SpinningPlate::OnTouchStart(const engine::Vector2& screen) {
     _currentTouchAngle = _currentTouchAngleSmooth;
     _prevTouchAngle = FingerAngle(screen);
     _deltaAngleUpdate = 0.0f;
-    if (auto hub = AudioHub::restaurant())
-        AudioManager::PlayEffect(hub->presentation.turntableLift, AudioManager::GetPan(screen.x));
+    PlaySound(turntableLift, screen);
     _trackingRotationStart = plateTransform ? plateTransform->localRotation().y : 0.0f;
 }
 
@@ -133,8 +132,7 @@ void SpinningPlate::OnTouchEnd(const engine::Vector2& screen) {
     // angle of a point seen on a slant): a throw that small would settle before it moved the plate,
     // so it is at rest at once.
     if (std::fabs(_spinningPlateVelocity) < kRestVelocity) _spinningPlateVelocity = 0.0f;
-    if (auto hub = AudioHub::restaurant())
-        AudioManager::PlayEffect(hub->presentation.turntableDrop, AudioManager::GetPan(screen.x));
+    PlaySound(turntableDrop, screen);
     _isTouchingPlate = false;
     if (plateTransform && std::fabs(_trackingRotationStart - plateTransform->localRotation().y) > 0.01f)
         _rotatedByFinger = true;
@@ -197,16 +195,21 @@ void SpinningPlate::Step(float dt) {
     StepSound(dt);
 }
 
+void SpinningPlate::PlaySound(const engine::Ref<SAEffect>& effect, const engine::Vector2& screen) const {
+    auto& hooks = ToolHooks::Get();
+    if (effect && hooks.playEffect) hooks.playEffect(effect, hooks.pan ? hooks.pan(screen.x) : 0.0f, -1.0f, -1.0f);
+}
+
 void SpinningPlate::StepSound(float dt) {
     const float s =
         std::max({std::fabs(_spinSoundAmount), std::fabs(_spinningPlateVelocity), std::fabs(_autoSpinVelocity)});
     if (std::fabs(_spinSoundAmount) > 0.05f || std::fabs(_spinningPlateVelocity) > 0.05f ||
         std::fabs(_autoSpinVelocity) > 0.01f) {
         // Renewed every frame it turns; a loop left unrenewed fades out by itself.
-        if (auto hub = AudioHub::restaurant(); hub && tiltTransform)
-            _turntableSpinLoopSource = AudioManager::PlayLoop(
-                hub->presentation.turntableSpinLoop, _turntableSpinLoopSource, tiltTransform->position(),
-                soundVolumeCurve.Evaluate(s / 80.0f), soundPitchCurve.Evaluate(s / 100.0f));
+        if (auto& hooks = ToolHooks::Get(); turntableSpinLoop && hooks.playLoopAt && tiltTransform)
+            _turntableSpinLoopSource =
+                hooks.playLoopAt(turntableSpinLoop, _turntableSpinLoopSource, tiltTransform,
+                                 soundVolumeCurve.Evaluate(s / 80.0f), soundPitchCurve.Evaluate(s / 100.0f));
     }
     _spinSoundAmount = SpinLerp(_spinSoundAmount, 0.0f, SpinClamp01(10.0f * dt));
 }

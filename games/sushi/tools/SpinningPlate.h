@@ -43,6 +43,9 @@ public:
     engine::AnimationCurve liftCurve, dropCurve, tiltByLiftCurve, touchDistMultiplierCurve;
     // The spin loop's volume factor over (speed / 80) and its pitch over (speed / 100).
     engine::AnimationCurve soundVolumeCurve, soundPitchCurve;
+    // The presentation sounds, filled in by the floors above; each may be empty.
+    engine::Ref<SAEffect> turntableLift, turntableDrop;
+    engine::Ref<SALoop> turntableSpinLoop;
     engine::Vector2 minMaxTiltAngle{-10.0f, 10.0f};
     float tiltAngleSpeed = 3.0f;
 
@@ -77,6 +80,7 @@ private:
     engine::Vector2 CentreOnScreen() const;
     void Step(float dt);
     void StepSound(float dt);
+    void PlaySound(const engine::Ref<SAEffect>& effect, const engine::Vector2& screen) const;
 
     bool _isTouchingPlate = false, _setUp = false, _rotatedByFinger = false;
     engine::Vector2 _prevTouch{0.0f};
